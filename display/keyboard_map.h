@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The Hebrew keyboard map: the display code that each key character types on
+// the standard Israeli keyboard. Every shipped Hebrew text is stored as the
+// Latin characters of its keys and drawn through this map.
+#pragma once
+
+#include <cstdint>
+
+namespace keymap {
+
+// Display codes of the Hebrew letters, in code-page-862 order.
+enum Letter : uint8_t {
+  kAleph = 128, kBet, kGimel, kDalet, kHeh, kVav, kZayin, kChet, kTeth, kYod,
+  kKaphSofit, kKaph, kLamed, kMemSofit, kMem, kNunSofit, kNun, kSamech, kAyin,
+  kPeySofit, kPe, kTsadikSofit, kTsadik, kKof, kRaish, kShin, kTav,
+};
+
+// Fills the map; start-up calls it once before any Hebrew is drawn.
+void build_keyboard_map();
+
+// The display code the key character c types.
+extern uint8_t keyboard_map[256];
+inline uint8_t display_code_of(uint8_t c) { return keyboard_map[c]; }
+
+// The first character 0 to 127 whose entry is code, or 0 if none.
+uint8_t key_for_display_code(uint8_t code);
+
+}  // namespace keymap

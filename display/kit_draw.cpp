@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The kit's drawing primitives: pixels, lines, bars, polygons, flood fill,
+// arcs and pie slices.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "display/kit_state.h"
+#include "display/raster.h"
+
+namespace kit {
+
+using detail::abs_x;
+using detail::abs_y;
+using detail::plot_absolute;
+using detail::state;
+
+namespace {
+
+void plot_line_absolute(int ax0, int ay0, int ax1, int ay1) {
+  const int color = state().color;
+  const bool xor_mode = state().write_mode == kXorMode;
+  raster::trace_line(ax0, ay0, ax1, ay1,
+                     [&](int x, int y) { plot_absolute(x, y, color, xor_mode); });
+}
+
+void fill_span(void* context, int y, int x0, int x1) {
+  detail::fill_row_absolute(y, x0, x1, *static_cast<int*>(context));
+}
+
+// Whether the direction (dx, -dy) of a point from a centre lies within the
+// angles start to end (degrees, counter-clockwise from three o'clock).
+bool within_angles(double dx, double dy_up, int start, int end) {
+  if (end - start >= 360) return true;
+  double angle = std::atan2(dy_up, dx) * 180.0 / M_PI;
+  if (angle < 0) angle += 360.0;
+  double from = std::fmod(start, 360.0), to = std::fmod(end, 360.0);
+  if (from < 0) from += 360.0;
+  if (to < 0) to += 360.0;
+  const double slack = 0.5;
+  if (from <= to) return angle >= from - slack && angle <= to + slack;
+  return angle >= from - slack || angle <= to + slack;
+}
+
+struct ArcContext {
+  int cx, cy, rx, ry, start, end, color;
+  bool xor_mode;
+};
+
+void plot_arc_point(void* context, int x, int y) {
+  const ArcContext& a = *static_cast<ArcContext*>(context);
+  // Angles are judged on the round shape the ellipse stands for.
+  const double dx = static_cast<double>(x - a.cx) / std::max(a.rx, 1);
+  const double dy = static_cast<double>(a.cy - y) / std::max(a.ry, 1);
+  if (within_angles(dx, dy, a.start, a.end)) plot_absolute(x, y, a.color, a.xor_mode);
+}
+
+Point arc_end(int x, int y, int angle, int rx, int ry) {
+  const double r = angle * M_PI / 180.0;
+  return {x + static_cast<int>(std::lround(rx * std::cos(r))),
+          y - static_cast<int>(std::lround(ry * std::sin(r)))};
+}
+
+}  // namespace
+
+void putpixel(int x, int y, int color) {
+  plot_absolute(abs_x(x), abs_y(y), color);
+  platform::frame_changed();
+}
+
+int getpixel(int x, int y) {
+  const platform::Frame& f = platform::frame();
+  const int ax = abs_x(x), ay = abs_y(y);
+  if (ax < 0 || ay < 0 || ax >= f.width || ay >= f.height) return 0;
+  return f.pixels[ay * f.width + ax];
+}
+
+void line(int x0, int y0, int x1, int y1) {
+  plot_line_absolute(abs_x(x0), abs_y(y0), abs_x(x1), abs_y(y1));
+  platform::frame_changed();
+}
+
+void lineto(int x, int y) {
+  line(state().x, state().y, x, y);
+  moveto(x, y);
+}
+
+void rectangle(int left, int top, int right, int bottom) {
+  const Point corners[5] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+  drawpoly(5, corners);
+}
+
+void bar(int left, int top, int right, int bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  const int color = state().fill_pattern == kEmptyFill ? 0 : state().fill_color;
+  for (int y = top; y <= bottom; ++y) detail::fill_row_absolute(abs_y(y), abs_x(left), abs_x(right), color);
+  platform::frame_changed();
+}
+
+void drawpoly(int count, const Point* points) {
+  for (int i = 0; i + 1 < count; ++i) {
+    line(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+  }
+}
+
+void fillpoly(int count, const Point* points) {
+  if (count < 2) return;
+  raster::Point absolute[raster::kMaxPolygonPoints];
+  const int n = std::min(count, raster::kMaxPolygonPoints);
+  for (int i = 0; i < n; ++i) absolute[i] = {abs_x(points[i].x), abs_y(points[i].y)};
+  int color = state().fill_pattern == kEmptyFill ? 0 : state().fill_color;
+  raster::scan_polygon(absolute, n, 0, detail::screen_height() - 1, fill_span, &color);
+  // The outline closes the polygon even when the last point does not repeat the first.
+  for (int i = 0; i < n; ++i) {
+    const raster::Point& a = absolute[i];
+    const raster::Point& b = absolute[(i + 1) % n];
+    if (i + 1 == n && a.x == b.x && a.y == b.y) break;
+    plot_line_absolute(a.x, a.y, b.x, b.y);
+  }
+  platform::frame_changed();
+}
+
+void floodfill(int x, int y, int border) {
+  const detail::KitState& s = state();
+  platform::Frame& f = platform::frame();
+  int left = 0, top = 0, right = f.width - 1, bottom = f.height - 1;
+  if (s.view.clip) {
+    left = std::max(left, s.view.left);
+    top = std::max(top, s.view.top);
+    right = std::min(right, s.view.right);
+    bottom = std::min(bottom, s.view.bottom);
+  }
+  const int sx = abs_x(x), sy = abs_y(y);
+  if (sx < left || sx > right || sy < top || sy > bottom) return;
+  border &= 15;
+  const uint8_t fill = static_cast<uint8_t>(s.fill_pattern == kEmptyFill ? 0 : s.fill_color);
+  auto at = [&](int px, int py) -> uint8_t& { return f.pixels[py * f.width + px]; };
+  if (at(sx, sy) == border) return;
+  // Span fill with a visited map, so a fill colour equal to the old colour cannot loop.
+  std::vector<uint8_t> done(static_cast<size_t>(f.width) * f.height, 0);
+  std::vector<raster::Point> stack{{sx, sy}};
+  while (!stack.empty()) {
+    raster::Point p = stack.back();
+    stack.pop_back();
+    if (done[p.y * f.width + p.x] || at(p.x, p.y) == border) continue;
+    int l = p.x, r = p.x;
+    while (l > left && at(l - 1, p.y) != border && !done[p.y * f.width + l - 1]) --l;
+    while (r < right && at(r + 1, p.y) != border && !done[p.y * f.width + r + 1]) ++r;
+    for (int i = l; i <= r; ++i) {
+      at(i, p.y) = fill;
+      done[p.y * f.width + i] = 1;
+    }
+    for (int ny : {p.y - 1, p.y + 1}) {
+      if (ny < top || ny > bottom) continue;
+      bool in_run = false;
+      for (int i = l; i <= r; ++i) {
+        const bool open = at(i, ny) != border && !done[ny * f.width + i];
+        if (open && !in_run) stack.push_back({i, ny});
+        in_run = open;
+      }
+    }
+  }
+  platform::frame_changed();
+}
+
+void arc(int x, int y, int start_angle, int end_angle, int radius) {
+  ArcContext context{abs_x(x), abs_y(y), radius, detail::vertical_radius(radius), start_angle,
+                     end_angle, state().color, state().write_mode == kXorMode};
+  raster::trace_ellipse(context.cx, context.cy, context.rx, context.ry, plot_arc_point, &context);
+  platform::frame_changed();
+}
+
+void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
+  const int rx = radius, ry = detail::vertical_radius(radius);
+  const int cx = abs_x(x), cy = abs_y(y);
+  const int color = state().fill_pattern == kEmptyFill ? 0 : state().fill_color;
+  const double limit = static_cast<double>(rx) * rx * ry * ry;
+  for (int dy = -ry; dy <= ry; ++dy) {
+    for (int dx = -rx; dx <= rx; ++dx) {
+      const double d = static_cast<double>(dx) * dx * ry * ry + static_cast<double>(dy) * dy * rx * rx;
+      if (d > limit) continue;
+      if (!within_angles(static_cast<double>(dx) / std::max(rx, 1),
+                         static_cast<double>(-dy) / std::max(ry, 1), start_angle, end_angle)) {
+        continue;
+      }
+      plot_absolute(cx + dx, cy + dy, color);
+    }
+  }
+  arc(x, y, start_angle, end_angle, radius);
+  const Point a = arc_end(x, y, start_angle, rx, ry);
+  const Point b = arc_end(x, y, end_angle, rx, ry);
+  line(x, y, a.x, a.y);
+  line(x, y, b.x, b.y);
+}
+
+}  // namespace kit

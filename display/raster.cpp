@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "display/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace raster {
+
+void scan_polygon(const Point* points, int count, int min_y, int max_y, SpanFn span,
+                  void* context) {
+  if (count < 3) return;
+  count = std::min(count, kMaxPolygonPoints);
+  int top = points[0].y, bottom = points[0].y;
+  for (int i = 1; i < count; ++i) {
+    top = std::min(top, points[i].y);
+    bottom = std::max(bottom, points[i].y);
+  }
+  top = std::max(top, min_y);
+  bottom = std::min(bottom, max_y);
+  double crossings[kMaxPolygonPoints];
+  for (int y = top; y <= bottom; ++y) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+      const Point& a = points[i];
+      const Point& b = points[(i + 1) % count];
+      if (a.y == b.y) continue;
+      const Point& lo = a.y < b.y ? a : b;
+      const Point& hi = a.y < b.y ? b : a;
+      if (y < lo.y || y >= hi.y) continue;  // half-open, so shared vertices count once
+      crossings[n++] = lo.x + static_cast<double>(y - lo.y) * (hi.x - lo.x) / (hi.y - lo.y);
+    }
+    std::sort(crossings, crossings + n);
+    for (int i = 0; i + 1 < n; i += 2) {
+      const int left = static_cast<int>(std::ceil(crossings[i] - 1e-9));
+      const int right = static_cast<int>(std::floor(crossings[i + 1] + 1e-9));
+      if (left <= right) span(context, y, left, right);
+    }
+  }
+}
+
+void trace_ellipse(int cx, int cy, int rx, int ry, PlotFn plot, void* context) {
+  if (rx <= 0 || ry <= 0) {
+    plot(context, cx, cy);
+    return;
+  }
+  // One quarter, walked along both axes so that the outline has no gaps
+  // where it is steep or flat; then mirrored, each pixel once.
+  std::vector<Point> quarter;
+  quarter.reserve(static_cast<size_t>(rx + ry + 2));
+  const double a = rx, b = ry;
+  for (int dx = 0; dx <= rx; ++dx) {
+    const double t = 1.0 - (dx * dx) / (a * a);
+    quarter.push_back({dx, static_cast<int>(std::lround(b * std::sqrt(std::max(0.0, t))))});
+  }
+  for (int dy = 0; dy <= ry; ++dy) {
+    const double t = 1.0 - (dy * dy) / (b * b);
+    quarter.push_back({static_cast<int>(std::lround(a * std::sqrt(std::max(0.0, t)))), dy});
+  }
+  std::sort(quarter.begin(), quarter.end(),
+            [](const Point& p, const Point& q) { return p.x != q.x ? p.x < q.x : p.y < q.y; });
+  quarter.erase(std::unique(quarter.begin(), quarter.end(),
+                            [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; }),
+                quarter.end());
+  for (const Point& p : quarter) {
+    plot(context, cx + p.x, cy - p.y);
+    if (p.x != 0) plot(context, cx - p.x, cy - p.y);
+    if (p.y != 0) plot(context, cx + p.x, cy + p.y);
+    if (p.x != 0 && p.y != 0) plot(context, cx - p.x, cy + p.y);
+  }
+}
+
+}  // namespace raster

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Rasterisers that know nothing of their target: they hand out the pixels or
+// spans of a shape, so the same polygon fill serves the screen and a printer
+// band.
+#pragma once
+
+#include <cstdint>
+
+namespace raster {
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+// Calls plot(x, y) for every pixel of the line, both ends included, each once.
+template <typename Plot>
+void trace_line(int x0, int y0, int x1, int y1, Plot&& plot) {
+  const int dx = x1 > x0 ? x1 - x0 : x0 - x1;
+  const int dy = y1 > y0 ? y0 - y1 : y1 - y0;  // negative
+  const int sx = x0 < x1 ? 1 : -1;
+  const int sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    plot(x0, y0);
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
+// Calls span(y, x_left, x_right) for the interior of a polygon, row by row
+// from top to bottom, in even-odd order, for rows min_y to max_y only. The
+// points need not repeat the first one. Holds its intersections in a fixed
+// buffer: a polygon of more than kMaxPolygonPoints points is cut there.
+constexpr int kMaxPolygonPoints = 256;
+using SpanFn = void (*)(void* context, int y, int x_left, int x_right);
+void scan_polygon(const Point* points, int count, int min_y, int max_y, SpanFn span,
+                  void* context);
+
+// Calls plot(x, y) for the pixels of an ellipse outline with radii rx and ry
+// (each pixel once, in no particular order).
+using PlotFn = void (*)(void* context, int x, int y);
+void trace_ellipse(int cx, int cy, int rx, int ry, PlotFn plot, void* context);
+
+}  // namespace raster

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What each backend provides behind the platform interface.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual bool open_display(Frame& frame) = 0;
+  virtual void close_display() = 0;
+  // Shows the frame if it changed since it was last shown.
+  virtual void present(const Frame& frame) = 0;
+  // A key check. Blocks for a short while (or advances the virtual clock)
+  // when no key waits, so polling loops neither spin nor stand still.
+  virtual bool key_waiting(KeyEvent* peeked) = 0;
+  virtual KeyEvent take_key() = 0;
+  virtual int64_t now_ms() = 0;
+  virtual void delay_ms(int ms) = 0;
+  virtual void tone_on(int frequency_hz) = 0;
+  virtual void tone_off() = 0;
+  // Called once when the program ends normally.
+  virtual void finish(const Frame& frame) = 0;
+};
+
+std::unique_ptr<Backend> make_headless_backend(const Options& options, std::string& error);
+std::unique_ptr<Backend> make_sdl_backend(const Options& options, std::string& error);
+
+}  // namespace platform
+
+namespace platform {
+struct ScriptItem;
+// Reads and parses the key script at path (none when path is empty).
+bool load_key_script(const std::string& path, std::vector<ScriptItem>& items, std::string& error);
+}  // namespace platform

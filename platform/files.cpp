@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+DeviceErrorHandler g_device_error_handler = nullptr;
+
+// Asks the installed handler whether to retry after os_error.
+bool retry_after(int os_error, bool writing, const std::string& path) {
+  const int code = device_error_for(os_error, writing);
+  if (code < 0 || !g_device_error_handler) return false;
+  return g_device_error_handler(code, path, false);
+}
+
+}  // namespace
+
+void set_device_error_handler(DeviceErrorHandler handler) { g_device_error_handler = handler; }
+
+int device_error_for(int os_error, bool writing) {
+  switch (os_error) {
+    case EROFS:
+      return kWriteProtect;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+    case EMEDIUMTYPE:
+      return kDriveNotReady;
+    case EIO:
+      return writing ? kWriteFault : kReadFault;
+    default:
+      return -1;
+  }
+}
+
+bool path_exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool is_directory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool is_writable_directory(const std::string& path) {
+  return is_directory(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+bool make_directories(const std::string& path) {
+  std::string partial;
+  for (size_t i = 0; i < path.size(); ++i) {
+    partial += path[i];
+    if ((path[i] == '/' && i > 0) || i + 1 == path.size()) {
+      if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+  }
+  return is_directory(path);
+}
+
+bool replace_file(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+std::string current_directory() {
+  char buffer[PATH_MAX];
+  if (!::getcwd(buffer, sizeof buffer)) return "/";
+  return buffer;
+}
+
+std::string user_config_dir() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  std::string base;
+  if (xdg && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home && home[0] ? home : "/tmp") + "/.config";
+  }
+  return base + "/kaviron/";
+}
+
+uint64_t disk_free_bytes(const std::string& path) {
+  struct statvfs vfs;
+  if (::statvfs(path.c_str(), &vfs) != 0) return 0;
+  return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+}
+
+std::string mount_point_of(const std::string& path) {
+  char resolved[PATH_MAX];
+  std::string current = ::realpath(path.c_str(), resolved) ? resolved : current_directory();
+  struct stat st;
+  if (::stat(current.c_str(), &st) != 0) return "/";
+  const dev_t device = st.st_dev;
+  while (current != "/") {
+    const size_t slash = current.find_last_of('/');
+    const std::string parent = slash == 0 ? "/" : current.substr(0, slash);
+    struct stat parent_st;
+    if (::stat(parent.c_str(), &parent_st) != 0 || parent_st.st_dev != device) break;
+    current = parent;
+  }
+  return current;
+}
+
+std::unique_ptr<File> File::open(const std::string& path, Mode mode) {
+  const int flags = mode == Mode::kRead ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
+  for (;;) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      struct stat st;
+      if (mode == Mode::kRead && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+      }
+      return std::unique_ptr<File>(new File(fd, path, mode));
+    }
+    if (errno == EINTR) continue;
+    if (!retry_after(errno, mode == Mode::kWrite, path)) return nullptr;
+  }
+}
+
+File::File(int fd, std::string path, Mode mode) : fd_(fd), path_(std::move(path)), mode_(mode) {}
+
+File::~File() { close(); }
+
+long File::read(void* buffer, long bytes) {
+  if (fd_ < 0) return -1;
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer, static_cast<size_t>(bytes));
+    if (got >= 0) return static_cast<long>(got);
+    if (errno == EINTR) continue;
+    if (!retry_after(errno, false, path_)) return -1;
+  }
+}
+
+bool File::write(const void* buffer, long bytes) {
+  if (fd_ < 0 || mode_ != Mode::kWrite) return false;
+  const char* at = static_cast<const char*>(buffer);
+  while (bytes > 0) {
+    const ssize_t put = ::write(fd_, at, static_cast<size_t>(bytes));
+    if (put > 0) {
+      at += put;
+      bytes -= put;
+      continue;
+    }
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0 && retry_after(errno, true, path_)) continue;
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool File::flush() {
+  if (fd_ < 0) return false;
+  return ::fsync(fd_) == 0 || errno == EINVAL;
+}
+
+bool File::close() {
+  if (fd_ < 0) return !failed_;
+  const bool ok = ::close(fd_) == 0;
+  fd_ = -1;
+  return ok && !failed_;
+}
+
+bool read_whole_file(const std::string& path, std::vector<uint8_t>& contents, long max_bytes) {
+  contents.clear();
+  auto file = File::open(path, File::Mode::kRead);
+  if (!file) return false;
+  uint8_t chunk[8192];
+  while (static_cast<long>(contents.size()) < max_bytes) {
+    const long want = std::min<long>(sizeof chunk, max_bytes - static_cast<long>(contents.size()));
+    const long got = file->read(chunk, want);
+    if (got < 0) return false;
+    if (got == 0) break;
+    contents.insert(contents.end(), chunk, chunk + got);
+  }
+  return true;
+}
+
+bool write_file_atomic(const std::string& path, const void* data, long bytes) {
+  const std::string temp = path + ".tmp";
+  {
+    auto file = File::open(temp, File::Mode::kWrite);
+    if (!file) return false;
+    const bool written = file->write(data, bytes) && file->flush();
+    if (!file->close() || !written) {
+      remove_file(temp);
+      return false;
+    }
+  }
+  if (!replace_file(temp, path)) {
+    remove_file(temp);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The program's file operations. Every read and write the program makes goes
+// through here, so an error the user can fix at the device (a read-only
+// medium, a device that is absent, an input/output error) can be offered for
+// retry by the handler the program installs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Device error codes, numbered as the PC's critical errors are.
+enum DeviceError : int {
+  kWriteProtect = 0,
+  kDriveNotReady = 2,
+  kPrinterOutOfPaper = 9,
+  kWriteFault = 10,
+  kReadFault = 11,
+  kGeneralFailure = 12,
+};
+
+// Asked about a device error; returns true to retry the operation, false to
+// fail it. `path` names the file or device; `character_device` is true for a
+// printer or other character device.
+using DeviceErrorHandler = bool (*)(int device_error, const std::string& path,
+                                    bool character_device);
+void set_device_error_handler(DeviceErrorHandler handler);
+// The device error an operating-system error number stands for, or -1 when the
+// user cannot fix it at the device (a missing file, a full disk).
+int device_error_for(int os_error, bool writing);
+
+bool path_exists(const std::string& path);  // a file or a directory
+bool is_directory(const std::string& path);
+bool is_writable_directory(const std::string& path);
+bool make_directories(const std::string& path);
+bool replace_file(const std::string& from, const std::string& to);
+bool remove_file(const std::string& path);
+std::string current_directory();
+// $XDG_CONFIG_HOME/kaviron/ (or ~/.config/kaviron/), with the trailing slash.
+std::string user_config_dir();
+// Free bytes on the file system that holds path, 0 if it cannot be told.
+uint64_t disk_free_bytes(const std::string& path);
+// The mount point of the file system that holds path ("/" if unknown).
+std::string mount_point_of(const std::string& path);
+
+// A binary file, closed when destroyed.
+class File {
+ public:
+  enum class Mode { kRead, kWrite };
+  static std::unique_ptr<File> open(const std::string& path, Mode mode);
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  long read(void* buffer, long bytes);  // bytes read; 0 at the end; -1 on error
+  bool write(const void* buffer, long bytes);
+  bool flush();  // to the disk
+  bool close();  // false if anything written was lost
+  const std::string& path() const { return path_; }
+
+ private:
+  File(int fd, std::string path, Mode mode);
+  int fd_ = -1;
+  std::string path_;
+  Mode mode_;
+  bool failed_ = false;
+};
+
+// Reads a whole file of at most max_bytes (a longer one is cut there).
+bool read_whole_file(const std::string& path, std::vector<uint8_t>& contents, long max_bytes);
+// Writes a file under a temporary name beside it and renames it into place,
+// so a failed write never leaves a half-written file instead of a good one.
+bool write_file_atomic(const std::string& path, const void* data, long bytes);
+
+}  // namespace platform

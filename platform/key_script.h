@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Key scripts: the keys a test or a scripted run types, one item a line.
+//   type TEXT   each character of TEXT as the key that types it
+//   key NAME    one named key (Enter, Esc, Up, F1, Ctrl+A, Alt+0, ...)
+//   wait MS     let MS milliseconds of the program's clock pass
+//   shot FILE   write a PNG of the screen when the script gets here
+// A '#' starts a comment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+struct ScriptItem {
+  enum class Kind { kKey, kWait, kShot };
+  Kind kind = Kind::kKey;
+  KeyEvent key;
+  long wait_ms = 0;
+  std::string path;
+};
+
+// Parses a script; on a line that cannot be read returns false and sets error
+// to a message naming the line.
+bool parse_key_script(const std::string& text, const std::string& name,
+                      std::vector<ScriptItem>& items, std::string& error);
+
+}  // namespace platform

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/platform.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "platform/backend.h"
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+constexpr long kDefaultMemoryBudget = 64L * 1024 * 1024;
+
+struct State {
+  std::unique_ptr<Backend> backend;
+  Frame frame;
+  std::string program_dir;
+  long budget = kDefaultMemoryBudget;
+  long allocated = 0;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+// Each block carries its size in front, so release can give it back to the budget.
+struct alignas(std::max_align_t) BlockHeader {
+  long bytes;
+};
+
+bool parse_long(const std::string& text, long& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  value = std::strtol(text.c_str(), &end, 10);
+  return *end == '\0';
+}
+
+}  // namespace
+
+bool take_options(int argc, char** argv, Options& options, std::vector<std::string>& program_args,
+                  std::string& error) {
+  program_args.clear();
+  if (argc > 0) program_args.emplace_back(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--", 0) != 0) {
+      program_args.push_back(arg);
+      continue;
+    }
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = "option " + arg + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (arg == "--keys") {
+      if (!value(options.key_script)) return false;
+    } else if (arg == "--shot") {
+      if (!value(options.shot_at_exit)) return false;
+    } else if (arg == "--dir") {
+      if (!value(options.program_dir)) return false;
+      if (!options.program_dir.empty() && options.program_dir.back() != '/') {
+        options.program_dir += '/';
+      }
+    } else if (arg == "--events") {
+      if (!value(options.event_log)) return false;
+    } else if (arg == "--scale") {
+      long scale = 0;
+      if (!value(text) || !parse_long(text, scale) || scale < 1 || scale > 8) {
+        error = "option --scale takes a whole number from 1 to 8";
+        return false;
+      }
+      options.scale = static_cast<int>(scale);
+    } else if (arg == "--memory") {
+      if (!value(text) || !parse_long(text, options.memory_budget_bytes) ||
+          options.memory_budget_bytes < 0) {
+        error = "option --memory takes a number of bytes";
+        return false;
+      }
+    } else {
+      error = "unknown option " + arg;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool start(const Options& options, std::string& error) {
+  State& s = state();
+  s.program_dir = options.program_dir;
+  if (options.memory_budget_bytes >= 0) s.budget = options.memory_budget_bytes;
+  s.backend = options.headless ? make_headless_backend(options, error)
+                               : make_sdl_backend(options, error);
+  return s.backend != nullptr;
+}
+
+void stop() {
+  State& s = state();
+  if (s.backend) s.backend->finish(s.frame);
+  s.backend.reset();
+}
+
+void reset() {
+  State& s = state();
+  s.backend.reset();
+  s.frame = Frame{};
+  s.program_dir.clear();
+  s.budget = kDefaultMemoryBudget;
+  s.allocated = 0;
+}
+
+bool open_display(int height) {
+  State& s = state();
+  s.frame.height = height;
+  s.frame.background = 0;
+  std::memset(s.frame.pixels, 0, sizeof s.frame.pixels);
+  ++s.frame.generation;
+  return s.backend && s.backend->open_display(s.frame);
+}
+
+void close_display() {
+  if (state().backend) state().backend->close_display();
+}
+
+Frame& frame() { return state().frame; }
+
+void frame_changed() { ++state().frame.generation; }
+
+bool key_waiting(KeyEvent* peeked) {
+  State& s = state();
+  if (!s.backend) return false;
+  s.backend->present(s.frame);
+  return s.backend->key_waiting(peeked);
+}
+
+KeyEvent take_key() { return state().backend ? state().backend->take_key() : KeyEvent{}; }
+
+int64_t now_ms() { return state().backend ? state().backend->now_ms() : 0; }
+
+void delay_ms(int ms) {
+  State& s = state();
+  if (!s.backend || ms <= 0) return;
+  s.backend->present(s.frame);
+  s.backend->delay_ms(ms);
+}
+
+void tone_on(int frequency_hz) {
+  if (state().backend) state().backend->tone_on(frequency_hz);
+}
+
+void tone_off() {
+  if (state().backend) state().backend->tone_off();
+}
+
+long free_memory_bytes() {
+  const State& s = state();
+  return s.budget > s.allocated ? s.budget - s.allocated : 0;
+}
+
+void* allocate(long bytes) {
+  State& s = state();
+  if (bytes < 0 || bytes > free_memory_bytes()) return nullptr;
+  void* raw = ::operator new(sizeof(BlockHeader) + static_cast<size_t>(bytes), std::nothrow);
+  if (!raw) return nullptr;
+  static_cast<BlockHeader*>(raw)->bytes = bytes;
+  s.allocated += bytes;
+  return static_cast<BlockHeader*>(raw) + 1;
+}
+
+void release(void* block) {
+  if (!block) return;
+  BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+  state().allocated -= header->bytes;
+  ::operator delete(header);
+}
+
+void set_memory_budget(long bytes) { state().budget = bytes; }
+
+const std::string& program_dir_option() { return state().program_dir; }
+
+std::string installed_data_dir() {
+#ifdef KAVIRON_DATA_DIR
+  return KAVIRON_DATA_DIR;
+#else
+  return "/usr/local/share/kaviron/";
+#endif
+}
+
+std::string executable_path() {
+  char buffer[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return {};
+  buffer[n] = '\0';
+  return buffer;
+}
+
+}  // namespace platform
+
+namespace platform {
+void write_stdout(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+void write_stderr(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
+std::string find_in_search_path(const std::string& name) {
+  const char* search = std::getenv("PATH");
+  const std::string dirs = std::string(".:") + (search ? search : "");
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    const std::string candidate = dirs.substr(start, end - start) + "/" + name;
+    if (path_exists(candidate)) return candidate;
+    start = end + 1;
+  }
+  return name;
+}
+}  // namespace platform

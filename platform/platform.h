@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The machine as the program sees it: a 16-colour indexed screen, a keyboard
+// that delivers PC key codes, a tick clock, a speaker and a memory budget.
+// Two backends stand behind this interface: a real SDL2 window and a headless
+// twin with a virtual clock that runs key scripts. Nothing above platform/
+// knows which one is running.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+constexpr int kScreenWidth = 640;
+constexpr int kVgaHeight = 480;
+constexpr int kEgaHeight = 350;
+
+// The screen the program draws into. Pixels hold colour indices 0 to 15;
+// a pixel of index 0 shows the colour `background` (the kit's setbkcolor).
+struct Frame {
+  int width = kScreenWidth;
+  int height = kVgaHeight;
+  uint8_t background = 0;
+  uint32_t generation = 0;  // bumped by every change, so backends present only when needed
+  uint8_t pixels[kScreenWidth * kVgaHeight] = {};
+};
+
+// Shift-state bits of a key event.
+enum ShiftBits : uint8_t {
+  kShiftRight = 0x01,
+  kShiftLeft = 0x02,
+  kShiftCtrl = 0x04,
+  kShiftAlt = 0x08,
+  kShiftCapsLock = 0x40,
+};
+
+// One key as a PC keyboard reports it: the character (0 for an extended key)
+// and the BIOS scan code of the physical key.
+struct KeyEvent {
+  uint8_t character = 0;
+  uint8_t scan = 0;
+  uint8_t shift = 0;
+};
+
+// Thrown out of a key check when the user closes the window or a key script
+// has run out; the program's entry catches it and shuts down normally.
+struct QuitRequest {
+  int exit_code = 0;
+};
+
+// Options of the platform layer ("--" arguments), taken off the command line
+// before the program looks at its own arguments.
+struct Options {
+  bool headless = false;
+  bool fullscreen = false;
+  int scale = 0;  // 0: the largest whole factor that fits the desktop
+  std::string key_script;
+  std::string shot_at_exit;
+  std::string program_dir;
+  std::string event_log;         // headless: tone and screenshot events, one a line
+  long memory_budget_bytes = -1; // -1: generous default
+};
+
+// Splits argv into the platform's options and the program's own arguments
+// (argv[0] stays first). Returns false with a message for a malformed option.
+bool take_options(int argc, char** argv, Options& options, std::vector<std::string>& program_args,
+                  std::string& error);
+
+// Starts the chosen backend. Returns false with a message when a key script
+// cannot be read (the caller ends with exit code 2).
+bool start(const Options& options, std::string& error);
+// Ends the backend: writes the exit screenshot, closes the window.
+void stop();
+// Forgets all backend state, for tests that run the program in-process.
+void reset();
+
+// Screen. open_display returns false when no display can be opened.
+bool open_display(int height);
+void close_display();
+Frame& frame();
+void frame_changed();  // call after drawing; presentation happens at the next key check or delay
+
+// Keyboard.
+bool key_waiting(KeyEvent* peeked);  // true if a key waits; its codes go to *peeked (may be null)
+KeyEvent take_key();                 // the waiting key (call only after key_waiting was true)
+
+// Clock: milliseconds since start, and a delay.
+int64_t now_ms();
+void delay_ms(int ms);
+
+// Speaker.
+void tone_on(int frequency_hz);
+void tone_off();
+
+// Memory budget for the program's large, optional allocations (saved screen
+// areas, document lines, print bands). Allocation fails when it would exceed
+// the budget; tests lower the budget to exercise the low-memory paths.
+long free_memory_bytes();
+void* allocate(long bytes);  // nullptr when over budget
+void release(void* block);   // takes nullptr
+void set_memory_budget(long bytes);
+
+// The folder given by --dir, or empty.
+const std::string& program_dir_option();
+// The directory the build or installation keeps the data files in.
+std::string installed_data_dir();
+// The full path of the running executable.
+std::string executable_path();
+
+}  // namespace platform
+
+namespace platform {
+// Text for the terminal the program was started from.
+void write_stdout(const std::string& text);
+void write_stderr(const std::string& text);
+// A program name looked up in the current directory and then the directories
+// of PATH; the name itself when it is found nowhere.
+std::string find_in_search_path(const std::string& name);
+}  // namespace platform

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/png_writer.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/files.h"
+
+namespace platform {
+
+const uint8_t kEgaPalette[16][3] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
+
+bool write_frame_png(const Frame& frame, const std::string& path) {
+  const std::string temp = path + ".tmp";
+  FILE* out = std::fopen(temp.c_str(), "wb");
+  if (!out) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+    std::remove(temp.c_str());
+    return false;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, frame.width, frame.height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (int i = 0; i < 16; ++i) {
+    const int shown = i == 0 ? frame.background : i;
+    palette[i] = {kEgaPalette[shown][0], kEgaPalette[shown][1], kEgaPalette[shown][2]};
+  }
+  png_set_PLTE(png, info, palette, 16);
+  png_write_info(png, info);
+  std::unique_ptr<png_byte[]> row(new png_byte[(frame.width + 1) / 2]);
+  for (int y = 0; y < frame.height; ++y) {
+    const uint8_t* src = frame.pixels + y * frame.width;
+    for (int x = 0; x < frame.width; x += 2) {
+      const uint8_t right = x + 1 < frame.width ? src[x + 1] : 0;
+      row[x / 2] = static_cast<png_byte>(((src[x] & 15) << 4) | (right & 15));
+    }
+    png_write_row(png, row.get());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  const bool closed = std::fclose(out) == 0;
+  return closed && replace_file(temp, path);
+}
+
+}  // namespace platform

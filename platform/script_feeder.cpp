@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/script_feeder.h"
+
+#include <utility>
+
+namespace platform {
+
+ScriptFeeder::ScriptFeeder(std::vector<ScriptItem> items, ShotWriter write_shot)
+    : items_(std::move(items)), write_shot_(std::move(write_shot)) {}
+
+bool ScriptFeeder::check(int64_t now_ms, KeyEvent* key) {
+  while (next_ < items_.size()) {
+    const ScriptItem& item = items_[next_];
+    if (item.kind == ScriptItem::Kind::kShot) {
+      write_shot_(item.path);
+      ++next_;
+      if (next_ == items_.size()) idle_since_ = now_ms;
+    } else if (item.kind == ScriptItem::Kind::kWait) {
+      if (!waiting_) {
+        waiting_ = true;
+        wait_until_ = now_ms + item.wait_ms;
+      }
+      if (now_ms < wait_until_) return false;
+      waiting_ = false;
+      withhold_ = true;
+      ++next_;
+      if (next_ == items_.size()) idle_since_ = now_ms;
+    } else {
+      break;
+    }
+  }
+  if (next_ >= items_.size()) {
+    withhold_ = false;
+    return false;
+  }
+  if (withhold_) {
+    withhold_ = false;
+    return false;
+  }
+  if (key) *key = items_[next_].key;
+  return true;
+}
+
+KeyEvent ScriptFeeder::take(int64_t now_ms) {
+  KeyEvent key;
+  if (next_ < items_.size() && items_[next_].kind == ScriptItem::Kind::kKey) {
+    key = items_[next_].key;
+    ++next_;
+  }
+  withhold_ = true;
+  idle_since_ = now_ms;
+  return key;
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "shell/program_paths.h"
+
+#include "platform/files.h"
+#include "platform/platform.h"
+
+namespace shell {
+
+std::string program_path;
+std::string program_dir;
+std::string fonts_dir;
+
+namespace {
+
+// Files whose presence marks a directory as holding the program's data.
+constexpr const char* kDataMarkers[] = {"KAVIRON.HLP", "LESSON4.KAV", "FONTS"};
+
+bool holds_data_files(const std::string& dir) {
+  for (const char* name : kDataMarkers) {
+    if (platform::path_exists(dir + name)) return true;
+  }
+  return false;
+}
+
+std::string directory_of(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+std::string resolve_program_path(const std::string& first_word) {
+  std::string path = platform::executable_path();
+  if (path.empty()) {
+    path = first_word;
+    if (path.find('/') == std::string::npos) path = platform::find_in_search_path(path);
+    if (!path.empty() && path[0] != '/' && platform::path_exists(path)) {
+      path = platform::current_directory() + "/" + path;
+    }
+  }
+  const size_t dot = path.find("/./");
+  if (dot != std::string::npos) path.erase(dot, 2);
+  return path;
+}
+
+void set_program_dirs(const std::string& path) {
+  const std::string& chosen = platform::program_dir_option();
+  if (!chosen.empty()) {
+    program_dir = chosen;
+  } else {
+    program_dir = directory_of(path);
+    if (!holds_data_files(program_dir) && holds_data_files(platform::installed_data_dir())) {
+      program_dir = platform::installed_data_dir();
+    }
+  }
+  fonts_dir = program_dir + "FONTS";
+  if (platform::is_directory(fonts_dir)) {
+    fonts_dir += '/';
+  } else {
+    fonts_dir = program_dir;
+  }
+}
+
+std::string kept_file_read_path(const std::string& name) {
+  if (!platform::is_writable_directory(program_dir.empty() ? "." : program_dir)) {
+    const std::string kept = platform::user_config_dir() + name;
+    if (platform::path_exists(kept)) return kept;
+  }
+  return program_dir + name;
+}
+
+std::string kept_file_write_path(const std::string& name) {
+  if (platform::is_writable_directory(program_dir.empty() ? "." : program_dir)) {
+    return program_dir + name;
+  }
+  const std::string dir = platform::user_config_dir();
+  platform::make_directories(dir);
+  return dir + name;
+}
+
+void reset_program_paths() {
+  program_path.clear();
+  program_dir.clear();
+  fonts_dir.clear();
+}
+
+}  // namespace shell

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "shell/startup.h"
+
+#include <cctype>
+
+#include "display/keyboard_map.h"
+#include "display/kit.h"
+#include "platform/platform.h"
+#include "shell/program_paths.h"
+#include "shell/startup_stages.h"
+#include "toolkit/journal.h"
+#include "toolkit/key_input.h"
+
+namespace shell {
+
+bool ega_mode = false;
+bool at_keyboard = false;
+
+namespace {
+
+// Whether text begins with prefix, letters compared in any mix of case.
+bool starts_with_any_case(const std::string& text, const char* prefix) {
+  for (size_t i = 0; prefix[i]; ++i) {
+    if (i >= text.size() || std::toupper(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+// The switches that end the program before anything else happens; false to go on.
+bool handle_switches(const std::vector<std::string>& args, int& exit_code) {
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "__WhichCommands") {
+      platform::write_stdout("__WhichCommands\n");
+      platform::write_stdout("__WhenCompiled\n");
+      exit_code = 0;
+      return true;
+    }
+    if (arg == "__WhenCompiled") {
+      platform::write_stdout("OCT 22 1992");
+      exit_code = 0;
+      return true;
+    }
+    if (starts_with_any_case(arg, "/EGA")) ega_mode = true;
+    if (starts_with_any_case(arg, "/AT")) at_keyboard = true;
+  }
+  return false;
+}
+
+void open_journal(const std::vector<std::string>& args) {
+  if (args.size() != 3) return;
+  if (args[1].rfind('w', 0) == 0) {
+    toolkit::open_record_journal(args[2]);
+  } else if (args[1].rfind('r', 0) == 0) {
+    toolkit::open_playback_journal(args[2]);
+  }
+}
+
+void shutdown() {
+  kit::closegraph();
+  toolkit::close_journals();
+  shutdown_stage();
+}
+
+}  // namespace
+
+void report_no_display_card() {
+  kit::closegraph();
+  platform::write_stdout("\n*** Failed to detect EGA or VGA card ***\n\n");
+  platform::write_stdout("This software supports EGA (640x350) or VGA (640x480) only.\n");
+  platform::write_stdout("If you have EGA card, try running \"KAVIRON /EGA\"\n");
+  throw ProgramExit{1};
+}
+
+void open_graphics_mode() {
+  if (kit::register_linked_fonts() < 0) {
+    platform::write_stdout("ERROR: Cannot register driver/font.\n");
+    throw ProgramExit{1};
+  }
+  int driver = ega_mode ? kit::kEga : kit::kDetect;
+  int mode = ega_mode ? kit::kEgaHi : kit::kVgaHi;
+  kit::initgraph(driver, mode);
+  if (kit::graphresult() != kit::kOk) report_no_display_card();
+  const bool accepted =
+      (driver == kit::kEga && mode == kit::kEgaHi) || (driver == kit::kVga && mode == kit::kVgaHi);
+  if (!accepted) report_no_display_card();
+  ega_mode = driver == kit::kEga;
+  if (ega_mode && !at_keyboard) toolkit::keep_standard_keyboard = true;
+}
+
+int program_entry(const std::vector<std::string>& args) {
+  try {
+    before_everything_stage();
+    int exit_code = 0;
+    if (handle_switches(args, exit_code)) return exit_code;
+    program_path = resolve_program_path(args.empty() ? std::string() : args[0]);
+    set_program_dirs(program_path);
+    open_journal(args);
+    open_graphics_mode();
+    keymap::build_keyboard_map();
+    run_startup_stages();
+  } catch (const ProgramExit& exit) {
+    toolkit::close_journals();
+    return exit.code;
+  } catch (const platform::QuitRequest& quit) {
+    shutdown();
+    return quit.exit_code;
+  }
+  shutdown();
+  return 0;
+}
+
+void reset_startup() {
+  ega_mode = false;
+  at_keyboard = false;
+}
+
+}  // namespace shell

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Runs the real kaviron binary on the headless backend from a key script and
+// reads back what it did: exit code, standard output, screenshots, events.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace harness {
+
+struct RunResult {
+  int exit_code = -1;
+  std::string output;               // standard output
+  std::string errors;               // standard error
+  std::vector<std::string> events;  // the headless event log, one event a line
+};
+
+// A fresh scratch directory for one test, removed by the next call with the
+// same name. Returned with a trailing slash.
+std::string scratch_dir(const std::string& name);
+
+// Runs kaviron with the arguments (platform options such as --headless are
+// added by the caller) and waits for it.
+RunResult run_kaviron(const std::vector<std::string>& args);
+
+// Runs kaviron --headless --dir DIR --keys SCRIPT --events LOG [extra...],
+// with the script text written to DIR/script.keys.
+RunResult run_script(const std::string& dir, const std::string& script,
+                     const std::vector<std::string>& extra = {});
+
+std::string read_text_file(const std::string& path);
+void write_text_file(const std::string& path, const std::string& text);
+
+}  // namespace harness

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Start-up through the real binary: the switches, the display check, the
+// journal arguments and the end of a key script.
+#include <gtest/gtest.h>
+
+#include "tests/harness/program_run.h"
+
+namespace {
+
+using harness::run_kaviron;
+using harness::run_script;
+
+TEST(StartupSwitches, WhichCommandsPrintsTwoLinesBeforeAnyGraphics) {
+  // No --headless: the switch ends the program before a display is looked for.
+  const auto result = run_kaviron({"__WhichCommands"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.output, "__WhichCommands\n__WhenCompiled\n");
+}
+
+TEST(StartupSwitches, TheFirstOfTheTwoSwitchesWins) {
+  const auto result = run_kaviron({"/EGA", "__WhenCompiled", "__WhichCommands"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.output, "OCT 22 1992");
+}
+
+TEST(StartupSwitches, SwitchesAreCaseSensitive) {
+  const auto dir = harness::scratch_dir("case");
+  const auto result = run_script(dir, "key Enter\n", {"__whichcommands"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.output, "");
+}
+
+TEST(StartupScript, AnUnreadableScriptLineEndsTheProgramWithCodeTwo) {
+  const auto dir = harness::scratch_dir("bad-script");
+  const auto result = run_script(dir, "key Enter\nkey Hyper\n");
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_NE(result.errors.find("script.keys:2"), std::string::npos) << result.errors;
+}
+
+TEST(StartupScript, AScriptThatRunsOutEndsAfterTenSecondsWithCodeThree) {
+  const auto dir = harness::scratch_dir("runs-out");
+  const auto result = run_script(dir, "wait 10\n");
+  EXPECT_EQ(result.exit_code, 3);
+  ASSERT_FALSE(result.events.empty());
+  EXPECT_NE(result.events.back().find("script-ended"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "toolkit/key_input.h"
+
+#include "display/kit.h"
+#include "platform/platform.h"
+#include "toolkit/clock.h"
+#include "toolkit/journal.h"
+
+namespace toolkit {
+
+bool esc_unwind_enabled = false;
+bool keep_standard_keyboard = false;
+
+namespace {
+
+constexpr int kPlaybackStepMs = 300;
+constexpr int kFlashMs = 200;
+constexpr int kWaitStepMs = 50;
+
+// Scan codes reported for a key whose character is 255, by the scan code
+// seen at the peek (1 to 13); 0 means "no key code".
+constexpr uint8_t kSpecialScan[14] = {0,    0x92, 0x52, 0x93, 0x53, 0,    0x48,
+                                      0x4B, 0x4D, 0x50, 0x47, 0x4F, 0x49, 0x51};
+
+struct KeyState {
+  int status_function = 0x01;
+  uint8_t last_peeked_scan = 0;
+  PeriodicCallback callback = nullptr;
+  int32_t callback_interval = 0;
+  int32_t callback_last_due = 0;
+};
+
+KeyState& keys() {
+  static KeyState k;
+  return k;
+}
+
+// Asks the keyboard whether a key waits, as the status service does: the key
+// stays where it is. The first empty answer moves to the enhanced service
+// unless the standard one is pinned.
+bool peek() {
+  KeyState& k = keys();
+  platform::KeyEvent key;
+  if (platform::key_waiting(&key)) {
+    k.last_peeked_scan = key.scan;
+    return true;
+  }
+  if (k.status_function == 0x01 && !keep_standard_keyboard) k.status_function = 0x11;
+  return false;
+}
+
+// Runs the periodic callback when it is due. The schedule advances by one
+// interval per call, so after a late call the next ones come sooner.
+bool run_callback_if_due() {
+  KeyState& k = keys();
+  if (!k.callback) return false;
+  const int32_t now = clock_ticks();
+  if (static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(k.callback_last_due)) <=
+      k.callback_interval) {
+    return false;
+  }
+  k.callback();
+  k.callback_last_due += k.callback_interval;
+  return true;
+}
+
+// A key waiting on the keyboard itself, whatever the journal holds.
+bool keyboard_key_available() {
+  if (peek()) return true;
+  return run_callback_if_due() && peek();
+}
+
+// Takes the waiting key from the keyboard: character and scan code as the
+// console read gives them.
+uint8_t take_console_key(uint16_t& scan) {
+  const platform::KeyEvent key = platform::take_key();
+  scan = 0;
+  if (key.character == 0) {
+    scan = key.scan;
+    return 0;
+  }
+  const uint8_t peeked = keys().last_peeked_scan;
+  if (key.character == 255 && peeked >= 1 && peeked <= 13) {
+    scan = kSpecialScan[peeked];
+    return 0;
+  }
+  return key.character;
+}
+
+// Drops the keys typed ahead. While a journal plays back only the keys really
+// waiting on the keyboard are dropped: the journal is neither consumed nor
+// waited for.
+void discard_type_ahead() {
+  uint16_t scan = 0;
+  if (playback_open()) {
+    while (keyboard_key_available()) take_console_key(scan);
+    return;
+  }
+  while (key_available()) get_key(scan);
+}
+
+}  // namespace
+
+bool key_available() {
+  if (peek() || playback_open()) return true;
+  return run_callback_if_due() && peek();
+}
+
+uint8_t read_key(uint16_t& scan) {
+  while (!keyboard_key_available()) {
+  }
+  return take_console_key(scan);
+}
+
+uint8_t get_key(uint16_t& scan) {
+  uint8_t character = 0;
+  bool from_journal = false;
+  if (playback_open()) {
+    platform::delay_ms(kPlaybackStepMs);
+    from_journal = read_playback_byte(character);
+  }
+  if (!from_journal) {
+    uint16_t console_scan = 0;
+    character = read_key(console_scan);
+    scan = console_scan;
+  }
+  record_key(character);
+  if (character == kEsc && esc_unwind_enabled) throw EscUnwind{};
+  return character;
+}
+
+uint8_t wait_key_timed(int ms, int& timed_out, uint16_t& scan) {
+  discard_type_ahead();
+  if (ms == -1) {
+    timed_out = 0;
+    return get_key(scan);
+  }
+  while (ms > 0 && !key_available()) {
+    platform::delay_ms(kWaitStepMs);
+    ms -= kWaitStepMs;
+  }
+  if (key_available()) {
+    timed_out = 0;
+    return get_key(scan);
+  }
+  timed_out = 1;
+  return 0;
+}
+
+void pause_for_key(int ms) {
+  uint16_t scan = 0;
+  discard_type_ahead();
+  if (ms == -1) {
+    get_key(scan);
+  } else {
+    while (ms > 0 && !key_available()) {
+      platform::delay_ms(kWaitStepMs);
+      ms -= kWaitStepMs;
+    }
+  }
+  discard_type_ahead();
+}
+
+void error_flash() {
+  kit::setbkcolor(4);
+  platform::delay_ms(kFlashMs);
+  kit::setbkcolor(0);
+  uint16_t scan = 0;
+  while (keyboard_key_available()) read_key(scan);
+}
+
+void set_periodic_callback(PeriodicCallback fn, int seconds) {
+  KeyState& k = keys();
+  k.callback = fn;
+  k.callback_interval = static_cast<int32_t>(static_cast<int16_t>(seconds) * kTicksPerSecond);
+  k.callback_last_due = clock_ticks();
+}
+
+int keyboard_status_function() { return keys().status_function; }
+
+void reset_key_input() {
+  keys() = KeyState{};
+  esc_unwind_enabled = false;
+  keep_standard_keyboard = false;
+  close_journals();
+}
+
+}  // namespace toolkit

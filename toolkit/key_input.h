@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Keyboard input on two levels. The direct read (read_key) serves menus,
+// prompts and message boxes. The journaled read (get_key) can replay keys
+// from a playback journal, writes every key to a record journal, and turns
+// Esc into an unwind to the latest Esc landing point when that is enabled;
+// lessons, the editor, practice, the game and pauses use it. While the
+// program polls for keys a periodic callback can run.
+#pragma once
+
+#include <cstdint>
+
+namespace toolkit {
+
+// PC key codes the program compares. Ordinary keys carry their character and
+// scan 0; extended keys carry character 0 and one of these scan codes.
+enum KeyChar : uint8_t { kBackspace = 8, kEnter = 13, kEsc = 27 };
+enum KeyScan : uint16_t {
+  kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80,
+  kPageDown = 81, kIns = 82, kDel = 83, kF1 = 59,
+};
+
+// Thrown by get_key on Esc while esc_unwind_enabled is set; the code that set
+// up the landing point catches it and cleans up. Destructors of everything in
+// between run on the way.
+struct EscUnwind {};
+
+extern bool esc_unwind_enabled;
+// Set by start-up on an EGA screen without "/AT": the keyboard check stays on
+// the standard status service.
+extern bool keep_standard_keyboard;
+
+bool key_available();
+uint8_t read_key(uint16_t& scan);
+uint8_t get_key(uint16_t& scan);
+uint8_t wait_key_timed(int ms, int& timed_out, uint16_t& scan);
+void pause_for_key(int ms);
+void error_flash();
+
+using PeriodicCallback = void (*)();
+void set_periodic_callback(PeriodicCallback fn, int seconds);
+
+// The status service in use: 0x01 (standard) or 0x11 (enhanced).
+int keyboard_status_function();
+
+// Forgets all key-input state, journals included.
+void reset_key_input();
+
+}  // namespace toolkit
