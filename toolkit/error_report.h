@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Numbered error messages and the handler of device errors the user can fix.
+#pragma once
+
+#include <string>
+
+namespace toolkit {
+
+// Set by the print job while it runs; device errors then speak of the printer.
+extern bool printing_in_progress;
+
+// Shows message code (1 to 16) with its argument; true when closed with Enter.
+bool report_error(int code, const char* argument);
+
+// Installed at start-up: asked about device errors by the file layer; true to retry.
+void install_critical_error_handler();
+
+}  // namespace toolkit
