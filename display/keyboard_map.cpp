@@ -8,8 +8,9 @@ uint8_t keyboard_map[256];
 namespace {
 
 // The lower-case key of each letter, Aleph to Tav.
-constexpr char kLetterKeys[27] = {'t', 'c', 'd', 's', 'v', 'u', 'z', 'j', 'y', 'h', 'l', 'f', 'k', 'o',
-                                  'n', 'i', 'b', 'x', 'g', ';', 'p', '.', 'm', 'e', 'r', 'a', ','};
+constexpr char kLetterKeys[27] = {'t', 'c', 'd', 's', 'v', 'u', 'z', 'j', 'y',
+                                  'h', 'l', 'f', 'k', 'o', 'n', 'i', 'b', 'x',
+                                  'g', ';', 'p', '.', 'm', 'e', 'r', 'a', ','};
 
 }  // namespace
 

@@ -10,9 +10,33 @@ namespace keymap {
 
 // Display codes of the Hebrew letters, in code-page-862 order.
 enum Letter : uint8_t {
-  kAleph = 128, kBet, kGimel, kDalet, kHeh, kVav, kZayin, kChet, kTeth, kYod,
-  kKaphSofit, kKaph, kLamed, kMemSofit, kMem, kNunSofit, kNun, kSamech, kAyin,
-  kPeySofit, kPe, kTsadikSofit, kTsadik, kKof, kRaish, kShin, kTav,
+  kAleph = 128,
+  kBet,
+  kGimel,
+  kDalet,
+  kHeh,
+  kVav,
+  kZayin,
+  kChet,
+  kTeth,
+  kYod,
+  kKaphSofit,
+  kKaph,
+  kLamed,
+  kMemSofit,
+  kMem,
+  kNunSofit,
+  kNun,
+  kSamech,
+  kAyin,
+  kPeySofit,
+  kPe,
+  kTsadikSofit,
+  kTsadik,
+  kKof,
+  kRaish,
+  kShin,
+  kTav,
 };
 
 // Fills the map; start-up calls it once before any Hebrew is drawn.
@@ -20,7 +44,9 @@ void build_keyboard_map();
 
 // The display code the key character c types.
 extern uint8_t keyboard_map[256];
-inline uint8_t display_code_of(uint8_t c) { return keyboard_map[c]; }
+inline uint8_t display_code_of(uint8_t c) {
+  return keyboard_map[c];
+}
 
 // The first character 0 to 127 whose entry is code, or 0 if none.
 uint8_t key_for_display_code(uint8_t code);

@@ -86,7 +86,8 @@ void lineto(int x, int y) {
 }
 
 void rectangle(int left, int top, int right, int bottom) {
-  const Point corners[5] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+  const Point corners[5] = {
+      {left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
   drawpoly(5, corners);
 }
 
@@ -94,7 +95,8 @@ void bar(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   const int color = state().fill_pattern == kEmptyFill ? 0 : state().fill_color;
-  for (int y = top; y <= bottom; ++y) detail::fill_row_absolute(abs_y(y), abs_x(left), abs_x(right), color);
+  for (int y = top; y <= bottom; ++y)
+    detail::fill_row_absolute(abs_y(y), abs_x(left), abs_x(right), color);
   platform::frame_changed();
 }
 
@@ -165,8 +167,8 @@ void floodfill(int x, int y, int border) {
 }
 
 void arc(int x, int y, int start_angle, int end_angle, int radius) {
-  ArcContext context{abs_x(x), abs_y(y), radius, detail::vertical_radius(radius), start_angle,
-                     end_angle, state().color, state().write_mode == kXorMode};
+  ArcContext context{abs_x(x),    abs_y(y),  radius,        detail::vertical_radius(radius),
+                     start_angle, end_angle, state().color, state().write_mode == kXorMode};
   raster::trace_ellipse(context.cx, context.cy, context.rx, context.ry, plot_arc_point, &context);
   platform::frame_changed();
 }
@@ -178,7 +180,8 @@ void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
   const double limit = static_cast<double>(rx) * rx * ry * ry;
   for (int dy = -ry; dy <= ry; ++dy) {
     for (int dx = -rx; dx <= rx; ++dx) {
-      const double d = static_cast<double>(dx) * dx * ry * ry + static_cast<double>(dy) * dy * rx * rx;
+      const double d =
+          static_cast<double>(dx) * dx * ry * ry + static_cast<double>(dy) * dy * rx * rx;
       if (d > limit) continue;
       if (!within_angles(static_cast<double>(dx) / std::max(rx, 1),
                          static_cast<double>(-dy) / std::max(ry, 1), start_angle, end_angle)) {

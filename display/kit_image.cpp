@@ -14,12 +14,16 @@ namespace {
 
 constexpr uint32_t kHeaderBytes = 4;
 
-uint16_t read_word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t read_word(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 void write_word(uint8_t* p, int value) {
   p[0] = static_cast<uint8_t>(value & 0xFF);
   p[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
 }
-uint32_t row_bytes(int width) { return static_cast<uint32_t>((width + 1) / 2); }
+uint32_t row_bytes(int width) {
+  return static_cast<uint32_t>((width + 1) / 2);
+}
 
 }  // namespace
 
@@ -29,8 +33,12 @@ uint32_t imagesize(int left, int top, int right, int bottom) {
   return kHeaderBytes + row_bytes(width) * static_cast<uint32_t>(height);
 }
 
-int image_width(const void* image) { return read_word(static_cast<const uint8_t*>(image)); }
-int image_height(const void* image) { return read_word(static_cast<const uint8_t*>(image) + 2); }
+int image_width(const void* image) {
+  return read_word(static_cast<const uint8_t*>(image));
+}
+int image_height(const void* image) {
+  return read_word(static_cast<const uint8_t*>(image) + 2);
+}
 
 void getimage(int left, int top, int right, int bottom, void* image) {
   if (left > right) std::swap(left, right);
@@ -71,11 +79,21 @@ void putimage(int left, int top, const void* image, int operation) {
       const uint8_t p = x % 2 == 0 ? byte >> 4 : byte & 15;
       uint8_t& dst = f.pixels[ay * f.width + ax];
       switch (operation) {
-        case kXorPut: dst = (dst ^ p) & 15; break;
-        case kOrPut: dst = (dst | p) & 15; break;
-        case kAndPut: dst = dst & p; break;
-        case kNotPut: dst = ~p & 15; break;
-        default: dst = p; break;
+        case kXorPut:
+          dst = (dst ^ p) & 15;
+          break;
+        case kOrPut:
+          dst = (dst | p) & 15;
+          break;
+        case kAndPut:
+          dst = dst & p;
+          break;
+        case kNotPut:
+          dst = ~p & 15;
+          break;
+        default:
+          dst = p;
+          break;
       }
     }
   }

@@ -38,7 +38,9 @@ int vertical_radius(int radius) {
 
 using detail::state;
 
-int register_linked_fonts() { return 0; }
+int register_linked_fonts() {
+  return 0;
+}
 
 void initgraph(int& driver, int& mode) {
   detail::KitState& s = state();
@@ -72,27 +74,43 @@ void closegraph() {
   state().open = false;
 }
 
-void reset() { state() = detail::KitState{}; }
+void reset() {
+  state() = detail::KitState{};
+}
 
-int getmaxx() { return detail::screen_width() - 1; }
-int getmaxy() { return detail::screen_height() - 1; }
+int getmaxx() {
+  return detail::screen_width() - 1;
+}
+int getmaxy() {
+  return detail::screen_height() - 1;
+}
 
-void setcolor(int color) { state().color = color & 15; }
-int getcolor() { return state().color; }
+void setcolor(int color) {
+  state().color = color & 15;
+}
+int getcolor() {
+  return state().color;
+}
 
 void setbkcolor(int color) {
   platform::frame().background = static_cast<uint8_t>(color & 15);
   platform::frame_changed();
 }
-int getbkcolor() { return platform::frame().background; }
+int getbkcolor() {
+  return platform::frame().background;
+}
 
 void setfillstyle(int pattern, int color) {
   state().fill_pattern = pattern;
   state().fill_color = color & 15;
 }
-int getfillcolor() { return state().fill_color; }
+int getfillcolor() {
+  return state().fill_color;
+}
 
-void setwritemode(int mode) { state().write_mode = mode == kXorMode ? kXorMode : kCopyMode; }
+void setwritemode(int mode) {
+  state().write_mode = mode == kXorMode ? kXorMode : kCopyMode;
+}
 
 void setviewport(int left, int top, int right, int bottom, bool clip) {
   detail::KitState& s = state();
@@ -105,7 +123,9 @@ void setviewport(int left, int top, int right, int bottom, bool clip) {
   s.x = s.y = 0;
 }
 
-ViewSettings getviewsettings() { return state().view; }
+ViewSettings getviewsettings() {
+  return state().view;
+}
 
 void clearviewport() {
   const ViewSettings v = state().view;
@@ -128,7 +148,11 @@ void moveto(int x, int y) {
   state().x = x;
   state().y = y;
 }
-int getx() { return state().x; }
-int gety() { return state().y; }
+int getx() {
+  return state().x;
+}
+int gety() {
+  return state().y;
+}
 
 }  // namespace kit

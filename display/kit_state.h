@@ -23,8 +23,12 @@ struct KitState {
 
 KitState& state();
 
-inline int screen_width() { return platform::frame().width; }
-inline int screen_height() { return platform::frame().height; }
+inline int screen_width() {
+  return platform::frame().width;
+}
+inline int screen_height() {
+  return platform::frame().height;
+}
 
 // Puts one pixel at absolute screen coordinates, honouring the viewport clip
 // and the screen edges; exclusive-or when xor_mode is set.
@@ -41,8 +45,12 @@ inline void plot_absolute(int ax, int ay, int color, bool xor_mode = false) {
 }
 
 // Viewport-relative to absolute.
-inline int abs_x(int x) { return x + state().view.left; }
-inline int abs_y(int y) { return y + state().view.top; }
+inline int abs_x(int x) {
+  return x + state().view.left;
+}
+inline int abs_y(int y) {
+  return y + state().view.top;
+}
 
 // Fills absolute row y from x0 to x1 (inclusive, clipped) in colour.
 void fill_row_absolute(int y, int x0, int x1, int color);

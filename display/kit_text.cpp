@@ -19,10 +19,16 @@ void settextjustify(int horizontal, int vertical) {
   state().text.vertical = vertical;
 }
 
-TextSettings gettextsettings() { return state().text; }
+TextSettings gettextsettings() {
+  return state().text;
+}
 
-int textwidth(const char* text) { return text ? 8 * static_cast<int>(std::strlen(text)) : 0; }
-int textheight(const char*) { return 8; }
+int textwidth(const char* text) {
+  return text ? 8 * static_cast<int>(std::strlen(text)) : 0;
+}
+int textheight(const char*) {
+  return 8;
+}
 
 void outtextxy(int, int, const char*) {}
 

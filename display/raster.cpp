@@ -59,9 +59,10 @@ void trace_ellipse(int cx, int cy, int rx, int ry, PlotFn plot, void* context) {
   }
   std::sort(quarter.begin(), quarter.end(),
             [](const Point& p, const Point& q) { return p.x != q.x ? p.x < q.x : p.y < q.y; });
-  quarter.erase(std::unique(quarter.begin(), quarter.end(),
-                            [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; }),
-                quarter.end());
+  quarter.erase(
+      std::unique(quarter.begin(), quarter.end(),
+                  [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; }),
+      quarter.end());
   for (const Point& p : quarter) {
     plot(context, cx + p.x, cy - p.y);
     if (p.x != 0) plot(context, cx - p.x, cy - p.y);

@@ -41,8 +41,7 @@ void trace_line(int x0, int y0, int x1, int y1, Plot&& plot) {
 // buffer: a polygon of more than kMaxPolygonPoints points is cut there.
 constexpr int kMaxPolygonPoints = 256;
 using SpanFn = void (*)(void* context, int y, int x_left, int x_right);
-void scan_polygon(const Point* points, int count, int min_y, int max_y, SpanFn span,
-                  void* context);
+void scan_polygon(const Point* points, int count, int min_y, int max_y, SpanFn span, void* context);
 
 // Calls plot(x, y) for the pixels of an ellipse outline with radii rx and ry
 // (each pixel once, in no particular order).

@@ -32,7 +32,9 @@ extern const ScreenFont script_font;
 // Makes font current and returns the one that was current before.
 const ScreenFont* select_screen_font(const ScreenFont* font);
 const ScreenFont* current_screen_font();
-inline bool script_font_current() { return current_screen_font() == &script_font; }
+inline bool script_font_current() {
+  return current_screen_font() == &script_font;
+}
 
 // The glyph of a display code in the current font, or null.
 const Glyph* glyph_of(uint8_t code);

@@ -26,7 +26,9 @@ bool retry_after(int os_error, bool writing, const std::string& path) {
 
 }  // namespace
 
-void set_device_error_handler(DeviceErrorHandler handler) { g_device_error_handler = handler; }
+void set_device_error_handler(DeviceErrorHandler handler) {
+  g_device_error_handler = handler;
+}
 
 int device_error_for(int os_error, bool writing) {
   switch (os_error) {
@@ -73,7 +75,9 @@ bool replace_file(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool remove_file(const std::string& path) {
+  return ::unlink(path.c_str()) == 0;
+}
 
 std::string current_directory() {
   char buffer[PATH_MAX];
@@ -134,7 +138,9 @@ std::unique_ptr<File> File::open(const std::string& path, Mode mode) {
 
 File::File(int fd, std::string path, Mode mode) : fd_(fd), path_(std::move(path)), mode_(mode) {}
 
-File::~File() { close(); }
+File::~File() {
+  close();
+}
 
 long File::read(void* buffer, long bytes) {
   if (fd_ < 0) return -1;

@@ -104,8 +104,8 @@ bool start(const Options& options, std::string& error) {
   State& s = state();
   s.program_dir = options.program_dir;
   if (options.memory_budget_bytes >= 0) s.budget = options.memory_budget_bytes;
-  s.backend = options.headless ? make_headless_backend(options, error)
-                               : make_sdl_backend(options, error);
+  s.backend =
+      options.headless ? make_headless_backend(options, error) : make_sdl_backend(options, error);
   return s.backend != nullptr;
 }
 
@@ -137,9 +137,13 @@ void close_display() {
   if (state().backend) state().backend->close_display();
 }
 
-Frame& frame() { return state().frame; }
+Frame& frame() {
+  return state().frame;
+}
 
-void frame_changed() { ++state().frame.generation; }
+void frame_changed() {
+  ++state().frame.generation;
+}
 
 bool key_waiting(KeyEvent* peeked) {
   State& s = state();
@@ -148,9 +152,13 @@ bool key_waiting(KeyEvent* peeked) {
   return s.backend->key_waiting(peeked);
 }
 
-KeyEvent take_key() { return state().backend ? state().backend->take_key() : KeyEvent{}; }
+KeyEvent take_key() {
+  return state().backend ? state().backend->take_key() : KeyEvent{};
+}
 
-int64_t now_ms() { return state().backend ? state().backend->now_ms() : 0; }
+int64_t now_ms() {
+  return state().backend ? state().backend->now_ms() : 0;
+}
 
 void delay_ms(int ms) {
   State& s = state();
@@ -189,9 +197,13 @@ void release(void* block) {
   ::operator delete(header);
 }
 
-void set_memory_budget(long bytes) { state().budget = bytes; }
+void set_memory_budget(long bytes) {
+  state().budget = bytes;
+}
 
-const std::string& program_dir_option() { return state().program_dir; }
+const std::string& program_dir_option() {
+  return state().program_dir;
+}
 
 std::string installed_data_dir() {
 #ifdef KAVIRON_DATA_DIR
@@ -217,7 +229,9 @@ void write_stdout(const std::string& text) {
   std::fflush(stdout);
 }
 
-void write_stderr(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+void write_stderr(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
 
 std::string find_in_search_path(const std::string& name) {
   const char* search = std::getenv("PATH");

@@ -58,8 +58,8 @@ struct Options {
   std::string key_script;
   std::string shot_at_exit;
   std::string program_dir;
-  std::string event_log;         // headless: tone and screenshot events, one a line
-  long memory_budget_bytes = -1; // -1: generous default
+  std::string event_log;          // headless: tone and screenshot events, one a line
+  long memory_budget_bytes = -1;  // -1: generous default
 };
 
 // Splits argv into the platform's options and the program's own arguments

@@ -21,7 +21,8 @@ namespace {
 // Whether text begins with prefix, letters compared in any mix of case.
 bool starts_with_any_case(const std::string& text, const char* prefix) {
   for (size_t i = 0; prefix[i]; ++i) {
-    if (i >= text.size() || std::toupper(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    if (i >= text.size() || std::toupper(static_cast<unsigned char>(text[i])) != prefix[i])
+      return false;
   }
   return true;
 }

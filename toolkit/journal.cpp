@@ -9,7 +9,7 @@
 namespace toolkit {
 namespace {
 
-constexpr int kFlushAfterKeys = 5;         // flush once more than this many are pending
+constexpr int kFlushAfterKeys = 5;           // flush once more than this many are pending
 constexpr int32_t kFlushAfterTicks = 10000;  // about nine minutes
 
 struct Journals {
@@ -43,7 +43,9 @@ void close_journals() {
   journals().record.reset();
 }
 
-bool playback_open() { return journals().playback != nullptr; }
+bool playback_open() {
+  return journals().playback != nullptr;
+}
 
 bool read_playback_byte(uint8_t& byte) {
   Journals& j = journals();

@@ -55,8 +55,8 @@ bool run_callback_if_due() {
   KeyState& k = keys();
   if (!k.callback) return false;
   const int32_t now = clock_ticks();
-  if (static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(k.callback_last_due)) <=
-      k.callback_interval) {
+  if (static_cast<int32_t>(static_cast<uint32_t>(now) -
+                           static_cast<uint32_t>(k.callback_last_due)) <= k.callback_interval) {
     return false;
   }
   k.callback();
@@ -176,7 +176,9 @@ void set_periodic_callback(PeriodicCallback fn, int seconds) {
   k.callback_last_due = clock_ticks();
 }
 
-int keyboard_status_function() { return keys().status_function; }
+int keyboard_status_function() {
+  return keys().status_function;
+}
 
 void reset_key_input() {
   keys() = KeyState{};

@@ -12,7 +12,9 @@ uint32_t disk_free_bytes(const std::string& path) {
   return static_cast<uint32_t>(std::min<uint64_t>(bytes, UINT32_MAX));
 }
 
-bool path_exists(const std::string& path) { return platform::path_exists(path); }
+bool path_exists(const std::string& path) {
+  return platform::path_exists(path);
+}
 
 void copy_bytes(uint8_t* destination, const uint8_t* source, int16_t n) {
   for (int16_t i = 0; i < n; ++i) destination[i] = source[i];

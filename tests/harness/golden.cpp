@@ -43,7 +43,8 @@ bool read_indexed_png(const std::string& path, IndexedImage& image) {
   image.pixels.assign(static_cast<size_t>(image.width) * image.height, '\0');
   std::vector<png_bytep> rows(static_cast<size_t>(image.height));
   for (int y = 0; y < image.height; ++y) {
-    rows[y] = reinterpret_cast<png_bytep>(image.pixels.data()) + static_cast<size_t>(y) * image.width;
+    rows[y] =
+        reinterpret_cast<png_bytep>(image.pixels.data()) + static_cast<size_t>(y) * image.width;
   }
   png_read_image(png, rows.data());
   png_destroy_read_struct(&png, &info, nullptr);
@@ -55,6 +56,7 @@ std::string compare_with_golden(const std::string& actual_path, const std::strin
   const std::string golden_path = std::string(KAVIRON_GOLDEN_DIR) + "/" + name + ".png";
   const char* update = std::getenv("KAVIRON_UPDATE_GOLDENS");
   if (update && update[0] == '1') {
+    std::filesystem::create_directories(KAVIRON_GOLDEN_DIR);
     std::filesystem::copy_file(actual_path, golden_path,
                                std::filesystem::copy_options::overwrite_existing);
     return {};

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/harness/program_run.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,8 +16,8 @@ extern char** environ;
 namespace harness {
 
 std::string scratch_dir(const std::string& name) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("kaviron-test-" + std::to_string(::getpid())) / name;
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("kaviron-test-" + std::to_string(::getpid())) / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string() + "/";
@@ -46,8 +46,10 @@ RunResult run_kaviron(const std::vector<std::string>& args) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   RunResult result;
   pid_t pid = 0;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
@@ -64,8 +66,8 @@ RunResult run_kaviron(const std::vector<std::string>& args) {
 RunResult run_script(const std::string& dir, const std::string& script,
                      const std::vector<std::string>& extra) {
   write_text_file(dir + "script.keys", script);
-  std::vector<std::string> args{"--headless", "--dir", dir, "--keys", dir + "script.keys",
-                                "--events", dir + "events.log"};
+  std::vector<std::string> args{"--headless", "--dir",           dir, "--keys", dir + "script.keys",
+                                "--events",   dir + "events.log"};
   args.insert(args.end(), extra.begin(), extra.end());
   RunResult result = run_kaviron(args);
   std::istringstream log(read_text_file(dir + "events.log"));

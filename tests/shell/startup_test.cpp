@@ -3,6 +3,9 @@
 // journal arguments and the end of a key script.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
 
 namespace {
@@ -43,6 +46,44 @@ TEST(StartupScript, AScriptThatRunsOutEndsAfterTenSecondsWithCodeThree) {
   EXPECT_EQ(result.exit_code, 3);
   ASSERT_FALSE(result.events.empty());
   EXPECT_NE(result.events.back().find("script-ended"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+int shot_height(const std::string& png) {
+  harness::IndexedImage image;
+  return harness::read_indexed_png(png, image) ? image.height : -1;
+}
+
+TEST(StartupSwitches, EgaInAnyCaseAndAnyPositionGivesThe350RowScreen) {
+  for (const char* word : {"/EGA", "/ega", "/EgaX"}) {
+    const auto dir = harness::scratch_dir("ega");
+    const auto result = run_script(dir, "key Enter\nkey Esc\nkey Enter\n",
+                                   {"/at", word, "--shot", dir + "screen.png"});
+    EXPECT_EQ(shot_height(dir + "screen.png"), 350) << word;
+  }
+  const auto dir = harness::scratch_dir("vga");
+  run_script(dir, "key Enter\nkey Esc\nkey Enter\n", {"/EG", "--shot", dir + "screen.png"});
+  EXPECT_EQ(shot_height(dir + "screen.png"), 480);
+}
+
+TEST(StartupJournal, TwoArgumentsRecordTheKeysThreeOpenNoJournal) {
+  const auto dir = harness::scratch_dir("journal-args");
+  run_script(dir, "type x\n", {"w", dir + "keys.jnl"});
+  EXPECT_EQ(harness::read_text_file(dir + "keys.jnl"), "x");
+
+  const auto three = harness::scratch_dir("journal-three");
+  run_script(three, "type x\n", {"/EGA", "w", three + "keys.jnl"});
+  EXPECT_FALSE(std::filesystem::exists(three + "keys.jnl"));
+}
+
+TEST(StartupJournal, AJournalThatCannotBeOpenedIsSimplyAbsent) {
+  const auto dir = harness::scratch_dir("journal-missing");
+  const auto result = run_script(dir, "type x\n", {"r", dir + "no-such-journal"});
+  EXPECT_NE(result.exit_code, 1);
+  EXPECT_EQ(result.errors, "");
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Where the program looks for its files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/platform.h"
+#include "shell/program_paths.h"
+#include "tests/harness/program_run.h"
+
+namespace {
+
+class ProgramDirs : public ::testing::Test {
+ protected:
+  void start_with_dir(const std::string& dir) {
+    platform::reset();
+    platform::Options options;
+    options.headless = true;
+    options.program_dir = dir;
+    std::string error;
+    platform::start(options, error);
+  }
+  void TearDown() override {
+    shell::reset_program_paths();
+    platform::reset();
+  }
+};
+
+TEST_F(ProgramDirs, FontsDirIsTheFontsFolderWhenItExistsElseProgramDir) {
+  const std::string dir = harness::scratch_dir("dirs-plain");
+  start_with_dir(dir);
+  shell::set_program_dirs("/somewhere/kaviron");
+  EXPECT_EQ(shell::program_dir, dir);
+  EXPECT_EQ(shell::fonts_dir, dir);
+
+  std::filesystem::create_directory(dir + "FONTS");
+  shell::set_program_dirs("/somewhere/kaviron");
+  EXPECT_EQ(shell::fonts_dir, dir + "FONTS/");
+}
+
+TEST_F(ProgramDirs, WithoutDirTheProgramsOwnDirectoryServesWhenItHoldsTheData) {
+  const std::string dir = harness::scratch_dir("dirs-exe");
+  harness::write_text_file(dir + "KAVIRON.HLP", "");
+  start_with_dir("");
+  shell::set_program_dirs(dir + "kaviron");
+  EXPECT_EQ(shell::program_dir, dir);
+}
+
+TEST_F(ProgramDirs, KeptFilesGoToTheConfigDirectoryWhenProgramDirIsReadOnly) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
+  const std::string dir = harness::scratch_dir("dirs-readonly");
+  std::filesystem::permissions(
+      dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  start_with_dir(dir);
+  shell::set_program_dirs(dir + "kaviron");
+  EXPECT_NE(shell::kept_file_write_path("KAVIRON.INI").rfind(dir, 0), 0u);
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+}
+
+TEST(ProgramPath, TheRunningExecutableIsFoundWithADotStepRemoved) {
+  const std::string path = shell::resolve_program_path("kaviron_tests");
+  EXPECT_TRUE(std::filesystem::exists(path)) << path;
+  EXPECT_EQ(path.find("/./"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Key input on the headless keyboard and its virtual clock: the journals, the
+// periodic callback, the timed waits and the Esc unwinding.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/platform.h"
+#include "tests/harness/headless_screen.h"
+#include "tests/harness/program_run.h"
+#include "toolkit/clock.h"
+#include "toolkit/journal.h"
+#include "toolkit/key_input.h"
+
+namespace {
+
+using harness::HeadlessScreen;
+
+std::string script_file(const std::string& name, const std::string& text) {
+  const std::string path = harness::scratch_dir(name) + "script.keys";
+  harness::write_text_file(path, text);
+  return path;
+}
+
+TEST(Journal, RecordsOneByteAKeyAndPlaysItBackEvery300Ms) {
+  const std::string dir = harness::scratch_dir("journal");
+  const std::string journal = dir + "keys.jnl";
+  {
+    HeadlessScreen screen(false, script_file("journal-record", "type ab\nkey Left\ntype c\n"));
+    ASSERT_TRUE(toolkit::open_record_journal(journal));
+    uint16_t scan = 0;
+    EXPECT_EQ(toolkit::get_key(scan), 'a');
+    EXPECT_EQ(toolkit::get_key(scan), 'b');
+    EXPECT_EQ(toolkit::get_key(scan), 0);
+    EXPECT_EQ(scan, toolkit::kLeft);
+    EXPECT_EQ(toolkit::get_key(scan), 'c');
+    toolkit::close_journals();
+  }
+  EXPECT_EQ(harness::read_text_file(journal), std::string("ab\0c", 4));
+
+  HeadlessScreen screen(false, script_file("journal-replay", "type z\n"));
+  ASSERT_TRUE(toolkit::open_playback_journal(journal));
+  uint16_t scan = 1234;
+  const int64_t start_ms = platform::now_ms();
+  EXPECT_EQ(toolkit::get_key(scan), 'a');
+  EXPECT_EQ(platform::now_ms() - start_ms, 300);
+  EXPECT_EQ(toolkit::get_key(scan), 'b');
+  EXPECT_EQ(toolkit::get_key(scan), 0);
+  EXPECT_EQ(scan, 1234);  // a journal key leaves the caller's scan word alone
+  EXPECT_EQ(toolkit::get_key(scan), 'c');
+  EXPECT_EQ(platform::now_ms() - start_ms, 1200);
+  // The journal is used up: keys come from the keyboard again.
+  EXPECT_EQ(toolkit::get_key(scan), 'z');
+  EXPECT_FALSE(toolkit::playback_open());
+}
+
+TEST(Journal, DiscardingTypeAheadDuringPlaybackLeavesTheJournalAlone) {
+  const std::string dir = harness::scratch_dir("journal-discard");
+  harness::write_text_file(dir + "keys.jnl", "xy");
+  HeadlessScreen screen(false, script_file("journal-discard-keys", "type q\n"));
+  ASSERT_TRUE(toolkit::open_playback_journal(dir + "keys.jnl"));
+  toolkit::pause_for_key(0);  // must neither read the journal nor block
+  toolkit::error_flash();
+  uint16_t scan = 0;
+  EXPECT_EQ(toolkit::get_key(scan), 'x');
+  EXPECT_EQ(toolkit::get_key(scan), 'y');
+}
+
+int g_calls = 0;
+void count_call() {
+  ++g_calls;
+}
+void slow_call() {
+  ++g_calls;
+  if (g_calls == 1) platform::delay_ms(2500);  // the first call takes 2.5 s of work
+}
+
+TEST(PeriodicCallback, OneSecondIsEighteenTicksAndLateCallsCatchUp) {
+  HeadlessScreen screen(false, script_file("callback", "wait 3500\ntype k\n"));
+  g_calls = 0;
+  toolkit::set_periodic_callback(count_call, 1);
+  uint16_t scan = 0;
+  EXPECT_EQ(toolkit::read_key(scan), 'k');
+  // 3.5 s is 63 ticks: calls are due after 19, 37 and 55 ticks.
+  EXPECT_EQ(g_calls, 3);
+
+  toolkit::set_periodic_callback(nullptr, 0);
+  HeadlessScreen again(false, script_file("callback-late", "wait 6000\ntype k\n"));
+  g_calls = 0;
+  toolkit::set_periodic_callback(slow_call, 1);
+  int32_t second_call_ticks = -1;
+  while (!toolkit::key_available()) {
+    if (g_calls == 2 && second_call_ticks < 0) second_call_ticks = toolkit::clock_ticks();
+  }
+  // The first call was due at tick 19 and took until tick 64; the second is
+  // due at once (tick 37 has passed) instead of a full second later.
+  EXPECT_GE(second_call_ticks, 64);
+  EXPECT_LE(second_call_ticks, 65);
+  toolkit::set_periodic_callback(nullptr, 0);
+}
+
+TEST(TimedWaits, PauseEndsAtTheTimeOrAtAKeyAndDropsTheKey) {
+  HeadlessScreen screen(false, script_file("pause", "wait 500\ntype a\ntype b\n"));
+  int64_t start = platform::now_ms();
+  toolkit::pause_for_key(2000);
+  // The key after the wait ends the pause early and is dropped with it.
+  EXPECT_LT(platform::now_ms() - start, 700);
+  uint16_t scan = 0;
+  EXPECT_EQ(toolkit::get_key(scan), 'b');
+  start = platform::now_ms();
+  toolkit::pause_for_key(2000);
+  EXPECT_GE(platform::now_ms() - start, 2000);
+  EXPECT_LT(platform::now_ms() - start, 2200);
+}
+
+TEST(TimedWaits, WaitKeyTimedReportsTheTimeout) {
+  HeadlessScreen screen(false, script_file("timed", "wait 1000\nkey Right\n"));
+  int timed_out = -1;
+  uint16_t scan = 0;
+  EXPECT_EQ(toolkit::wait_key_timed(300, timed_out, scan), 0);
+  EXPECT_EQ(timed_out, 1);
+  EXPECT_EQ(toolkit::wait_key_timed(30000, timed_out, scan), 0);
+  EXPECT_EQ(timed_out, 0);
+  EXPECT_EQ(scan, toolkit::kRight);
+}
+
+struct CleanupMark {
+  bool& ran;
+  ~CleanupMark() { ran = true; }
+};
+
+void nested_read(bool& inner_cleanup) {
+  CleanupMark mark{inner_cleanup};
+  uint16_t scan = 0;
+  toolkit::get_key(scan);
+  FAIL() << "no code may run after the Esc";
+}
+
+TEST(EscUnwind, EscUnwindsThroughNestedCallsWhenEnabled) {
+  HeadlessScreen screen(false, script_file("esc", "key Esc\nkey Esc\n"));
+  uint16_t scan = 0;
+  EXPECT_EQ(toolkit::get_key(scan), toolkit::kEsc);  // not enabled: an ordinary key
+  toolkit::esc_unwind_enabled = true;
+  bool inner_cleanup = false, landed = false;
+  try {
+    nested_read(inner_cleanup);
+  } catch (const toolkit::EscUnwind&) {
+    landed = true;
+  }
+  EXPECT_TRUE(landed);
+  EXPECT_TRUE(inner_cleanup);
+  toolkit::esc_unwind_enabled = false;
+}
+
+TEST(StatusService, TheFirstEmptyCheckMovesToTheEnhancedServiceUnlessPinned) {
+  {
+    HeadlessScreen screen(false, script_file("status", "wait 5\ntype a\n"));
+    EXPECT_EQ(toolkit::keyboard_status_function(), 0x01);
+    toolkit::key_available();
+    EXPECT_EQ(toolkit::keyboard_status_function(), 0x11);
+  }
+  HeadlessScreen screen(true, script_file("status-ega", "wait 5\ntype a\n"));
+  toolkit::keep_standard_keyboard = true;
+  toolkit::key_available();
+  EXPECT_EQ(toolkit::keyboard_status_function(), 0x01);
+}
+
+TEST(ErrorFlash, FlashesTheBackgroundRedFor200Ms) {
+  HeadlessScreen screen(false, script_file("flash-keys", "type a\n"));
+  const int64_t start = platform::now_ms();
+  toolkit::error_flash();
+  EXPECT_GE(platform::now_ms() - start, 200);
+  EXPECT_LE(platform::now_ms() - start, 201);
+  EXPECT_EQ(platform::frame().background, 0);
+  uint16_t scan = 0;
+  EXPECT_EQ(toolkit::read_key(scan), 'a');  // a key not yet typed is not dropped
+}
+
+}  // namespace
