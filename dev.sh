@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libfreetype-dev libgtest-dev
           libbenchmark-dev culmus culmus-fancy hershey-fonts-data console-setup-linux
-          xvfb xauth)
+          xvfb xauth clang-14 libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -31,6 +31,29 @@ build() {  # build DIR [cmake options...]
   cmake --build "$dir" -j "$jobs"
 }
 
+# Each reader of outside files is fuzzed for a while from its seed corpus.
+fuzz() {
+  build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DKAVIRON_FUZZ=ON -DKAVIRON_TESTS=OFF \
+    -DKAVIRON_BENCH=OFF
+  local seconds=${KAVIRON_FUZZ_SECONDS:-20} failed=0
+  for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
+    [ -x "$fuzzer" ] || continue
+    local name; name=$(basename "$fuzzer" _fuzz)
+    local corpus; corpus=$(mktemp -d)
+    cp tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
+    if "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix=build-fuzz/"$name"- "$corpus" >build-fuzz/"$name".log 2>&1; then
+      echo "fuzz $name: no fault in ${seconds}s"
+    else
+      echo "fuzz $name: FAULT (see build-fuzz/$name.log)"; tail -30 build-fuzz/"$name".log
+      failed=1
+    fi
+    rm -rf "$corpus"
+  done
+  echo "fuzzers done"
+  return $failed
+}
+
 case "${1:-run}" in
   run)
     install_missing
@@ -42,6 +65,7 @@ case "${1:-run}" in
     install_missing
     build build
     (cd build && ctest --output-on-failure -j "$jobs")
+    fuzz
     build build-asan -DKAVIRON_SANITIZE=ON -DKAVIRON_BENCH=OFF
     (cd build-asan && ctest --output-on-failure -j "$jobs")
     ;;
