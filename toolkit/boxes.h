@@ -30,4 +30,7 @@ void* show_help_box(int& x, int width, int y, const char* line1, const char* lin
 extern bool use_image_pool;
 void set_image_pool(uint8_t* address, uint32_t free_bytes);
 
+// Forgets the image pool and its flag (tests).
+void reset_boxes();
+
 }  // namespace toolkit

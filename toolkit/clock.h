@@ -14,6 +14,8 @@ inline int32_t clock_ticks() {
   return static_cast<int32_t>(static_cast<double>(platform::now_ms()) * kTicksPerSecond / 1000.0);
 }
 
-inline void delay_ms(int ms) { platform::delay_ms(ms); }
+inline void delay_ms(int ms) {
+  platform::delay_ms(ms);
+}
 
 }  // namespace toolkit

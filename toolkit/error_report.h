@@ -14,5 +14,11 @@ bool report_error(int code, const char* argument);
 
 // Installed at start-up: asked about device errors by the file layer; true to retry.
 void install_critical_error_handler();
+// The handler itself: shows the device error in the low-memory message box
+// and returns true (retry) on Enter, false (fail) on Esc.
+bool critical_error_handler(int device_error, const std::string& path, bool character_device);
+
+// Clears the printing flag (tests).
+void reset_error_reports();
 
 }  // namespace toolkit

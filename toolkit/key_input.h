@@ -15,8 +15,17 @@ namespace toolkit {
 // scan 0; extended keys carry character 0 and one of these scan codes.
 enum KeyChar : uint8_t { kBackspace = 8, kEnter = 13, kEsc = 27 };
 enum KeyScan : uint16_t {
-  kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80,
-  kPageDown = 81, kIns = 82, kDel = 83, kF1 = 59,
+  kHome = 71,
+  kUp = 72,
+  kPageUp = 73,
+  kLeft = 75,
+  kRight = 77,
+  kEnd = 79,
+  kDown = 80,
+  kPageDown = 81,
+  kIns = 82,
+  kDel = 83,
+  kF1 = 59,
 };
 
 // Thrown by get_key on Esc while esc_unwind_enabled is set; the code that set

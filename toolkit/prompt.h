@@ -19,4 +19,10 @@ constexpr int kLowMemoryReserveBytes = 15000;
 void register_low_memory_reserve(uint8_t* buffer);
 bool show_message_low_memory(const char* message);
 
+// Set by show_retry_message for the length of its dialog.
+extern bool retry_prompt;
+
+// Forgets the low-memory reserve and the mode flags (tests).
+void reset_prompts();
+
 }  // namespace toolkit

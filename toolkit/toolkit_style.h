@@ -7,16 +7,16 @@ namespace toolkit {
 
 // Computed once after the graphics mode is open; pixels.
 struct ToolkitGeometry {
-  int item_height = 36;     // h
-  int corner_radius = 9;    // r
-  int side_pad = 5;         // p
-  int gap = 8;              // g
-  int shadow_depth = 11;    // s
+  int item_height = 36;   // h
+  int corner_radius = 9;  // r
+  int side_pad = 5;       // p
+  int gap = 8;            // g
+  int shadow_depth = 11;  // s
   int cascade_dx = 45;
   int cascade_dy = 45;
-  int origin_x = -45;       // X0: top-left corner of the innermost open menu or prompt
-  int origin_y = -45;       // Y0
-  int item_width = 0;       // w of the innermost open menu or prompt
+  int origin_x = -45;  // X0: top-left corner of the innermost open menu or prompt
+  int origin_y = -45;  // Y0
+  int item_width = 0;  // w of the innermost open menu or prompt
 };
 extern ToolkitGeometry geometry;
 void init_toolkit_geometry();

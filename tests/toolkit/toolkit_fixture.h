@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A headless VGA or EGA screen with the toolkit's state fresh and its
+// geometry worked out for that screen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "display/kit.h"
+#include "display/text_draw.h"
+#include "platform/platform.h"
+#include "shell/startup.h"
+#include "tests/harness/headless_screen.h"
+#include "tests/harness/program_run.h"
+#include "toolkit/boxes.h"
+#include "toolkit/error_report.h"
+#include "toolkit/prompt.h"
+#include "toolkit/toolkit_style.h"
+
+namespace toolkit_test {
+
+inline void reset_toolkit_state() {
+  toolkit::reset_toolkit_style();
+  toolkit::reset_boxes();
+  toolkit::reset_prompts();
+  toolkit::reset_error_reports();
+  hebrew::reset_text_state();
+}
+
+class ToolkitScreen {
+ public:
+  explicit ToolkitScreen(bool ega = false, const std::string& script = "") : screen_(ega, script) {
+    reset_toolkit_state();
+    shell::ega_mode = ega;
+    toolkit::init_toolkit_geometry();
+  }
+  ~ToolkitScreen() {
+    reset_toolkit_state();
+    shell::ega_mode = false;
+  }
+  harness::HeadlessScreen& screen() { return screen_; }
+  int pixel(int x, int y) const { return screen_.pixel(x, y); }
+
+ private:
+  harness::HeadlessScreen screen_;
+};
+
+// Writes a key script into the test's scratch folder and returns its path.
+inline std::string write_script(const std::string& name, const std::string& text) {
+  const std::string path = harness::scratch_dir("toolkit-" + name) + "script.keys";
+  harness::write_text_file(path, text);
+  return path;
+}
+
+// Fills the whole screen with one colour, so cleared and restored areas show.
+inline void paint_screen(int color) {
+  kit::setviewport(0, 0, kit::getmaxx(), kit::getmaxy(), true);
+  kit::setfillstyle(kit::kSolidFill, color);
+  kit::bar(0, 0, kit::getmaxx(), kit::getmaxy());
+}
+
+}  // namespace toolkit_test

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A menu button in the raised look: bevels in light and dark shade, the
+// rounded face, its number, the English label on the left and the Hebrew
+// label with its vowel marks on the right.
+#include <string>
+
+#include "display/kit.h"
+#include "display/text_draw.h"
+#include "shell/startup.h"
+#include "toolkit/boxes.h"
+#include "toolkit/button_position.h"
+#include "toolkit/menu.h"
+
+namespace toolkit {
+namespace {
+
+void fill_polygon(int color, std::initializer_list<kit::Point> points) {
+  kit::setfillstyle(kit::kSolidFill, color);
+  kit::setcolor(color);
+  kit::fillpoly(static_cast<int>(points.size()), points.begin());
+}
+
+// The bevels that make the button stand out of the box: light on the left and
+// below, dark on the right, with an edge-coloured line along the lower fold.
+void draw_raised_bevels(int x, int y, int w) {
+  const ToolkitGeometry& g = geometry;
+  const int h = g.item_height, r = g.corner_radius, p = g.side_pad, s = g.shadow_depth;
+  const int q = r / 2;
+  fill_polygon(colors.light_shade,
+               {{x + r, y}, {x + q, y + h - r}, {x - p, y + h + s}, {x - p, y + p}, {x + r, y}});
+  fill_polygon(colors.light_shade, {{x + w - q, y + h - r},
+                                    {x + q, y + h - r},
+                                    {x - p, y + h + s},
+                                    {x + w + p, y + h + s},
+                                    {x + w - q, y + h - r}});
+  kit::setcolor(colors.edge);
+  kit::line(x + q, y + h - r, x - p, y + h + s);
+  fill_polygon(colors.dark_shade, {{x + w - q, y + h - r},
+                                   {x + w - r, y},
+                                   {x + w + p, y + p},
+                                   {x + w + p, y + h + s},
+                                   {x + w - q, y + h - r}});
+}
+
+}  // namespace
+
+void draw_menu_item(int row, int width, const char* english, const char* hebrew,
+                    const char* vowel_row) {
+  const ToolkitGeometry& g = geometry;
+  const ButtonPosition at = button_position(row);
+  const int x = at.x, y = at.y, w = width, h = g.item_height, r = g.corner_radius;
+  const int q = r / 2;
+  draw_raised_bevels(x, y, w);
+
+  kit::setcolor(colors.frame);
+  kit::setfillstyle(kit::kSolidFill, colors.fill);
+  draw_rounded_box(x, y, x + w, y + h, r, true);
+
+  kit::settextjustify(kit::kLeftText, kit::kTopText);
+  if (!hide_item_numbers) {
+    kit::setcolor(colors.number);
+    kit::outtextxy(x + q, y + q, std::to_string(row + 1).c_str());
+  }
+  kit::setcolor(colors.label);
+  kit::settextjustify(kit::kLeftText, kit::kCenterText);
+  kit::outtextxy(x + r + q, y + h / 2, english ? english : "");
+  kit::settextjustify(kit::kLeftText, kit::kTopText);
+
+  const int right = x + w - r;
+  const int top = y + r - (shell::ega_mode ? 2 : 0);
+  hebrew::draw_key_text_at(right, top, hebrew ? hebrew : "");
+  kit::moveto(right, top);
+  hebrew::draw_key_vowel_row(hebrew ? hebrew : "", vowel_row ? vowel_row : "");
+}
+
+void frame_menu_item(int row) {
+  const ToolkitGeometry& g = geometry;
+  const ButtonPosition at = button_position(row);
+  const int x = at.x, y = at.y, w = g.item_width, h = g.item_height, r = g.corner_radius;
+  kit::setcolor(colors.frame);
+  draw_rounded_box(x, y, x + w, y + h, r, false);
+  kit::setcolor(colors.fill);
+  draw_rounded_box(x + 1, y + 1, x + w - 1, y + h - 1, r - 1, false);
+}
+
+void highlight_menu_item(int row, bool on) {
+  if (!on) {
+    frame_menu_item(row);
+    return;
+  }
+  // Both outlines in the highlight colour make a two-pixel ring.
+  const int frame = colors.frame, fill = colors.fill;
+  colors.frame = colors.highlight;
+  colors.fill = colors.highlight;
+  frame_menu_item(row);
+  colors.frame = frame;
+  colors.fill = fill;
+}
+
+void load_item_colors(int item, const uint8_t* item_colors) {
+  const uint8_t* c = item_colors + 4 * item;
+  set_toolkit_colors(c[0], c[1], c[2], c[3]);
+}
+
+}  // namespace toolkit
