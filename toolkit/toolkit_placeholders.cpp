@@ -8,10 +8,6 @@ namespace toolkit {
 
 bool printing_in_progress = false;
 
-int run_menu(int, int, const char* const*, const char* const*, const char* const*, const uint8_t*,
-             const MenuHandler*, int, int16_t&) {
-  return -1;
-}
 void prompt_answer(const char*, char* answer, int, int16_t&) {
   answer[0] = 0;
 }

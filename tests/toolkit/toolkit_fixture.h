@@ -10,6 +10,7 @@
 #include "display/text_draw.h"
 #include "platform/platform.h"
 #include "shell/startup.h"
+#include "tests/harness/golden.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
 #include "toolkit/boxes.h"
@@ -45,11 +46,25 @@ class ToolkitScreen {
   harness::HeadlessScreen screen_;
 };
 
-// Writes a key script into the test's scratch folder and returns its path.
-inline std::string write_script(const std::string& name, const std::string& text) {
-  const std::string path = harness::scratch_dir("toolkit-" + name) + "script.keys";
-  harness::write_text_file(path, text);
-  return path;
+// A key script in the test's own scratch folder. "$DIR/" in the text stands
+// for that folder, so screenshots land there.
+struct Script {
+  std::string dir;
+  std::string path;
+  Script(const std::string& name, std::string text) : dir(harness::scratch_dir("toolkit-" + name)) {
+    for (size_t at = text.find("$DIR/"); at != std::string::npos; at = text.find("$DIR/")) {
+      text.replace(at, 5, dir);
+    }
+    path = dir + "script.keys";
+    harness::write_text_file(path, text);
+  }
+};
+
+// A colour index of a screenshot taken by a script, or -1 when it is missing.
+inline int shot_pixel(const std::string& png, int x, int y) {
+  harness::IndexedImage image;
+  if (!harness::read_indexed_png(png, image) || x >= image.width || y >= image.height) return -1;
+  return static_cast<uint8_t>(image.pixels[static_cast<size_t>(y) * image.width + x]);
 }
 
 // Fills the whole screen with one colour, so cleared and restored areas show.

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The screen under a menu: saved in the menu's save mode (run-length packed
+// in mode 1 when that pays) and put back when the menu closes.
+#pragma once
+
+#include <cstdint>
+
+namespace toolkit {
+
+class MenuSavedArea {
+ public:
+  MenuSavedArea() = default;
+  ~MenuSavedArea();  // gives back whatever is still held
+  MenuSavedArea(const MenuSavedArea&) = delete;
+  MenuSavedArea& operator=(const MenuSavedArea&) = delete;
+
+  // Saves the rectangle; sets restore_failed when a saving mode saved nothing.
+  void save(int x0, int y0, int x1, int y1, int save_mode, int16_t& restore_failed);
+  // Puts the saved area back at (x0, y0) and gives it back; sets
+  // restore_failed when a saving mode cannot put anything back.
+  void put_back(int x0, int y0, int16_t& restore_failed);
+
+ private:
+  void release_all();
+  int save_mode_ = 0;
+  void* plain_ = nullptr;      // the image as the kit took it
+  uint8_t* packed_ = nullptr;  // or its run-length packed copy
+  uint32_t plain_bytes_ = 0;
+  uint32_t packed_bytes_ = 0;
+};
+
+}  // namespace toolkit
