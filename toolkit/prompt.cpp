@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The answer dialog: a one-button box holding the question and, right after
+// it, a field in which a one-line answer is typed over and edited.
+#include "toolkit/prompt.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "display/kit.h"
+#include "platform/platform.h"
+#include "toolkit/boxes.h"
+#include "toolkit/cascade_step.h"
+#include "toolkit/clock.h"
+#include "toolkit/key_input.h"
+#include "toolkit/menu.h"
+#include "toolkit/toolkit_style.h"
+
+namespace toolkit {
+
+bool retry_prompt = false;
+
+namespace {
+
+constexpr double kHelpDelaySeconds = 5.0;
+constexpr int kFlashMs = 200;
+constexpr uint8_t kBackgroundColor = 0;
+constexpr uint8_t kFlashColor = 4;
+
+// Keys come from the keyboard itself in the low-memory form (no journal, no
+// periodic callback), through the direct read otherwise.
+bool take_dialog_key(uint8_t& character, uint16_t& scan) {
+  scan = 0;
+  if (use_image_pool) {
+    platform::KeyEvent key;
+    if (!platform::key_waiting(&key)) return false;
+    key = platform::take_key();
+    character = key.character;
+    if (character == 0) scan = key.scan;
+    return true;
+  }
+  if (!key_available()) return false;
+  character = read_key(scan);
+  return true;
+}
+
+void drop_waiting_keys() {
+  if (use_image_pool) {
+    while (platform::key_waiting(nullptr)) platform::take_key();
+  } else {
+    pause_for_key(0);
+  }
+}
+
+// The red flash of a refused key. The low-memory form flashes without the
+// key-input layer, so the periodic callback cannot run inside it.
+void refuse_key() {
+  if (!use_image_pool) {
+    error_flash();
+    return;
+  }
+  kit::setbkcolor(kFlashColor);
+  platform::delay_ms(kFlashMs);
+  kit::setbkcolor(kBackgroundColor);
+  while (platform::key_waiting(nullptr)) platform::take_key();
+}
+
+class AnswerField {
+ public:
+  AnswerField(char* answer, int cells, int x, int y)
+      : answer_(answer),
+        cells_(cells),
+        y_(y),
+        px_(x),
+        length_(static_cast<int>(std::strlen(answer))),
+        cell_width_(kit::textwidth("a")),
+        cell_height_(kit::textheight("a")) {}
+
+  int cursor() const { return cursor_; }
+
+  // The cursor: two exclusive-or lines in the fill colour; drawn twice it is gone.
+  void toggle_cursor() const {
+    const int old_color = kit::getcolor();
+    kit::setwritemode(kit::kXorMode);
+    kit::setcolor(colors.fill);
+    const int base = y_ + cell_height_ / 2;
+    kit::line(px_, base - 1, px_ + cell_width_ - 1, base - 1);
+    kit::line(px_, base, px_ + cell_width_ - 1, base);
+    kit::setwritemode(kit::kCopyMode);
+    kit::setcolor(old_color);
+  }
+
+  // Handles one key other than Enter and Esc; false when it is refused.
+  bool handle(uint8_t character, uint16_t scan) {
+    if (character >= 32 && character <= 126) return type(static_cast<char>(character));
+    if (character == kBackspace) return backspace();
+    if (character == 0) return extended(scan);
+    return false;
+  }
+
+ private:
+  bool type(char c) {
+    if (cursor_ >= cells_ - 1) return false;
+    answer_[cursor_] = c;
+    ++cursor_;
+    if (cursor_ > length_) {
+      ++length_;
+      answer_[length_] = 0;
+    }
+    clear_cells(px_, 1);
+    draw_from(cursor_ - 1, px_);
+    px_ += cell_width_;
+    return true;
+  }
+
+  bool backspace() {
+    if (cursor_ <= 0) return false;
+    std::memmove(answer_ + cursor_ - 1, answer_ + cursor_,
+                 static_cast<size_t>(length_ - cursor_ + 1));
+    --cursor_;
+    --length_;
+    px_ -= cell_width_;
+    clear_cells(px_, length_ - cursor_ + 1);
+    draw_from(cursor_, px_);
+    return true;
+  }
+
+  bool extended(uint16_t scan) {
+    switch (scan) {
+      case kLeft:
+        if (cursor_ <= 0) return false;
+        --cursor_;
+        px_ -= cell_width_;
+        return true;
+      case kRight:
+        if (cursor_ >= length_) return false;
+        ++cursor_;
+        px_ += cell_width_;
+        return true;
+      case kHome:
+        px_ -= cursor_ * cell_width_;
+        cursor_ = 0;
+        return true;
+      case kEnd:
+        if (length_ > 0) {
+          px_ += (length_ - 1 - cursor_) * cell_width_;
+          cursor_ = length_ - 1;
+        }
+        return true;
+      case kDel:
+        if (cursor_ >= length_) return false;
+        std::memmove(answer_ + cursor_, answer_ + cursor_ + 1,
+                     static_cast<size_t>(length_ - cursor_));
+        --length_;
+        clear_cells(px_, length_ - cursor_ + 1);
+        draw_from(cursor_, px_);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void clear_cells(int x, int count) const {
+    kit::setfillstyle(kit::kSolidFill, colors.fill);
+    kit::bar(x, y_ - cell_height_ / 2, x + count * cell_width_ - 1, y_ + cell_height_ / 2);
+  }
+
+  void draw_from(int index, int x) const { kit::outtextxy(x, y_, answer_ + index); }
+
+  char* answer_;
+  int cells_;
+  int y_;
+  int px_;
+  int cursor_ = 0;
+  int length_;
+  int cell_width_;
+  int cell_height_;
+};
+
+// A saved screen area given back when the dialog ends, even by an exception.
+// Areas from the image pool are never given back.
+struct HeldArea {
+  void* image = nullptr;
+  ~HeldArea() { release_screen_area(image); }
+  void put_back(int x, int y) {
+    kit::putimage(x, y, image, kit::kCopyPut);
+    release_screen_area(image);
+    image = nullptr;
+  }
+};
+
+const char* timed_help_line(int cells, int cursor) {
+  if (cells <= 1) return "Read the message and";
+  return cursor > 0 ? "Retype or modify text, then" : "Type the requested answer and";
+}
+
+}  // namespace
+
+void prompt_answer(const char* question, char* answer, int field_length, int16_t& restore_failed) {
+  const bool low_memory = use_image_pool;
+  drop_waiting_keys();
+
+  CascadeStep cascade;
+  ToolkitGeometry& g = geometry;
+  const int help_x = g.origin_x;
+  int cells = field_length;
+  int w = kit::textwidth(question) + cells * kit::textwidth("x") + 2 * g.corner_radius;
+  int box_width = w + 2 * (g.gap + g.side_pad);
+  const int box_height = g.item_height + 2 * g.gap + g.shadow_depth;
+  int x1 = g.origin_x + box_width;
+  const int y1 = g.origin_y + box_height;
+  if (x1 > kit::getmaxx()) {
+    const int overhang = x1 - kit::getmaxx();
+    x1 -= overhang;
+    box_width -= overhang;
+    w -= overhang;
+    // The field only ever shrinks: the caller's buffer holds field_length bytes.
+    cells = std::min(cells, (w - kit::textwidth(question)) / kit::textwidth("x"));
+  }
+  g.item_width = w;
+
+  uint32_t saved_bytes = 0;
+  HeldArea saved;
+  saved.image = save_screen_area(g.origin_x, g.origin_y, x1, y1, 2, saved_bytes);
+
+  clear_box_area(g.origin_x, g.origin_y, x1, y1, false);
+  kit::setcolor(colors.frame);
+  draw_rounded_box(g.origin_x, g.origin_y, x1, y1, g.corner_radius, false);
+  hide_item_numbers = true;
+  draw_menu_item(0, w, question, "", "");
+  hide_item_numbers = false;
+
+  const int r = g.corner_radius;
+  const int x = g.origin_x + g.side_pad + g.gap + r + r / 2 + kit::textwidth(question);
+  const int y = g.origin_y + g.gap + g.item_height / 2;
+  kit::settextjustify(kit::kLeftText, kit::kCenterText);
+  kit::setcolor(colors.number);
+  kit::moveto(x, y);
+  if (answer[0]) kit::outtextxy(x, y, answer);
+
+  AnswerField field(answer, cells, x, y);
+  field.toggle_cursor();
+  const int32_t shown_at = clock_ticks();
+
+  bool help_shown = false;
+  HeldArea help;
+  int help_left = help_x;
+  const int help_y = y1 + kit::textheight("xx");
+  for (;;) {
+    if (!help_shown) {
+      const char* line1 = nullptr;
+      const char* line2 = "confirm with the Enter key";
+      if (low_memory) {
+        line1 = "Enter to continue,";
+        line2 = "Esc to cancel.";
+      } else if (retry_prompt) {
+        line1 = "Enter to retry,";
+        line2 = "Esc to cancel.";
+      } else if (static_cast<double>(clock_ticks() - shown_at) / kTicksPerSecond >
+                 kHelpDelaySeconds) {
+        line1 = timed_help_line(cells, field.cursor());
+      }
+      if (line1) {
+        help_shown = true;
+        help_left = help_x;
+        help.image = show_help_box(help_left, box_width, help_y, line1, line2);
+      }
+    }
+
+    uint8_t character = 0;
+    uint16_t scan = 0;
+    if (!take_dialog_key(character, scan)) continue;
+    if (character == kEsc) {
+      answer[0] = 0;
+      break;
+    }
+    if (character == kEnter) break;
+    field.toggle_cursor();
+    kit::setcolor(colors.number);
+    if (!field.handle(character, scan)) refuse_key();
+    field.toggle_cursor();
+  }
+
+  field.toggle_cursor();
+  kit::settextjustify(kit::kLeftText, kit::kTopText);
+  if (help.image) help.put_back(help_left, help_y);
+  if (saved.image) {
+    saved.put_back(g.origin_x, g.origin_y);
+  } else {
+    restore_failed = 1;
+    clear_box_area(g.origin_x, g.origin_y, x1, y1, true);
+  }
+}
+
+}  // namespace toolkit
