@@ -1,36 +1,45 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// (Placeholder: fonts without glyphs until the glyph tables are in.)
+// The current screen font and the glyph lookups made through it. The fonts
+// themselves are constant tables in display/fonts.
 #include "display/screen_font.h"
 
 namespace hebrew {
-
-const ScreenFont block_font = {{}, 22, 12};
-const ScreenFont script_font = {{}, 22, 12};
-
 namespace {
-const ScreenFont* g_current = &block_font;
-}
+
+constexpr uint8_t kSpace = 32;
+constexpr uint8_t kBet = 129;
+constexpr uint8_t kTav = 154;
+
+const ScreenFont* g_current_font = &block_font;
+
+}  // namespace
 
 const ScreenFont* select_screen_font(const ScreenFont* font) {
-  const ScreenFont* before = g_current;
-  g_current = font;
+  const ScreenFont* before = g_current_font;
+  if (font != nullptr) g_current_font = font;
   return before;
 }
+
 const ScreenFont* current_screen_font() {
-  return g_current;
+  return g_current_font;
 }
+
 const Glyph* glyph_of(uint8_t code) {
-  return g_current->glyphs[code];
+  return g_current_font->glyphs[code];
 }
+
 bool is_drawable(uint8_t code) {
-  return code == 32 || glyph_of(code) != nullptr;
+  return code == kSpace || glyph_of(code) != nullptr;
 }
+
 bool takes_dagesh(uint8_t code) {
-  const Glyph* g = glyph_of(code);
-  return code >= 129 && code <= 154 && g && g->dagesh;
+  if (code < kBet || code > kTav) return false;
+  const Glyph* glyph = glyph_of(code);
+  return glyph != nullptr && glyph->dagesh != nullptr;
 }
+
 void reset_screen_font() {
-  g_current = &block_font;
+  g_current_font = &block_font;
 }
 
 }  // namespace hebrew

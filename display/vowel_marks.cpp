@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Placing the dagesh and the vowel mark of a letter, and drawing whole vowel
+// rows under key strings and display strings.
+#include "display/keyboard_map.h"
+#include "display/kit.h"
+#include "display/screen_font.h"
+#include "display/text_draw.h"
+
+namespace hebrew {
+namespace {
+
+constexpr uint8_t kNoMark = 0x20;
+constexpr uint8_t kDagesh = 0x01;
+constexpr uint8_t kHolam = 168;
+constexpr uint8_t kVav = 133;
+constexpr uint8_t kFirstLetter = 128;
+
+// Advance width in font units, 0 without a glyph.
+int units(uint8_t code) {
+  const Glyph* glyph = glyph_of(code);
+  return glyph == nullptr ? 0 : glyph->advance;
+}
+
+// Halving is an arithmetic shift, rounding toward minus infinity.
+int half(int value) {
+  return value >> 1;
+}
+
+}  // namespace
+
+void draw_vowel_marks(int x, int y, uint8_t letter, uint8_t vowel_byte) {
+  if (letter < kFirstLetter) return;
+  const int shift = text_scale();
+  uint8_t mark = vowel_byte;
+  if (mark & kDagesh) {
+    kit::moveto(x, y);
+    draw_dagesh(letter);
+    mark = static_cast<uint8_t>(mark & ~kDagesh);
+  }
+  // Nothing more for a dagesh alone, or for "no mark" (with or without the
+  // dagesh bit): drawing the space glyph there would wipe a band of the letter.
+  if (mark == 0 || mark == kNoMark) return;
+  const Glyph* letter_glyph = glyph_of(letter);
+  const int vowel_class = letter_glyph == nullptr ? 0 : letter_glyph->vowel_class;
+  int offset = 0;
+  int top = y;
+  if (mark == kHolam) {
+    if (letter == kVav) {
+      const int difference = units(kVav) - units(kHolam);
+      offset = difference > 0 ? half(difference << shift) : 0;
+    } else {
+      offset = (units(letter) - 4) << shift;
+    }
+  } else if (vowel_class == 1) {
+    offset = 0;  // Right-aligned under the letter's stem.
+  } else if (vowel_class == 2) {
+    offset = (3 - half(units(mark))) << shift;  // Under the right stem.
+    if (offset < 0) offset = 0;
+  } else if (vowel_class == 3) {
+    // Raised into the letter; the 2 pixels stay 2 at every scale.
+    const int excess = (units(letter) - units(mark)) << shift;
+    offset = excess > 0 ? half(excess) + 2 : 0;
+    top = y - (7 << shift);
+  } else {
+    const int excess = (units(letter) - units(mark)) << shift;
+    offset = excess > 1 ? half(excess) : 0;
+  }
+  kit::moveto(x - offset, top);
+  draw_glyph(mark);
+}
+
+void draw_key_vowel_row(const char* key_string, const char* vowel_row) {
+  if (key_string == nullptr || vowel_row == nullptr) return;
+  int x = kit::getx();
+  const int y = kit::gety();
+  // The row drives the loop; it also stops at the end of the string, so a
+  // row longer than its string never reads past the string.
+  for (int i = 0; vowel_row[i] != '\0' && key_string[i] != '\0'; ++i) {
+    const uint8_t letter = keymap::display_code_of(static_cast<uint8_t>(key_string[i]));
+    const uint8_t mark = static_cast<uint8_t>(vowel_row[i]);
+    if (mark != kNoMark) draw_vowel_marks(x, y, letter, mark);
+    x -= glyph_width(letter);
+  }
+}
+
+void draw_display_vowel_row(const uint8_t* display_string, const char* vowel_row) {
+  if (display_string == nullptr || vowel_row == nullptr) return;
+  int x = kit::getx();
+  const int y = kit::gety();
+  for (int i = 0; vowel_row[i] != '\0' && display_string[i] != 0; ++i) {
+    const uint8_t mark = static_cast<uint8_t>(vowel_row[i]);
+    if (mark != kNoMark) draw_vowel_marks(x, y, display_string[i], mark);
+    x -= glyph_width(display_string[i]);
+  }
+}
+
+}  // namespace hebrew
