@@ -2,19 +2,54 @@
 #include "shell/startup_stages.h"
 
 #include "display/kit.h"
+#include "platform/files.h"
+#include "shell/color_sets.h"
+#include "shell/main_menu.h"
+#include "shell/settings_file.h"
+#include "shell/title_screen.h"
+#include "toolkit/error_report.h"
 #include "toolkit/key_input.h"
+#include "toolkit/toolkit_style.h"
 
 namespace shell {
 
-void before_everything_stage() {}
-
-void run_startup_stages() {
-  toolkit::esc_unwind_enabled = false;
-  // Until the title screen and the main menu exist: wait for one key.
-  kit::clearviewport();
-  toolkit::pause_for_key(-1);
+void before_everything_stage() {
+  write_main_menu_precomposed();
 }
 
-void shutdown_stage() {}
+void run_startup_stages() {
+  toolkit::install_critical_error_handler();
+  draw_title_first_half();
+  toolkit::init_toolkit_geometry();
+  toolkit::esc_unwind_enabled = false;
+  main_menu_item = 0;
+  color_set_index = 0;
+  load_settings();
+  // The Esc landing point: an Esc unwind from an activity comes back here and
+  // the program resumes with the main menu on a clean screen.
+  bool first_pass = true;
+  for (;;) {
+    try {
+      if (first_pass) {
+        first_pass = false;
+        apply_color_set(color_set_index);
+        draw_title_second_half();
+      }
+      kit::clearviewport();
+      run_main_menu_loop();
+      return;
+    } catch (const toolkit::EscUnwind&) {
+      // Whoever enabled the unwind has been left; it is off again here.
+      toolkit::esc_unwind_enabled = false;
+    }
+  }
+}
+
+void shutdown_stage() {
+  // The screen is back in text mode, so a device error while writing cannot
+  // be offered for retry: the settings are then simply not written.
+  platform::set_device_error_handler(nullptr);
+  save_settings();
+}
 
 }  // namespace shell

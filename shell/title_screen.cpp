@@ -7,6 +7,8 @@
 namespace shell {
 
 void draw_title_first_half() {}
-void draw_title_second_half() { toolkit::pause_for_key(-1); }
+void draw_title_second_half() {
+  toolkit::pause_for_key(-1);
+}
 
 }  // namespace shell

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The difficulty of Letter invaders, kept between runs in the settings file.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+constexpr int16_t kLowestGameLevel = 1;
+constexpr int16_t kHighestGameLevel = 10;
+constexpr int16_t kDefaultGameLevel = 3;
+
+// 1 (slowest) to 10 (fastest).
+extern int16_t game_level;
+
+void reset_game_level();
+
+}  // namespace game

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The six colour sets the user chooses from, and the one in use. A set is
+// four colours in the toolkit's order: fill, frame, highlight, label.
+#pragma once
+
+#include <cstdint>
+
+namespace shell {
+
+constexpr int kColorSetCount = 6;
+
+extern const uint8_t color_sets[kColorSetCount][4];
+
+// The current colour set, 0 to kColorSetCount - 1.
+extern int color_set_index;
+
+// Makes set index current and hands its colours to everything that keeps
+// colours: the on-screen keyboard, the toolkit, the game and the lessons.
+// An index outside the table is taken as set 0.
+void apply_color_set(int index);
+
+void reset_color_sets();
+
+}  // namespace shell

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The settings file KAVIRON.INI: the reading rules as a table of file
+// contents, the writer's order and format, and a round trip through the
+// real program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "display/screen_font.h"
+#include "editor/search_pattern.h"
+#include "game/game_level.h"
+#include "printing/draft_mode.h"
+#include "printing/printer_choice.h"
+#include "shell/color_sets.h"
+#include "shell/settings_file.h"
+#include "tests/harness/program_run.h"
+
+namespace {
+
+// The seven settings, as the reader leaves them.
+struct Settings {
+  int printer_model = 8;
+  int printer_port = 0;
+  bool draft_mode = false;
+  int color_set = 0;
+  bool script_font = false;
+  std::string search_pattern = "*.KAV";
+  int game_level = 3;
+  bool operator==(const Settings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Settings& s) {
+  return out << "{printer " << s.printer_model << ", port " << s.printer_port << ", draft "
+             << s.draft_mode << ", colour set " << s.color_set << ", script " << s.script_font
+             << ", pattern \"" << s.search_pattern << "\", level " << s.game_level << "}";
+}
+
+Settings current_settings() {
+  return {printing::printer_model, printing::printer_port,        printing::draft_mode,
+          shell::color_set_index,  hebrew::script_font_current(), editor::search_pattern,
+          game::game_level};
+}
+
+void reset_settings() {
+  printing::reset_printer_choice();
+  printing::reset_draft_mode();
+  shell::reset_color_sets();
+  hebrew::reset_screen_font();
+  editor::reset_search_pattern();
+  game::reset_game_level();
+}
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_settings(); }
+  void TearDown() override { reset_settings(); }
+  static Settings read(const std::string& text) {
+    reset_settings();
+    shell::apply_settings_text(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    return current_settings();
+  }
+};
+
+struct ReadCase {
+  const char* name;
+  std::string text;
+  Settings expected;
+};
+
+using namespace std::string_literals;
+
+const std::string k39 = std::string(39, 'x');
+
+const ReadCase kReadCases[] = {
+    {"IsScript needs upper-case YES", "IsScript=yes\n", {}},
+    {"IsScript looks at three characters only", "IsScript=YESTERDAY\n", {.script_font = true}},
+    {"IsScript other than YES selects the block font", "IsScript=YES\nIsScript=NO\n", {}},
+    {"E24DraftMode YES", "E24DraftMode=YES\r\n", {.draft_mode = true}},
+    {"ColorSet above 5 gives 0", "ColorSet=3\nColorSet=7\n", {.color_set = 0}},
+    {"ColorSet takes its first digit", "ColorSet=12\n", {.color_set = 1}},
+    {"ColorSet not a digit leaves the set", "ColorSet=3\nColorSet=x\n", {.color_set = 3}},
+    {"ColorSet empty leaves the set", "ColorSet=4\nColorSet=\n", {.color_set = 4}},
+    {"GameLevel 0 gives 1", "GameLevel=0\n", {.game_level = 1}},
+    {"GameLevel 25 gives 10", "GameLevel=25\n", {.game_level = 10}},
+    {"GameLevel with a sign is ignored", "GameLevel=5\nGameLevel=-3\n", {.game_level = 5}},
+    {"GameLevel stops at the first non-digit", "GameLevel=007x9\n", {.game_level = 7}},
+    {"GameLevel of many digits gives 10",
+     "GameLevel=" + std::string(28, '9') + "\n",
+     {.game_level = 10}},
+    {"GameLevel that wraps 16 bits still gives 10", "GameLevel=65537\n", {.game_level = 10}},
+    {"Port takes its first digit", "Port=3x\n", {.printer_port = 3}},
+    {"Port 7 is the last port", "Port=7\n", {.printer_port = 7}},
+    {"Port 8 and 9 name no port", "Port=2\nPort=8\nPort=9\n", {.printer_port = 2}},
+    {"A key with a space matches nothing", "Port = 1\n", {}},
+    {"Keys are matched with their case", "port=1\nGAMELEVEL=5\n", {}},
+    {"Printer E9 is index 2", "Printer=E9\n", {.printer_model = 2}},
+    {"Printer E9X matches no code", "Printer=E9X\n", {}},
+    {"Printer compares three characters", "Printer=X24 Proprinter\n", {.printer_model = 4}},
+    {"Printer codes match with their case", "Printer=lj2\n", {}},
+    {"Printer XXX is not a choice", "Printer=LJ2\nPrinter=XXX\n", {.printer_model = 5}},
+    {"SearchPattern is read up to the piece's end",
+     "SearchPattern=" + std::string(40, 'p') + "\n",
+     {.search_pattern = std::string(25, 'p')}},
+    {"SearchPattern may be emptied", "SearchPattern=\n", {.search_pattern = ""}},
+    {"SearchPattern keeps a second =", "SearchPattern=A=B\n", {.search_pattern = "A=B"}},
+    {"A key given twice takes its last value", "GameLevel=4\nGameLevel=6\n", {.game_level = 6}},
+    {"The value is cut at the first =, the key is not", "=GameLevel=5\n", {}},
+    {"No line end at the end", "ColorSet=2\r\nGameLevel=8", {.color_set = 2, .game_level = 8}},
+    {"The DOS end-of-file mark ends the file",
+     "ColorSet=2\r\n\x1A"
+     "ColorSet=4\r\n",
+     {.color_set = 2}},
+    {"A lone CR stays in the value", "SearchPattern=A\rB\n", {.search_pattern = "A\rB"}},
+    {"A zero byte ends its piece",
+     "GameLevel=\0"
+     "9\nColorSet=1\0junk\n"s,
+     {.color_set = 1}},
+    {"Binary bytes are ignored",
+     "\xFF\xFE\x01=\x80\n\x80\x81\x82\n\n\n=\n==\nPort=4\n",
+     {.printer_port = 4}},
+    {"A long line is read in pieces of 39 characters", k39 + "GameLevel=7\n", {.game_level = 7}},
+    {"A line of exactly 39 characters leaves an empty piece",
+     "SearchPattern=" + std::string(25, 'q') + "\nColorSet=5\n",
+     {.color_set = 5, .search_pattern = std::string(25, 'q')}},
+    {"A very long line without = changes nothing", std::string(5000, 'z') + "\n", {}},
+};
+
+TEST_F(SettingsFile, ReadingRules) {
+  for (const ReadCase& c : kReadCases) {
+    EXPECT_EQ(read(c.text), c.expected) << c.name;
+  }
+}
+
+TEST_F(SettingsFile, TheWrittenFileHasItsLinesInOrderWithCrLf) {
+  printing::printer_model = 5;
+  EXPECT_EQ(shell::settings_file_text(),
+            "E24DraftMode=NO\r\nIsScript=NO\r\nPrinter=LJ2\r\nPort=0\r\n"
+            "SearchPattern=*.KAV\r\nColorSet=0\r\nGameLevel=3\r\n");
+  printing::printer_model = 8;
+  EXPECT_EQ(shell::settings_file_text(),
+            "E24DraftMode=NO\r\nIsScript=NO\r\nPort=0\r\n"
+            "SearchPattern=*.KAV\r\nColorSet=0\r\nGameLevel=3\r\n");
+}
+
+TEST_F(SettingsFile, ALongSearchPatternIsWrittenWholeButReadBackCut) {
+  editor::search_pattern = std::string(79, 'L');
+  const std::string text = shell::settings_file_text();
+  EXPECT_NE(text.find("SearchPattern=" + std::string(79, 'L') + "\r\n"), std::string::npos);
+  EXPECT_EQ(read(text).search_pattern, std::string(25, 'L'));
+}
+
+TEST_F(SettingsFile, AValueWithALineEndCannotSplitItsLine) {
+  editor::search_pattern = "*.KAV\r\nGameLevel=9";
+  const std::string text = shell::settings_file_text();
+  EXPECT_NE(text.find("SearchPattern=*.KAV\r\nColorSet=0"), std::string::npos) << text;
+  EXPECT_EQ(read(text).game_level, 3);
+}
+
+// Through the real program: every setting read at start-up is written back
+// at shutdown, in the writer's order, whatever order the file had.
+TEST(SettingsRoundTrip, EverySettingSurvivesARun) {
+  const auto dir = harness::scratch_dir("settings-round-trip");
+  harness::write_text_file(dir + "KAVIRON.INI",
+                           "GameLevel=9\nColorSet=4\nSearchPattern=LETTERS*.KAV\nPort=6\n"
+                           "Printer=DJT\nIsScript=YES\nE24DraftMode=YES\nUnknown=1\n");
+  const auto result = harness::run_script(dir, "wait 10\n");
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_EQ(harness::read_text_file(dir + "KAVIRON.INI"),
+            "E24DraftMode=YES\r\nIsScript=YES\r\nPrinter=DJT\r\nPort=6\r\n"
+            "SearchPattern=LETTERS*.KAV\r\nColorSet=4\r\nGameLevel=9\r\n");
+}
+
+TEST(SettingsRoundTrip, WithoutAFileTheDefaultsAreWritten) {
+  const auto dir = harness::scratch_dir("settings-defaults");
+  harness::run_script(dir, "wait 10\n");
+  EXPECT_EQ(harness::read_text_file(dir + "KAVIRON.INI"),
+            "E24DraftMode=NO\r\nIsScript=NO\r\nPort=0\r\n"
+            "SearchPattern=*.KAV\r\nColorSet=0\r\nGameLevel=3\r\n");
+}
+
+TEST(SettingsRoundTrip, AFileThatCannotBeWrittenIsSkippedSilently) {
+  // A directory stands where the file would go: it can be neither read nor
+  // replaced, and nothing is left behind.
+  const auto dir = harness::scratch_dir("settings-unwritable");
+  std::filesystem::create_directory(dir + "KAVIRON.INI");
+  const auto result = harness::run_script(dir, "wait 10\n");
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_EQ(result.errors, "");
+  EXPECT_TRUE(std::filesystem::is_directory(dir + "KAVIRON.INI"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "KAVIRON.INI.tmp"));
+}
+
+}  // namespace
