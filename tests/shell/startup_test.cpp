@@ -28,7 +28,8 @@ TEST(StartupSwitches, TheFirstOfTheTwoSwitchesWins) {
 
 TEST(StartupSwitches, SwitchesAreCaseSensitive) {
   const auto dir = harness::scratch_dir("case");
-  const auto result = run_script(dir, "key Enter\n", {"__whichcommands"});
+  // Past the title, then "Exit" in the main menu.
+  const auto result = run_script(dir, "key Enter\ntype 8\nkey Enter\n", {"__whichcommands"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.output, "");
 }

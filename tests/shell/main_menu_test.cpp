@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The main menu, its exit question and the "Fun and games" submenu, through
+// the real program. Every script first passes the title screen with a key.
+// What the menus chose is read back from the settings file the program
+// writes at shutdown, and from screenshots.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/harness/golden.h"
+#include "tests/harness/program_run.h"
+
+namespace {
+
+struct MenuRun {
+  harness::RunResult result;
+  std::string settings;  // KAVIRON.INI as written at shutdown
+};
+
+MenuRun run_menu_script(const std::string& name, const std::string& keys) {
+  const std::string dir = harness::scratch_dir(name);
+  MenuRun run;
+  run.result = harness::run_script(dir, "key Enter\n" + keys);
+  run.settings = harness::read_text_file(dir + "KAVIRON.INI");
+  return run;
+}
+
+bool has_line(const std::string& settings, const std::string& line) {
+  return settings.find(line + "\r\n") != std::string::npos;
+}
+
+// The keys that reach the colour menu and the font menu from the main menu.
+const std::string kOpenSubmenu = "type 7\nkey Enter\n";
+const std::string kOpenColors = kOpenSubmenu + "key Enter\n";
+const std::string kOpenFonts = kOpenSubmenu + "type 2\nkey Enter\n";
+const std::string kExit = "type 8\nkey Enter\n";
+
+// The exit code tells whether the program ended through the menu (0) or sat
+// waiting until its script ran out (3).
+struct ExitCase {
+  const char* name;
+  std::string keys;
+  int exit_code;
+};
+
+TEST(MainMenu, ExitAndTheExitQuestion) {
+  const ExitCase cases[] = {
+      {"Exit ends at once, without the question", kExit, 0},
+      {"Esc and Enter on the prefilled Y end", "key Esc\nkey Enter\n", 0},
+      {"Esc and y end", "key Esc\ntype y\nkey Enter\n", 0},
+      {"Esc and n stay", "key Esc\ntype n\nkey Enter\n", 3},
+      {"Esc and n stay in a working menu", "key Esc\ntype n\nkey Enter\n" + kExit, 0},
+      {"Esc at the question stays", "key Esc\nkey Esc\n", 3},
+      {"Esc at the question stays in a working menu", "key Esc\nkey Esc\n" + kExit, 0},
+      {"An item with an empty slot reopens the menu", "type 3\nkey Enter\n" + kExit, 0},
+  };
+  for (const ExitCase& c : cases) {
+    const MenuRun run = run_menu_script("exit", c.keys);
+    EXPECT_EQ(run.result.exit_code, c.exit_code) << c.name;
+  }
+}
+
+// Button row k of the menu at cascade depth d (0 for the main menu): a point
+// inside its fill, left of the label and below the number.
+int fill_pixel(const harness::IndexedImage& image, int depth, int row) {
+  const int x = depth * 45 + 5 + 8 + 3;
+  const int y = depth * 45 + 8 + row * (36 + 8) + 18;
+  return static_cast<uint8_t>(image.pixels[y * image.width + x]);
+}
+
+TEST(MainMenu, AnotherColorSetClosesBothMenusAndReopensOnFunAndGames) {
+  const std::string dir = harness::scratch_dir("color-change");
+  const auto result = harness::run_script(dir, "key Enter\n" + kOpenColors +
+                                                   "key Down\nkey Enter\nwait 100\nshot " + dir +
+                                                   "after.png\n" + kExit);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_TRUE(has_line(harness::read_text_file(dir + "KAVIRON.INI"), "ColorSet=1"));
+  // The same screen as a fresh start in blue with item 6 picked: the
+  // submenu is gone, and nothing else is left of it.
+  const std::string fresh = harness::scratch_dir("color-fresh");
+  harness::write_text_file(fresh + "KAVIRON.INI", "ColorSet=1\r\n");
+  harness::run_script(fresh, "key Enter\ntype 7\nwait 100\nshot " + fresh + "blue.png\n");
+  harness::IndexedImage after, blue;
+  ASSERT_TRUE(harness::read_indexed_png(dir + "after.png", after));
+  ASSERT_TRUE(harness::read_indexed_png(fresh + "blue.png", blue));
+  EXPECT_EQ(fill_pixel(after, 0, 0), 1) << "the main menu in blue";
+  EXPECT_TRUE(after.pixels == blue.pixels) << "the main menu on a clean screen, on item 6";
+}
+
+TEST(MainMenu, ChoosingTheCurrentColorSetOrFontKeepsTheSubmenuOpen) {
+  // After each of these the submenu is still open: its "Change font" item
+  // then selects the script font, which the settings file shows.
+  const ExitCase cases[] = {
+      {"the current colour set", kOpenColors + "key Enter\n", 0},
+      {"Esc in the colour menu", kOpenColors + "key Down\nkey Esc\n", 0},
+      {"the current font", kOpenFonts + "key Enter\n", 0},
+      {"Esc in the font menu", kOpenFonts + "key Down\nkey Esc\n", 0},
+  };
+  for (const ExitCase& c : cases) {
+    const MenuRun run =
+        run_menu_script("same-choice", c.keys + "type 2\nkey Enter\nkey Down\nkey Enter\n" + kExit);
+    EXPECT_EQ(run.result.exit_code, 0) << c.name;
+    EXPECT_TRUE(has_line(run.settings, "IsScript=YES")) << c.name << "\n" << run.settings;
+    EXPECT_TRUE(has_line(run.settings, "ColorSet=0")) << c.name << "\n" << run.settings;
+  }
+}
+
+TEST(MainMenu, EscInTheColorMenuPutsTheToolkitColoursBack) {
+  const std::string dir = harness::scratch_dir("color-esc");
+  // Down twice shows Cyan's colours; after Esc the font menu opens in green.
+  const auto result = harness::run_script(
+      dir, "key Enter\n" + kOpenColors + "key Down\nkey Down\nwait 100\nshot " + dir +
+               "moved.png\nkey Esc\ntype 2\nkey Enter\nwait 100\nshot " + dir + "fonts.png\n");
+  EXPECT_EQ(result.exit_code, 3);
+  harness::IndexedImage moved, fonts;
+  ASSERT_TRUE(harness::read_indexed_png(dir + "moved.png", moved));
+  ASSERT_TRUE(harness::read_indexed_png(dir + "fonts.png", fonts));
+  EXPECT_EQ(fill_pixel(moved, 2, 2), 3) << "the colour menu shows Cyan in its own colours";
+  EXPECT_EQ(fill_pixel(fonts, 2, 0), 2) << "the font menu is green again";
+  EXPECT_EQ(fonts.pixels.find('\x03'), std::string::npos) << "no cyan is left on the screen";
+}
+
+TEST(MainMenu, MainMenuInTheSubmenuClosesIt) {
+  const MenuRun run = run_menu_script("submenu-main", kOpenSubmenu + "type 5\nkey Enter\n" + kExit);
+  EXPECT_EQ(run.result.exit_code, 0);
+}
+
+}  // namespace
