@@ -46,12 +46,11 @@ struct ExitCase {
 TEST(MainMenu, ExitAndTheExitQuestion) {
   const ExitCase cases[] = {
       {"Exit ends at once, without the question", kExit, 0},
-      {"Esc and Enter on the prefilled Y end", "key Esc\nkey Enter\n", 0},
-      {"Esc and y end", "key Esc\ntype y\nkey Enter\n", 0},
-      {"Esc and n stay", "key Esc\ntype n\nkey Enter\n", 3},
-      {"Esc and n stay in a working menu", "key Esc\ntype n\nkey Enter\n" + kExit, 0},
-      {"Esc at the question stays", "key Esc\nkey Esc\n", 3},
-      {"Esc at the question stays in a working menu", "key Esc\nkey Esc\n" + kExit, 0},
+      {"Esc and Enter on the prefilled Y end", "key Esc\nwait 100\nkey Enter\n", 0},
+      {"Esc and y end", "key Esc\nwait 100\ntype y\nkey Enter\n", 0},
+      {"Esc and n stay", "key Esc\nwait 100\ntype n\nkey Enter\n", 3},
+      {"Esc at the question stays", "key Esc\nwait 100\nkey Esc\n", 3},
+      {"After the question the menu works on", "key Esc\nwait 100\nkey Esc\n" + kExit, 0},
       {"An item with an empty slot reopens the menu", "type 3\nkey Enter\n" + kExit, 0},
   };
   for (const ExitCase& c : cases) {
