@@ -67,6 +67,17 @@ int fill_pixel(const harness::IndexedImage& image, int depth, int row) {
   return static_cast<uint8_t>(image.pixels[y * image.width + x]);
 }
 
+// A fresh start with these settings, past the title and on item 6.
+harness::IndexedImage fresh_main_menu_on_item_6(const std::string& name,
+                                                const std::string& settings) {
+  const std::string dir = harness::scratch_dir(name);
+  harness::write_text_file(dir + "KAVIRON.INI", settings);
+  harness::run_script(dir, "key Enter\ntype 7\nwait 100\nshot " + dir + "menu.png\n");
+  harness::IndexedImage image;
+  EXPECT_TRUE(harness::read_indexed_png(dir + "menu.png", image));
+  return image;
+}
+
 TEST(MainMenu, AnotherColorSetClosesBothMenusAndReopensOnFunAndGames) {
   const std::string dir = harness::scratch_dir("color-change");
   const auto result = harness::run_script(dir, "key Enter\n" + kOpenColors +
@@ -74,16 +85,28 @@ TEST(MainMenu, AnotherColorSetClosesBothMenusAndReopensOnFunAndGames) {
                                                    "after.png\n" + kExit);
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_TRUE(has_line(harness::read_text_file(dir + "KAVIRON.INI"), "ColorSet=1"));
-  // The same screen as a fresh start in blue with item 6 picked: the
-  // submenu is gone, and nothing else is left of it.
-  const std::string fresh = harness::scratch_dir("color-fresh");
-  harness::write_text_file(fresh + "KAVIRON.INI", "ColorSet=1\r\n");
-  harness::run_script(fresh, "key Enter\ntype 7\nwait 100\nshot " + fresh + "blue.png\n");
-  harness::IndexedImage after, blue;
+  // The same screen as a fresh start in blue on item 6: the submenu is gone,
+  // and nothing else is left of it.
+  harness::IndexedImage after;
   ASSERT_TRUE(harness::read_indexed_png(dir + "after.png", after));
-  ASSERT_TRUE(harness::read_indexed_png(fresh + "blue.png", blue));
+  const auto blue = fresh_main_menu_on_item_6("color-fresh", "ColorSet=1\r\n");
   EXPECT_EQ(fill_pixel(after, 0, 0), 1) << "the main menu in blue";
   EXPECT_TRUE(after.pixels == blue.pixels) << "the main menu on a clean screen, on item 6";
+}
+
+TEST(MainMenu, TheScriptFontRedrawsTheMainMenuInScriptLetters) {
+  const std::string dir = harness::scratch_dir("font-change");
+  const auto result =
+      harness::run_script(dir, "key Enter\n" + kOpenFonts + "key Down\nkey Enter\nwait 100\nshot " +
+                                   dir + "after.png\n" + kExit);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_TRUE(has_line(harness::read_text_file(dir + "KAVIRON.INI"), "IsScript=YES"));
+  harness::IndexedImage after;
+  ASSERT_TRUE(harness::read_indexed_png(dir + "after.png", after));
+  const auto script = fresh_main_menu_on_item_6("font-script", "IsScript=YES\r\n");
+  const auto block = fresh_main_menu_on_item_6("font-block", "IsScript=NO\r\n");
+  EXPECT_TRUE(after.pixels == script.pixels) << "the main menu in script letters, on item 6";
+  EXPECT_FALSE(after.pixels == block.pixels) << "the labels changed their shapes";
 }
 
 TEST(MainMenu, ChoosingTheCurrentColorSetOrFontKeepsTheSubmenuOpen) {
