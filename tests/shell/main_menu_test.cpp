@@ -142,6 +142,19 @@ TEST(MainMenu, EscInTheColorMenuPutsTheToolkitColoursBack) {
   EXPECT_EQ(fonts.pixels.find('\x03'), std::string::npos) << "no cyan is left on the screen";
 }
 
+TEST(MainMenu, ASubmenuThatCouldNotPutBackItsAreaRedrawsTheMainMenu) {
+  // With little memory the submenu saves nothing and clears its area when it
+  // closes; the main menu then draws itself again, whole.
+  const std::string dir = harness::scratch_dir("submenu-low-memory");
+  harness::run_script(
+      dir, "key Enter\n" + kOpenSubmenu + "key Esc\nwait 100\nshot " + dir + "after.png\n",
+      {"--memory", "60000"});
+  harness::IndexedImage after;
+  ASSERT_TRUE(harness::read_indexed_png(dir + "after.png", after));
+  const auto fresh = fresh_main_menu_on_item_6("submenu-fresh", "");
+  EXPECT_TRUE(after.pixels == fresh.pixels);
+}
+
 TEST(MainMenu, MainMenuInTheSubmenuClosesIt) {
   const MenuRun run = run_menu_script("submenu-main", kOpenSubmenu + "type 5\nkey Enter\n" + kExit);
   EXPECT_EQ(run.result.exit_code, 0);
