@@ -214,7 +214,8 @@ void prompt_answer(const char* question, char* answer, int field_length, int16_t
     box_width -= overhang;
     w -= overhang;
     // The field only ever shrinks: the caller's buffer holds field_length bytes.
-    cells = std::min(cells, (w - kit::textwidth(question)) / kit::textwidth("x"));
+    const int cell_width = std::max(kit::textwidth("x"), 1);
+    cells = std::min(cells, (w - kit::textwidth(question)) / cell_width);
   }
   g.item_width = w;
 
