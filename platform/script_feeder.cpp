@@ -22,7 +22,7 @@ bool ScriptFeeder::check(int64_t now_ms, KeyEvent* key) {
       }
       if (now_ms < wait_until_) return false;
       waiting_ = false;
-      withhold_ = true;
+      hold_next_key(now_ms);
       ++next_;
       if (next_ == items_.size()) idle_since_ = now_ms;
     } else {
@@ -30,15 +30,19 @@ bool ScriptFeeder::check(int64_t now_ms, KeyEvent* key) {
     }
   }
   if (next_ >= items_.size()) {
-    withhold_ = false;
     return false;
   }
-  if (withhold_) {
-    withhold_ = false;
+  if (!withheld_once_ || now_ms < release_at_ms_) {
+    withheld_once_ = true;
     return false;
   }
   if (key) *key = items_[next_].key;
   return true;
+}
+
+void ScriptFeeder::hold_next_key(int64_t now_ms) {
+  release_at_ms_ = now_ms + kTypingGapMs;
+  withheld_once_ = false;
 }
 
 KeyEvent ScriptFeeder::take(int64_t now_ms) {
@@ -47,7 +51,7 @@ KeyEvent ScriptFeeder::take(int64_t now_ms) {
     key = items_[next_].key;
     ++next_;
   }
-  withhold_ = true;
+  hold_next_key(now_ms);
   idle_since_ = now_ms;
   return key;
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Feeds a key script to the keyboard checks, as a person types: after the
-// program has read a key, the next one is withheld from the first check and
-// delivered at the following one, so a loop that discards type-ahead never
-// eats a scripted key. The same holds for the first key after a wait.
+// program has read a key, the next one is withheld from at least one check
+// and until a few milliseconds of the program's clock have passed (an empty
+// check lets one pass), so loops that discard type-ahead, even several in a
+// row as when a dialog opens after a menu, never eat a scripted key. The same
+// holds for the first key of the script and the first key after a wait.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +33,11 @@ class ScriptFeeder {
   std::vector<ScriptItem> items_;
   ShotWriter write_shot_;
   size_t next_ = 0;
-  bool withhold_ = true;  // nothing is delivered at the program's very first check
+  // When the next key may be delivered, and whether a check has passed since.
+  static constexpr int64_t kTypingGapMs = 8;
+  void hold_next_key(int64_t now_ms);
+  int64_t release_at_ms_ = kTypingGapMs;
+  bool withheld_once_ = false;
   bool waiting_ = false;
   int64_t wait_until_ = 0;
   int64_t idle_since_ = 0;

@@ -113,6 +113,17 @@ TEST(TimedWaits, PauseEndsAtTheTimeOrAtAKeyAndDropsTheKey) {
   EXPECT_LT(platform::now_ms() - start, 2200);
 }
 
+TEST(ScriptedTyping, DiscardLoopsInARowNeverEatTheNextScriptedKey) {
+  HeadlessScreen screen(false, script_file("discards", "type ab\n"));
+  uint16_t scan = 0;
+  EXPECT_EQ(toolkit::read_key(scan), 'a');
+  // A menu closing and a dialog opening drop type-ahead several times over.
+  toolkit::pause_for_key(0);
+  toolkit::pause_for_key(0);
+  toolkit::error_flash();
+  EXPECT_EQ(toolkit::read_key(scan), 'b');
+}
+
 TEST(TimedWaits, WaitKeyTimedReportsTheTimeout) {
   HeadlessScreen screen(false, script_file("timed", "wait 1000\nkey Right\n"));
   int timed_out = -1;
