@@ -114,14 +114,16 @@ TEST(TimedWaits, PauseEndsAtTheTimeOrAtAKeyAndDropsTheKey) {
 }
 
 TEST(ScriptedTyping, DiscardLoopsInARowNeverEatTheNextScriptedKey) {
-  HeadlessScreen screen(false, script_file("discards", "type ab\n"));
+  HeadlessScreen screen(false, script_file("discards", "type abc\n"));
   uint16_t scan = 0;
   EXPECT_EQ(toolkit::read_key(scan), 'a');
   // A menu closing and a dialog opening drop type-ahead several times over.
   toolkit::pause_for_key(0);
   toolkit::pause_for_key(0);
-  toolkit::error_flash();
   EXPECT_EQ(toolkit::read_key(scan), 'b');
+  // A refused key flashes the screen, then drops what was typed meanwhile.
+  toolkit::error_flash();
+  EXPECT_EQ(toolkit::read_key(scan), 'c');
 }
 
 TEST(TimedWaits, WaitKeyTimedReportsTheTimeout) {
