@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Lighting a key's ring and hiding a key's Hebrew label.
+#include "display/kit.h"
+#include "display/text_draw.h"
+#include "lessons/key_caps.h"
+#include "lessons/key_drawing.h"
+#include "lessons/keyboard_style.h"
+#include "lessons/on_screen_keyboard.h"
+
+namespace lessons {
+namespace {
+
+// The space rings the space bar; every other key is an ordinary key.
+void draw_ring(uint8_t character) {
+  if (character == ' ') {
+    draw_space_bar(kRingOnly);
+  } else {
+    draw_key(character, kRingOnly);
+  }
+}
+
+}  // namespace
+
+void highlight_key(uint8_t character, bool on) {
+  if (character < 32 || character > 126 || !key_of(character)) return;
+  const int saved_color = kit::getcolor();
+  if (on) {
+    // Outline and inner ring both in the highlight colour: a ring two pixels wide.
+    const KeyboardStyle normal = keyboard_style;
+    keyboard_style.outline_color = normal.highlight_color;
+    keyboard_style.face_color = normal.highlight_color;
+    draw_ring(character);
+    keyboard_style = normal;
+  } else {
+    draw_ring(character);
+  }
+  kit::setcolor(saved_color);
+}
+
+void hide_key_letter(uint8_t character) {
+  if (!key_of(character)) return;
+  const int saved_color = kit::getcolor();
+  const KeyboardStyle& s = keyboard_style;
+  hebrew::set_text_colors(s.face_color, s.face_color);
+  draw_key(character, kFaceAndLabels);
+  hebrew::set_text_colors(s.hebrew_label_color, s.face_color);
+  kit::setcolor(saved_color);
+}
+
+}  // namespace lessons

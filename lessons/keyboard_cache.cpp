@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The file is 20 style bytes, a 16-bit script flag, a 16-bit image size n
+// and n image bytes. Anyone can change it, so nothing of it reaches the
+// screen before its size word matches the picture's rectangle and the image
+// header describes that rectangle.
+#include "lessons/keyboard_cache.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "display/kit.h"
+#include "display/screen_font.h"
+#include "lessons/keyboard_style.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "shell/program_paths.h"
+
+namespace lessons {
+namespace {
+
+constexpr char kCacheName[] = "keyboard.bmp";
+constexpr int kFileHeaderBytes = kKeyboardStyleBytes + 4;
+constexpr uint32_t kLargestImage = 0xFFFF;  // the size word is 16 bits
+
+// The picture the cache must hold: its image size and dimensions.
+struct PictureShape {
+  uint32_t image_bytes = 0;
+  int width = 0;
+  int height = 0;
+};
+
+PictureShape picture_shape(int x1, int y1, int x2, int y2) {
+  return {kit::imagesize(x1, y1, x2, y2), (x2 > x1 ? x2 - x1 : x1 - x2) + 1,
+          (y2 > y1 ? y2 - y1 : y1 - y2) + 1};
+}
+
+void expected_header(const PictureShape& shape, uint8_t header[kFileHeaderBytes]) {
+  keyboard_style_bytes(keyboard_style, header);
+  const int flag = hebrew::script_font_current() ? 1 : 0;
+  header[20] = static_cast<uint8_t>(flag);
+  header[21] = 0;
+  header[22] = static_cast<uint8_t>(shape.image_bytes & 0xFF);
+  header[23] = static_cast<uint8_t>(shape.image_bytes >> 8);
+}
+
+// Reads exactly bytes bytes; false at a short read or an error.
+bool read_fully(platform::File& file, void* buffer, long bytes) {
+  uint8_t* out = static_cast<uint8_t*>(buffer);
+  while (bytes > 0) {
+    const long got = file.read(out, bytes);
+    if (got <= 0) return false;
+    out += got;
+    bytes -= got;
+  }
+  return true;
+}
+
+// Checks the cache file against the picture and, when image is given, reads
+// the image into it. Without image the bytes are only counted.
+bool read_valid_cache(const PictureShape& shape, void* image) {
+  auto file =
+      platform::File::open(shell::kept_file_read_path(kCacheName), platform::File::Mode::kRead);
+  if (!file) return false;
+  uint8_t want[kFileHeaderBytes], have[kFileHeaderBytes];
+  expected_header(shape, want);
+  if (!read_fully(*file, have, kFileHeaderBytes)) return false;
+  if (std::memcmp(want, have, kFileHeaderBytes) != 0) return false;
+  uint8_t chunk[4096];
+  uint8_t* out = static_cast<uint8_t*>(image);
+  uint32_t left = shape.image_bytes;
+  bool first = true;
+  while (left > 0) {
+    const long step =
+        left < sizeof chunk ? static_cast<long>(left) : static_cast<long>(sizeof chunk);
+    uint8_t* target = out ? out : chunk;
+    if (!read_fully(*file, target, step)) return false;
+    if (first &&
+        (kit::image_width(target) != shape.width || kit::image_height(target) != shape.height)) {
+      return false;
+    }
+    first = false;
+    if (out) out += step;
+    left -= static_cast<uint32_t>(step);
+  }
+  return true;
+}
+
+bool cacheable(const PictureShape& shape) {
+  return shape.image_bytes >= 4 && shape.image_bytes <= kLargestImage;
+}
+
+}  // namespace
+
+bool load_keyboard_picture(int x, int y) {
+  const KeyboardMetrics& m = keyboard_metrics;
+  const PictureShape shape = picture_shape(x, y, x + m.picture_width, y + m.picture_height);
+  if (!cacheable(shape)) return false;
+  void* image = platform::allocate(static_cast<long>(shape.image_bytes));
+  if (!image) return false;
+  const bool valid = read_valid_cache(shape, image);
+  if (valid) kit::putimage(x, y, image, kit::kCopyPut);
+  platform::release(image);
+  return valid;
+}
+
+void save_keyboard_picture(int x1, int y1, int x2, int y2) {
+  const PictureShape shape = picture_shape(x1, y1, x2, y2);
+  if (!cacheable(shape)) return;
+  const long file_bytes = kFileHeaderBytes + static_cast<long>(shape.image_bytes);
+  uint8_t* block = static_cast<uint8_t*>(platform::allocate(file_bytes));
+  if (!block) return;
+  if (!read_valid_cache(shape, nullptr)) {
+    expected_header(shape, block);
+    kit::getimage(x1, y1, x2, y2, block + kFileHeaderBytes);
+    const std::string path = shell::kept_file_write_path(kCacheName);
+    // A cache that cannot be written whole is not left behind, so no later
+    // run finds a stale or truncated picture.
+    if (!platform::write_file_atomic(path, block, file_bytes)) platform::remove_file(path);
+  }
+  platform::release(block);
+}
+
+}  // namespace lessons

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "lessons/lesson_runner.h"
+
+#include "display/kit.h"
+#include "display/text_draw.h"
+#include "lessons/lesson_random.h"
+#include "lessons/lesson_screen.h"
+#include "lessons/on_screen_keyboard.h"
+#include "shell/startup.h"
+#include "toolkit/clock.h"
+#include "toolkit/key_input.h"
+
+namespace lessons {
+namespace {
+
+// Puts the screen and the text state back as the menus expect them, and the
+// Esc-unwind flag as the caller had it.
+void clean_up(bool saved_unwind) {
+  const int maxx = kit::getmaxx(), maxy = kit::getmaxy();
+  kit::setviewport(0, 0, maxx, maxy, true);
+  kit::clearviewport();
+  toolkit::esc_unwind_enabled = saved_unwind;
+  hebrew::set_text_scale(0);
+  kit::settextstyle(kit::kDefaultFont, 0, 0);
+  kit::settextjustify(kit::kLeftText, kit::kTopText);
+}
+
+void set_up_frame() {
+  LessonScreen& screen = lesson_screen;
+  screen.line_height = kit::textheight("A");
+  screen.line_step = 2 * screen.line_height;
+  screen.maxx = kit::getmaxx();
+  screen.maxy = kit::getmaxy();
+  draw_keyboard(9, screen.keyboard_top, screen.keyboard_bottom, true);
+  hebrew::set_text_colors(kLessonTextColor, 0);
+  kit::setcolor(kLessonGreyColor);
+  kit::outtextxy(0, screen.maxy - screen.line_height, "For main menu press <Esc>");
+  kit::setcolor(kLessonTextColor);
+  seed_random(static_cast<uint32_t>(toolkit::clock_ticks()));
+}
+
+}  // namespace
+
+void run_lesson(int n) {
+  const bool saved_unwind = toolkit::esc_unwind_enabled;
+  kit::cleardevice();
+  lesson_screen.small_font_size = shell::ega_mode ? 6 : 7;
+  // The landing point: an Esc read anywhere inside the lesson ends up here.
+  try {
+    toolkit::esc_unwind_enabled = true;
+    set_up_frame();
+    if (const LessonBody body = lesson_body(n)) body();
+  } catch (const toolkit::EscUnwind&) {
+  } catch (...) {
+    toolkit::esc_unwind_enabled = saved_unwind;
+    throw;
+  }
+  clean_up(saved_unwind);
+}
+
+}  // namespace lessons

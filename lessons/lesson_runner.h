@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The frame every lesson runs in: a cleared screen with the keyboard picture
+// and the Esc line, and the landing point that Esc unwinds to from anywhere
+// inside the lesson.
+#pragma once
+
+namespace lessons {
+
+// Runs lesson n (1 to 4) and returns when it ends or is left with Esc.
+void run_lesson(int n);
+
+// A lesson's body; null for a lesson that is not there yet.
+using LessonBody = void (*)();
+LessonBody lesson_body(int n);
+
+}  // namespace lessons

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "lessons/lesson_screen.h"
+
+#include "display/kit.h"
+#include "lessons/lesson_color.h"
+
+namespace lessons {
+
+LessonScreen lesson_screen;
+int lesson_color = 10;
+
+void set_lesson_color(int color) {
+  lesson_color = color;
+}
+
+void select_small_font() {
+  kit::settextstyle(kit::kSmallFont, 0, lesson_screen.small_font_size);
+}
+
+void clear_lesson_area(int y) {
+  kit::setfillstyle(kit::kSolidFill, 0);
+  kit::bar(0, y, lesson_screen.maxx, lesson_screen.keyboard_top - 1);
+}
+
+void reset_lesson_screen() {
+  lesson_screen = LessonScreen{};
+  lesson_color = 10;
+}
+
+}  // namespace lessons

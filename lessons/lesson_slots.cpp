@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The lessons the runner can run.
+#include "lessons/lesson1_alphabet.h"
+#include "lessons/lesson_runner.h"
+
+namespace lessons {
+
+LessonBody lesson_body(int n) {
+  switch (n) {
+    case 1:
+      return run_alphabet_lesson;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace lessons
