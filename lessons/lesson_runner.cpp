@@ -42,6 +42,10 @@ void set_up_frame() {
 }  // namespace
 
 void run_lesson(int n) {
+  run_lesson_body(lesson_body(n));
+}
+
+void run_lesson_body(LessonBody body) {
   const bool saved_unwind = toolkit::esc_unwind_enabled;
   kit::cleardevice();
   lesson_screen.small_font_size = shell::ega_mode ? 6 : 7;
@@ -49,7 +53,7 @@ void run_lesson(int n) {
   try {
     toolkit::esc_unwind_enabled = true;
     set_up_frame();
-    if (const LessonBody body = lesson_body(n)) body();
+    if (body) body();
   } catch (const toolkit::EscUnwind&) {
   } catch (...) {
     toolkit::esc_unwind_enabled = saved_unwind;

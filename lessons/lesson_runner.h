@@ -6,11 +6,13 @@
 
 namespace lessons {
 
-// Runs lesson n (1 to 4) and returns when it ends or is left with Esc.
-void run_lesson(int n);
-
 // A lesson's body; null for a lesson that is not there yet.
 using LessonBody = void (*)();
 LessonBody lesson_body(int n);
+
+// Runs lesson n (1 to 4) and returns when it ends or is left with Esc.
+void run_lesson(int n);
+// Runs a lesson body in the runner's frame.
+void run_lesson_body(LessonBody body);
 
 }  // namespace lessons

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A headless screen with the lessons' state fresh: the keyboard map built,
+// the program's directory a scratch folder (where keyboard.bmp goes), and an
+// optional key script.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "display/keyboard_map.h"
+#include "display/kit.h"
+#include "display/screen_font.h"
+#include "display/text_draw.h"
+#include "lessons/lesson_random.h"
+#include "lessons/lesson_screen.h"
+#include "lessons/on_screen_keyboard.h"
+#include "platform/platform.h"
+#include "platform/png_writer.h"
+#include "shell/program_paths.h"
+#include "shell/startup.h"
+#include "tests/harness/golden.h"
+#include "tests/harness/program_run.h"
+#include "toolkit/boxes.h"
+#include "toolkit/key_input.h"
+#include "toolkit/toolkit_style.h"
+
+namespace lessons_test {
+
+inline void reset_lessons_state() {
+  lessons::reset_on_screen_keyboard();
+  lessons::reset_lesson_screen();
+  lessons::reset_lesson_random();
+  hebrew::reset_text_state();
+  hebrew::reset_screen_font();
+  toolkit::reset_toolkit_style();
+  toolkit::reset_boxes();
+}
+
+// A headless screen of its own (not harness::HeadlessScreen, to have the
+// event log of tones). The script text is written to DIR/script.keys;
+// "$DIR/" in it stands for the scratch folder, so screenshots land there.
+class LessonScreen {
+ public:
+  explicit LessonScreen(const std::string& name, bool ega = false, std::string script = "")
+      : dir_(harness::scratch_dir("lessons-" + name)) {
+    platform::reset();
+    kit::reset();
+    toolkit::reset_key_input();
+    platform::Options options;
+    options.headless = true;
+    options.key_script = write_script(dir_, script);
+    options.event_log = dir_ + "events.log";
+    std::string error;
+    platform::start(options, error);
+    int driver = ega ? kit::kEga : kit::kDetect;
+    int mode = ega ? kit::kEgaHi : kit::kVgaHi;
+    kit::initgraph(driver, mode);
+    reset_lessons_state();
+    shell::ega_mode = ega;
+    shell::program_dir = dir_;
+    keymap::build_keyboard_map();
+    toolkit::init_toolkit_geometry();
+  }
+  ~LessonScreen() {
+    reset_lessons_state();
+    shell::ega_mode = false;
+    shell::reset_program_paths();
+    kit::closegraph();
+    kit::reset();
+    toolkit::reset_key_input();
+    platform::reset();
+  }
+  LessonScreen(const LessonScreen&) = delete;
+  LessonScreen& operator=(const LessonScreen&) = delete;
+
+  const std::string& dir() const { return dir_; }
+  int pixel(int x, int y) const {
+    const platform::Frame& f = platform::frame();
+    return f.pixels[y * f.width + x];
+  }
+  // A name is taken inside the scratch folder, an absolute path as it is.
+  std::string save_png(const std::string& name) const {
+    const std::string path = name.rfind('/', 0) == 0 ? name : dir_ + name;
+    platform::write_frame_png(platform::frame(), path);
+    return path;
+  }
+  // The lines of the event log so far ("MS tone HZ", "MS tone off", ...).
+  std::vector<std::string> events() const {
+    std::vector<std::string> lines;
+    std::istringstream log(harness::read_text_file(dir_ + "events.log"));
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    return lines;
+  }
+  // The events that contain word, in order.
+  std::vector<std::string> events_with(const std::string& word) const {
+    std::vector<std::string> found;
+    for (const std::string& line : events()) {
+      if (line.find(word) != std::string::npos) found.push_back(line);
+    }
+    return found;
+  }
+
+ private:
+  static std::string write_script(const std::string& dir, std::string text) {
+    if (text.empty()) return "";
+    for (size_t at = text.find("$DIR/"); at != std::string::npos; at = text.find("$DIR/")) {
+      text.replace(at, 5, dir);
+    }
+    harness::write_text_file(dir + "script.keys", text);
+    return dir + "script.keys";
+  }
+
+  std::string dir_;
+};
+
+// A colour index of a screenshot taken by a script, or -1 when it is missing.
+inline int shot_pixel(const std::string& png, int x, int y) {
+  harness::IndexedImage image;
+  if (!harness::read_indexed_png(png, image) || x >= image.width || y >= image.height) return -1;
+  return static_cast<uint8_t>(image.pixels[static_cast<size_t>(y) * image.width + x]);
+}
+
+}  // namespace lessons_test

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The title screen: both halves, the text area's bottom taken from the
+// keyboard picture, and the wait for a key with type-ahead discarded.
+#include <gtest/gtest.h>
+
+#include "editor/text_area.h"
+#include "lessons/key_caps.h"
+#include "shell/title_screen.h"
+#include "tests/lessons/lesson_fixture.h"
+#include "toolkit/key_input.h"
+
+namespace {
+
+using lessons_test::LessonScreen;
+
+TEST(TitleScreen, TheTextAreaEndsJustAboveTheKeyboardPicture) {
+  for (bool ega : {false, true}) {
+    LessonScreen screen("title-area", ega, "key Enter\n");
+    shell::draw_title_first_half();
+    shell::draw_title_second_half();
+    EXPECT_EQ(editor::text_area_bottom, ega ? 207 : 278);
+    EXPECT_EQ(lessons::keyboard_full_drawings(), 1);
+    EXPECT_EQ(lessons::key_cap_count(), 37) << "the records describe the picture";
+    EXPECT_EQ(hebrew::text_scale(), 0);
+    EXPECT_EQ(kit::gettextsettings().horizontal, kit::kLeftText);
+  }
+}
+
+TEST(TitleScreen, TheWaitDropsAKeyTypedAheadAndTakesTheNextOne) {
+  LessonScreen screen("title-wait", false, "type a\nwait 2000\ntype b\n");
+  shell::draw_title_first_half();
+  toolkit::key_available();  // a run's very first check delivers nothing; the "a" waits after it
+  shell::draw_title_second_half();
+  EXPECT_GE(platform::now_ms(), 2000) << "the key typed ahead did not end the wait";
+  EXPECT_FALSE(toolkit::key_available());
+}
+
+}  // namespace
