@@ -29,7 +29,8 @@ TEST(TitleScreen, TheTextAreaEndsJustAboveTheKeyboardPicture) {
 TEST(TitleScreen, TheWaitDropsAKeyTypedAheadAndTakesTheNextOne) {
   LessonScreen screen("title-wait", false, "type a\nwait 2000\ntype b\n");
   shell::draw_title_first_half();
-  toolkit::key_available();  // a run's very first check delivers nothing; the "a" waits after it
+  while (!toolkit::key_available()) {
+  }  // the "a" is typed ahead of the wait
   shell::draw_title_second_half();
   EXPECT_GE(platform::now_ms(), 2000) << "the key typed ahead did not end the wait";
   EXPECT_FALSE(toolkit::key_available());
