@@ -56,9 +56,9 @@ constexpr Polygon kBlockChet0[] = {9, 11,4, 12,7, 12,17, 10,6, 4,5, 4,16, 3,16, 
 constexpr Glyph kBlockChet = {{kBlockChet0, nullptr, nullptr, nullptr, nullptr}, nullptr, 12, 0, 0x0};
 
 // Teth (136): Simple CLM Medium U+05D8, fitted
-constexpr Polygon kBlockTeth0[] = {20,
-    7,4, 10,4, 12,6, 12,14, 10,16, 7,17, 4,16, 3,15, 6,17, 4,16,
-    2,14, 2,4, 3,4, 4,14, 7,16, 10,14, 11,11, 10,6, 6,5, 7,4};
+constexpr Polygon kBlockTeth0[] = {18,
+    7,4, 10,4, 12,6, 12,14, 10,16, 7,17, 6,17, 4,16, 3,16, 1,4,
+    3,4, 4,14, 7,16, 10,14, 11,11, 10,6, 6,5, 7,4};
 constexpr Polygon kBlockTethDagesh[] = {5, 6,9, 7,9, 7,10, 6,10, 6,9};
 constexpr Glyph kBlockTeth = {{kBlockTeth0, nullptr, nullptr, nullptr, nullptr}, kBlockTethDagesh, 13, 0, 0x0};
 
@@ -91,15 +91,14 @@ constexpr Polygon kBlockMemSofit1[] = {6, 10,6, 6,5, 3,6, 3,15, 10,15, 10,6};
 constexpr Glyph kBlockMemSofit = {{kBlockMemSofit0, kBlockMemSofit1, nullptr, nullptr, nullptr}, nullptr, 13, 0, 0x2};
 
 // Mem (142): Simple CLM Medium U+05DE, fitted
-constexpr Polygon kBlockMem0[] = {21,
-    3,7, 6,4, 9,4, 12,7, 12,14, 10,16, 9,16, 8,17, 6,17, 5,15,
-    10,14, 11,9, 10,7, 6,5, 2,13, 3,15, 1,16, 1,7, 0,4, 2,4,
-    3,7};
+constexpr Polygon kBlockMem0[] = {20,
+    3,7, 6,4, 11,5, 12,8, 12,14, 10,16, 7,17, 5,16, 10,13, 11,9,
+    9,6, 6,6, 5,7, 2,13, 3,15, 1,16, 1,7, 0,4, 2,4, 3,7};
 constexpr Polygon kBlockMemDagesh[] = {5, 6,9, 7,9, 7,10, 6,10, 6,9};
 constexpr Glyph kBlockMem = {{kBlockMem0, nullptr, nullptr, nullptr, nullptr}, kBlockMemDagesh, 14, 0, 0x0};
 
 // NunSofit (143): Simple CLM Medium U+05DF, fitted
-constexpr Polygon kBlockNunSofit0[] = {6, 12,18, 9,20, 9,6, 8,4, 12,4, 12,18};
+constexpr Polygon kBlockNunSofit0[] = {6, 12,19, 9,19, 9,6, 8,4, 12,4, 12,19};
 constexpr Glyph kBlockNunSofit = {{kBlockNunSofit0, nullptr, nullptr, nullptr, nullptr}, nullptr, 7, 0, 0x0};
 
 // Nun (144): Simple CLM Medium U+05E0, fitted
@@ -117,7 +116,7 @@ constexpr Glyph kBlockSamech = {{kBlockSamech0, kBlockSamech1, nullptr, nullptr,
 
 // Ayin (146): Simple CLM Medium U+05E2, fitted
 constexpr Polygon kBlockAyin0[] = {13,
-    12,4, 12,13, 2,19, 1,18, 5,15, 2,4, 2,6, 1,4, 4,4, 7,15,
+    12,4, 12,13, 9,16, 1,18, 5,15, 2,4, 2,6, 1,4, 4,4, 7,15,
     11,11, 10,4, 12,4};
 constexpr Glyph kBlockAyin = {{kBlockAyin0, nullptr, nullptr, nullptr, nullptr}, nullptr, 13, 0, 0x0};
 

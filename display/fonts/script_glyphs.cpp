@@ -11,10 +11,8 @@ namespace {
 
 // clang-format off
 // Aleph (128): Ktav Yad CLM Medium Italic U+05D0, fitted
-constexpr Polygon kScriptAleph0[] = {13,
-    12,7, 12,6, 8,6, 6,8, 5,12, 6,15, 11,16, 10,17, 7,16, 6,12,
-    6,10, 9,7, 12,7};
-constexpr Polygon kScriptAleph1[] = {5, 9,0, 5,3, 0,17, 6,3, 9,0};
+constexpr Polygon kScriptAleph0[] = {9, 11,11, 6,12, 5,15, 6,16, 8,16, 7,16, 6,14, 9,11, 11,11};
+constexpr Polygon kScriptAleph1[] = {7, 8,5, 1,15, 2,15, 0,16, 1,16, 9,5, 8,5};
 constexpr Glyph kScriptAleph = {{kScriptAleph0, kScriptAleph1, nullptr, nullptr, nullptr}, nullptr, 14, 0, 0x0};
 
 // Bet (129): Ktav Yad CLM Medium Italic U+05D1, fitted
@@ -26,16 +24,15 @@ constexpr Glyph kScriptBet = {{kScriptBet0, nullptr, nullptr, nullptr, nullptr},
 
 // Gimel (130): Ktav Yad CLM Medium Italic U+05D2, fitted
 constexpr Polygon kScriptGimel0[] = {16,
-    8,0, 7,0, 8,3, 12,4, 9,4, 5,7, 3,11, 3,14, 4,16, 7,16,
-    4,15, 4,10, 8,6, 12,5, 9,2, 8,0};
-constexpr Polygon kScriptGimelDagesh[] = {5, 7,10, 8,10, 8,11, 7,11, 7,10};
+    8,4, 7,4, 8,7, 9,8, 4,11, 3,15, 6,17, 7,16, 5,16, 4,14,
+    4,12, 5,11, 9,9, 12,8, 9,7, 8,4};
+constexpr Polygon kScriptGimelDagesh[] = {5, 9,11, 10,11, 10,12, 9,12, 9,11};
 constexpr Glyph kScriptGimel = {{kScriptGimel0, nullptr, nullptr, nullptr, nullptr}, kScriptGimelDagesh, 11, 0, 0x0};
 
 // Dalet (131): Ktav Yad CLM Medium Italic U+05D3, fitted
-constexpr Polygon kScriptDalet0[] = {21,
-    1,7, 1,9, 6,5, 10,5, 10,8, 8,10, 6,10, 6,11, 11,11, 11,14,
-    9,16, 9,17, 12,14, 12,11, 10,9, 11,8, 11,5, 9,4, 6,4, 3,5,
-    1,7};
+constexpr Polygon kScriptDalet0[] = {20,
+    1,8, 2,8, 4,6, 8,5, 9,5, 11,8, 6,10, 6,11, 11,11, 11,14,
+    9,16, 9,17, 12,14, 12,11, 10,9, 12,7, 10,4, 6,4, 2,6, 1,8};
 constexpr Polygon kScriptDaletDagesh[] = {5, 3,10, 4,10, 4,11, 3,11, 3,10};
 constexpr Glyph kScriptDalet = {{kScriptDalet0, nullptr, nullptr, nullptr, nullptr}, kScriptDaletDagesh, 13, 0, 0x0};
 
@@ -48,27 +45,27 @@ constexpr Polygon kScriptHehDagesh[] = {5, 6,9, 7,9, 7,10, 6,10, 6,9};
 constexpr Glyph kScriptHeh = {{kScriptHeh0, kScriptHeh1, nullptr, nullptr, nullptr}, kScriptHehDagesh, 13, 0, 0x0};
 
 // Vav (133): Ktav Yad CLM Medium Italic U+05D5, fitted
-constexpr Polygon kScriptVav0[] = {5, 7,16, 8,16, 10,11, 12,2, 7,16};
-constexpr Polygon kScriptVavDagesh[] = {5, 6,9, 7,9, 7,10, 6,10, 6,9};
+constexpr Polygon kScriptVav0[] = {4, 7,17, 10,12, 12,4, 7,17};
+constexpr Polygon kScriptVavDagesh[] = {5, 7,8, 8,8, 8,9, 7,9, 7,8};
 constexpr Glyph kScriptVav = {{kScriptVav0, nullptr, nullptr, nullptr, nullptr}, kScriptVavDagesh, 7, 0, 0x0};
 
 // Zayin (134): Ktav Yad CLM Medium Italic U+05D6, fitted
-constexpr Polygon kScriptZayin0[] = {16,
-    8,4, 6,7, 9,7, 12,10, 10,15, 5,16, 4,15, 3,15, 6,17, 10,16,
-    12,13, 12,8, 8,5, 10,2, 9,1, 8,4};
-constexpr Polygon kScriptZayinDagesh[] = {5, 7,9, 8,9, 8,10, 7,10, 7,9};
+constexpr Polygon kScriptZayin0[] = {14,
+    9,5, 6,9, 10,9, 12,12, 9,17, 3,15, 5,17, 7,16, 11,15, 12,14,
+    12,10, 10,8, 9,9, 9,5};
+constexpr Polygon kScriptZayinDagesh[] = {5, 7,11, 8,11, 8,12, 7,12, 7,11};
 constexpr Glyph kScriptZayin = {{kScriptZayin0, nullptr, nullptr, nullptr, nullptr}, kScriptZayinDagesh, 11, 0, 0x0};
 
 // Chet (135): Ktav Yad CLM Medium Italic U+05D7, fitted
 constexpr Polygon kScriptChet0[] = {13,
-    2,16, 5,8, 8,5, 11,6, 12,10, 10,16, 12,13, 12,6, 10,4, 8,4,
-    4,6, 3,12, 2,16};
+    2,15, 2,16, 5,8, 9,5, 9,4, 12,9, 11,13, 10,16, 12,13, 12,6,
+    10,4, 5,5, 2,15};
 constexpr Glyph kScriptChet = {{kScriptChet0, nullptr, nullptr, nullptr, nullptr}, nullptr, 12, 0, 0x0};
 
 // Teth (136): Ktav Yad CLM Medium Italic U+05D8, fitted
 constexpr Polygon kScriptTeth0[] = {16,
-    7,1, 4,3, 1,9, 1,14, 4,17, 6,17, 10,15, 12,10, 7,15, 3,15,
-    2,13, 2,9, 3,6, 7,2, 11,0, 7,1};
+    7,5, 4,7, 1,11, 1,15, 4,17, 8,16, 12,13, 12,11, 9,15, 5,16,
+    2,15, 2,12, 3,9, 5,7, 11,4, 7,5};
 constexpr Polygon kScriptTethDagesh[] = {5, 6,9, 7,9, 7,10, 6,10, 6,9};
 constexpr Glyph kScriptTeth = {{kScriptTeth0, nullptr, nullptr, nullptr, nullptr}, kScriptTethDagesh, 13, 0, 0x0};
 
@@ -106,14 +103,12 @@ constexpr Polygon kScriptMemSofit1[] = {9, 4,10, 5,7, 9,5, 12,9, 12,10, 10,15, 7
 constexpr Glyph kScriptMemSofit = {{kScriptMemSofit0, kScriptMemSofit1, nullptr, nullptr, nullptr}, nullptr, 13, 0, 0x2};
 
 // Mem (142): Ktav Yad CLM Medium Italic U+05DE, fitted
-constexpr Polygon kScriptMem0[] = {11,
-    0,16, 4,9, 6,16, 7,17, 8,16, 11,3, 12,2, 7,16, 4,8, 3,7,
-    0,16};
-constexpr Polygon kScriptMemDagesh[] = {5, 6,7, 7,7, 7,8, 6,8, 6,7};
+constexpr Polygon kScriptMem0[] = {10, 0,16, 3,10, 7,17, 8,16, 12,4, 12,6, 7,16, 4,10, 3,9, 0,16};
+constexpr Polygon kScriptMemDagesh[] = {5, 6,9, 7,9, 7,10, 6,10, 6,9};
 constexpr Glyph kScriptMem = {{kScriptMem0, nullptr, nullptr, nullptr, nullptr}, kScriptMemDagesh, 14, 0, 0x0};
 
 // NunSofit (143): Ktav Yad CLM Medium Italic U+05DF, fitted
-constexpr Polygon kScriptNunSofit0[] = {7, 12,5, 10,18, 7,22, 10,17, 12,8, 12,4, 12,5};
+constexpr Polygon kScriptNunSofit0[] = {7, 12,8, 10,18, 7,22, 10,17, 12,6, 12,4, 12,8};
 constexpr Glyph kScriptNunSofit = {{kScriptNunSofit0, nullptr, nullptr, nullptr, nullptr}, nullptr, 7, 0, 0x0};
 
 // Nun (144): Ktav Yad CLM Medium Italic U+05E0, fitted
@@ -122,24 +117,24 @@ constexpr Polygon kScriptNunDagesh[] = {5, 8,9, 9,9, 9,10, 8,10, 8,9};
 constexpr Glyph kScriptNun = {{kScriptNun0, nullptr, nullptr, nullptr, nullptr}, kScriptNunDagesh, 11, 0, 0x0};
 
 // Samech (145): Ktav Yad CLM Medium Italic U+05E1, fitted
-constexpr Polygon kScriptSamech0[] = {10, 0,9, 0,14, 3,17, 6,17, 10,15, 12,12, 12,6, 9,4, 4,5, 0,9};
-constexpr Polygon kScriptSamech1[] = {9, 1,11, 2,8, 8,5, 11,6, 11,12, 7,15, 4,16, 1,14, 1,11};
+constexpr Polygon kScriptSamech0[] = {10, 0,9, 0,14, 3,17, 6,17, 10,15, 12,12, 12,7, 10,4, 5,4, 0,9};
+constexpr Polygon kScriptSamech1[] = {9, 1,9, 9,5, 12,8, 11,12, 9,14, 4,16, 2,15, 1,13, 1,9};
 constexpr Polygon kScriptSamechDagesh[] = {5, 5,9, 6,9, 6,10, 5,10, 5,9};
 constexpr Glyph kScriptSamech = {{kScriptSamech0, kScriptSamech1, nullptr, nullptr, nullptr}, kScriptSamechDagesh, 14, 0, 0x2};
 
 // Ayin (146): Ktav Yad CLM Medium Italic U+05E2, fitted
-constexpr Polygon kScriptAyin0[] = {16,
-    7,6, 6,4, 1,4, 3,5, 8,4, 7,7, 4,11, 2,15, 4,17, 8,16,
-    12,12, 12,7, 11,5, 12,2, 11,2, 7,6};
-constexpr Polygon kScriptAyin1[] = {10, 10,6, 11,8, 11,11, 10,13, 7,15, 4,15, 4,14, 5,11, 9,6, 10,6};
+constexpr Polygon kScriptAyin0[] = {14,
+    11,4, 9,6, 1,6, 8,7, 4,12, 2,15, 4,17, 10,15, 12,12, 12,10,
+    11,6, 12,5, 12,4, 11,4};
+constexpr Polygon kScriptAyin1[] = {7, 9,7, 11,9, 11,13, 4,16, 4,13, 7,10, 9,7};
 constexpr Glyph kScriptAyin = {{kScriptAyin0, kScriptAyin1, nullptr, nullptr, nullptr}, nullptr, 13, 0, 0x2};
 
 // PeySofit (147): Ktav Yad CLM Medium Italic U+05E3, fitted
-constexpr Polygon kScriptPeySofit0[] = {18,
-    8,3, 11,0, 8,2, 6,2, 3,3, 2,5, 3,7, 4,7, 2,4, 6,2,
-    9,2, 8,3, 6,11, 7,9, 5,10, 5,17, 6,14, 8,3};
-constexpr Polygon kScriptPeySofit1[] = {4, 7,10, 5,15, 5,12, 7,10};
-constexpr Polygon kScriptPeySofit2[] = {3, 10,1, 12,0, 10,1};
+constexpr Polygon kScriptPeySofit0[] = {13,
+    9,7, 12,6, 12,4, 10,7, 3,9, 2,11, 3,12, 4,12, 2,10, 9,6,
+    11,5, 5,17, 9,7};
+constexpr Polygon kScriptPeySofit1[] = {4, 6,13, 5,16, 5,14, 6,13};
+constexpr Polygon kScriptPeySofit2[] = {4, 11,4, 12,5, 10,7, 11,4};
 constexpr Glyph kScriptPeySofit = {{kScriptPeySofit0, kScriptPeySofit1, kScriptPeySofit2, nullptr, nullptr}, nullptr, 12, 0, 0x6};
 
 // Pe (148): Ktav Yad CLM Medium Italic U+05E4, fitted
@@ -151,19 +146,18 @@ constexpr Polygon kScriptPeDagesh[] = {5, 6,8, 7,8, 7,9, 6,9, 6,8};
 constexpr Glyph kScriptPe = {{kScriptPe0, nullptr, nullptr, nullptr, nullptr}, kScriptPeDagesh, 13, 0, 0x0};
 
 // TsadikSofit (149): Ktav Yad CLM Medium Italic U+05E5, fitted
-constexpr Polygon kScriptTsadikSofit0[] = {18,
-    2,3, 2,6, 3,8, 7,8, 6,14, 5,11, 7,10, 5,9, 4,16, 5,16,
-    7,7, 11,2, 8,5, 4,7, 3,6, 2,4, 4,2, 2,3};
-constexpr Polygon kScriptTsadikSofit1[] = {4, 7,9, 5,15, 5,16, 7,9};
-constexpr Polygon kScriptTsadikSofit2[] = {6, 7,6, 8,3, 11,0, 12,0, 12,1, 7,6};
+constexpr Polygon kScriptTsadikSofit0[] = {17,
+    4,7, 2,11, 6,13, 7,11, 5,13, 4,16, 5,16, 8,11, 10,10, 12,5,
+    10,5, 7,11, 3,12, 2,9, 4,7, 6,7, 4,7};
+constexpr Polygon kScriptTsadikSofit1[] = {4, 7,13, 6,15, 5,16, 7,13};
+constexpr Polygon kScriptTsadikSofit2[] = {5, 8,11, 10,5, 12,4, 12,7, 8,11};
 constexpr Glyph kScriptTsadikSofit = {{kScriptTsadikSofit0, kScriptTsadikSofit1, kScriptTsadikSofit2, nullptr, nullptr}, nullptr, 12, 0, 0x6};
 
 // Tsadik (150): Ktav Yad CLM Medium Italic U+05E6, fitted
-constexpr Polygon kScriptTsadik0[] = {21,
-    7,2, 11,0, 12,2, 11,3, 8,5, 8,6, 9,6, 11,8, 11,13, 7,16,
-    1,15, 6,17, 9,16, 12,13, 12,8, 10,5, 12,3, 12,0, 10,0, 7,1,
-    7,2};
-constexpr Polygon kScriptTsadikDagesh[] = {5, 6,9, 7,9, 7,10, 6,10, 6,9};
+constexpr Polygon kScriptTsadik0[] = {18,
+    6,7, 10,5, 12,5, 11,8, 8,9, 12,12, 10,16, 2,16, 7,17, 11,15,
+    12,14, 12,11, 10,9, 12,7, 12,4, 10,4, 7,5, 6,7};
+constexpr Polygon kScriptTsadikDagesh[] = {5, 5,9, 6,9, 6,10, 5,10, 5,9};
 constexpr Glyph kScriptTsadik = {{kScriptTsadik0, nullptr, nullptr, nullptr, nullptr}, kScriptTsadikDagesh, 13, 0, 0x0};
 
 // Kof (151): Ktav Yad CLM Medium Italic U+05E7, fitted
@@ -176,15 +170,15 @@ constexpr Glyph kScriptKof = {{kScriptKof0, kScriptKof1, nullptr, nullptr, nullp
 
 // Raish (152): Ktav Yad CLM Medium Italic U+05E8, fitted
 constexpr Polygon kScriptRaish0[] = {13,
-    3,9, 6,6, 8,5, 10,6, 12,10, 11,14, 10,17, 12,14, 12,7, 10,4,
-    6,4, 4,6, 3,9};
+    3,9, 6,6, 8,5, 11,7, 12,11, 10,17, 12,14, 12,7, 11,5, 8,4,
+    7,4, 4,6, 3,9};
 constexpr Glyph kScriptRaish = {{kScriptRaish0, nullptr, nullptr, nullptr, nullptr}, nullptr, 11, 0, 0x0};
 
 // Shin (153): Ktav Yad CLM Medium Italic U+05E9, fitted
 constexpr Polygon kScriptShin0[] = {18,
-    7,15, 3,16, 2,13, 3,13, 7,10, 9,7, 8,5, 7,4, 4,4, 2,6,
-    0,9, 0,13, 2,16, 6,17, 8,16, 9,16, 12,13, 7,15};
-constexpr Polygon kScriptShin1[] = {7, 1,12, 1,9, 4,6, 6,5, 8,7, 6,10, 1,12};
+    7,15, 3,16, 2,13, 8,10, 8,8, 9,7, 8,5, 7,4, 5,4, 2,6,
+    0,10, 0,14, 4,17, 5,17, 9,16, 12,14, 12,13, 7,15};
+constexpr Polygon kScriptShin1[] = {7, 1,13, 1,9, 4,6, 6,5, 8,7, 4,11, 1,13};
 constexpr Polygon kScriptShinDagesh[] = {5, 10,9, 11,9, 11,10, 10,10, 10,9};
 constexpr Glyph kScriptShin = {{kScriptShin0, kScriptShin1, nullptr, nullptr, nullptr}, kScriptShinDagesh, 15, 0, 0x2};
 
@@ -205,19 +199,19 @@ constexpr Polygon kScriptLamedHolamDagesh[] = {5, 8,9, 9,9, 9,10, 8,10, 8,9};
 constexpr Glyph kScriptLamedHolam = {{kScriptLamedHolam0, kScriptLamedHolam1, kScriptLamedHolam2, nullptr, nullptr}, kScriptLamedHolamDagesh, 12, 0, 0x2};
 
 // ShinDot (181): Ktav Yad CLM Medium Italic U+05E9, fitted, with its mark drawn by hand
-constexpr Polygon kScriptShinDot0[] = {15,
-    5,16, 2,13, 5,12, 9,8, 9,5, 8,4, 5,4, 1,8, 1,13, 3,16,
-    6,17, 9,16, 12,14, 12,13, 5,16};
-constexpr Polygon kScriptShinDot1[] = {9, 2,13, 2,10, 3,7, 7,5, 8,6, 8,7, 7,10, 7,9, 2,13};
+constexpr Polygon kScriptShinDot0[] = {17,
+    5,16, 2,13, 3,13, 7,11, 9,8, 9,6, 8,4, 5,4, 3,6, 1,9,
+    1,13, 3,16, 6,17, 9,16, 12,14, 12,13, 5,16};
+constexpr Polygon kScriptShinDot1[] = {8, 2,13, 2,10, 3,7, 7,5, 6,5, 9,6, 7,9, 2,13};
 constexpr Polygon kScriptShinDot2[] = {5, 11,0, 12,0, 12,1, 11,1, 11,0};
 constexpr Polygon kScriptShinDotDagesh[] = {5, 10,10, 11,10, 11,11, 10,11, 10,10};
 constexpr Glyph kScriptShinDot = {{kScriptShinDot0, kScriptShinDot1, kScriptShinDot2, nullptr, nullptr}, kScriptShinDotDagesh, 13, 0, 0x2};
 
 // SinDot (182): Ktav Yad CLM Medium Italic U+05E9, fitted, with its mark drawn by hand
-constexpr Polygon kScriptSinDot0[] = {15,
-    5,16, 2,13, 5,12, 9,8, 9,5, 8,4, 5,4, 1,8, 1,13, 3,16,
-    6,17, 9,16, 12,14, 12,13, 5,16};
-constexpr Polygon kScriptSinDot1[] = {9, 2,13, 2,10, 3,7, 7,5, 8,6, 8,7, 7,10, 7,9, 2,13};
+constexpr Polygon kScriptSinDot0[] = {17,
+    5,16, 2,13, 3,13, 7,11, 9,8, 9,6, 8,4, 5,4, 3,6, 1,9,
+    1,13, 3,16, 6,17, 9,16, 12,14, 12,13, 5,16};
+constexpr Polygon kScriptSinDot1[] = {8, 2,13, 2,10, 3,7, 7,5, 6,5, 9,6, 7,9, 2,13};
 constexpr Polygon kScriptSinDot2[] = {5, 1,0, 2,0, 2,1, 1,1, 1,0};
 constexpr Polygon kScriptSinDotDagesh[] = {5, 10,10, 11,10, 11,11, 10,11, 10,10};
 constexpr Glyph kScriptSinDot = {{kScriptSinDot0, kScriptSinDot1, kScriptSinDot2, nullptr, nullptr}, kScriptSinDotDagesh, 13, 0, 0x2};

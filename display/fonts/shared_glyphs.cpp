@@ -44,11 +44,11 @@ constexpr Polygon kSharedApostrophe0[] = {6, 9,3, 11,5, 9,7, 10,7, 9,4, 9,3};
 const Glyph kSharedApostrophe = {{kSharedApostrophe0, nullptr, nullptr, nullptr, nullptr}, nullptr, 7, 0, 0x0};
 
 // LeftParen (40): Simple CLM Medium U+0028, fitted
-constexpr Polygon kSharedLeftParen0[] = {10, 12,3, 9,9, 9,16, 11,18, 11,19, 10,19, 7,14, 7,11, 9,5, 12,3};
+constexpr Polygon kSharedLeftParen0[] = {9, 12,3, 9,9, 9,16, 11,18, 11,19, 8,17, 7,11, 9,5, 12,3};
 const Glyph kSharedLeftParen = {{kSharedLeftParen0, nullptr, nullptr, nullptr, nullptr}, nullptr, 7, 0, 0x0};
 
 // RightParen (41): Simple CLM Medium U+0029, fitted
-constexpr Polygon kSharedRightParen0[] = {9, 8,19, 11,14, 10,8, 8,4, 9,4, 12,9, 12,15, 9,19, 8,19};
+constexpr Polygon kSharedRightParen0[] = {10, 9,19, 8,19, 11,14, 10,8, 8,4, 9,4, 12,9, 12,15, 11,17, 9,19};
 const Glyph kSharedRightParen = {{kSharedRightParen0, nullptr, nullptr, nullptr, nullptr}, nullptr, 7, 0, 0x0};
 
 // Plus (43): Simple CLM Medium U+002B, fitted
@@ -154,7 +154,7 @@ constexpr Polygon kSharedQuestion1[] = {4, 9,16, 8,17, 7,15, 9,16};
 const Glyph kSharedQuestion = {{kSharedQuestion0, kSharedQuestion1, nullptr, nullptr, nullptr}, nullptr, 10, 0, 0x0};
 
 // Underscore (95): Simple CLM Medium U+005F, fitted
-constexpr Polygon kSharedUnderscore0[] = {4, 12,19, 5,19, 3,19, 12,19};
+constexpr Polygon kSharedUnderscore0[] = {4, 12,19, 3,19, 4,19, 12,19};
 const Glyph kSharedUnderscore = {{kSharedUnderscore0, nullptr, nullptr, nullptr, nullptr}, nullptr, 11, 0, 0x0};
 
 // Qamats (156): drawn by hand

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMaxShapes = 5;
 constexpr size_t kMaxDistinctPoints = 49;
-constexpr int kGridRight = 12, kGridBottom = 22;
+constexpr int kGridRight = 12;
 // Scale 0 is what nearly every screen shows; the larger scales still count.
 constexpr double kScaleWeight[3] = {1.0, 0.5 / 4, 0.5 / 16};
 
@@ -122,13 +122,13 @@ Targets targets_of(const std::vector<ContourF>& placed) {
   return t;
 }
 
-bool in_grid(PointI p) {
-  return p.x >= 0 && p.y >= 0 && p.x <= kGridRight && p.y <= kGridBottom;
+bool in_grid(PointI p, RowLimits rows) {
+  return p.x >= 0 && p.y >= rows.top && p.x <= kGridRight && p.y <= rows.bottom;
 }
 
 // Moves single points and whole edges one unit at a time, and drops points,
 // for as long as the drawing gets closer to the coverage.
-void improve(std::vector<Polygon>& shapes, const Targets& t) {
+void improve(std::vector<Polygon>& shapes, const Targets& t, RowLimits rows) {
   double best = cost(shapes, t);
   const PointI steps[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
   for (int pass = 0; pass < 30; ++pass) {
@@ -153,7 +153,7 @@ void improve(std::vector<Polygon>& shapes, const Targets& t) {
           for (const PointI& step : steps) {
             const PointI a = shape.points[i], b = shape.points[j];
             const PointI na{a.x + step.x, a.y + step.y}, nb{b.x + step.x, b.y + step.y};
-            if (!in_grid(na) || (edge == 1 && !in_grid(nb))) continue;
+            if (!in_grid(na, rows) || (edge == 1 && !in_grid(nb, rows))) continue;
             shape.points[i] = na;
             if (edge == 1) shape.points[j] = nb;
             const double c = cost(shapes, t);
@@ -177,7 +177,8 @@ void improve(std::vector<Polygon>& shapes, const Targets& t) {
 
 std::vector<ContourF> place(const std::vector<ContourF>& contours, const Frame& frame) {
   const OutlineBox box = box_of(contours);
-  const double sy = (frame.baseline - frame.body_top) / frame.body_height;
+  const double body = frame.rise_allowed ? frame.body_height : std::max(frame.body_height, box.y_max);
+  const double sy = (frame.baseline - frame.body_top) / body;
   double sx = (frame.ink_right - frame.ink_left) / (box.x_max - box.x_min);
   double left = frame.ink_left;
   if (sx > frame.max_stretch * sy) {
@@ -203,7 +204,7 @@ std::vector<ContourF> place(const std::vector<ContourF>& contours, const Frame& 
   return out;
 }
 
-std::vector<Polygon> fit(const std::vector<ContourF>& placed) {
+std::vector<Polygon> fit(const std::vector<ContourF>& placed, RowLimits rows) {
   if (placed.empty()) return {};
   // The largest contour is a solid; contours turning the other way are holes,
   // and a solid that lies inside a hole is drawn after the holes.
@@ -243,12 +244,12 @@ std::vector<Polygon> fit(const std::vector<ContourF>& placed) {
     p.hole = r.hole;
     for (const PointF& q : simplify(r.contour, kMaxDistinctPoints)) {
       p.points.push_back({std::clamp(static_cast<int>(std::floor(q.x)), 0, kGridRight),
-                          std::clamp(static_cast<int>(std::floor(q.y)), 0, kGridBottom)});
+                          std::clamp(static_cast<int>(std::floor(q.y)), rows.top, rows.bottom)});
     }
     tidy(p);
     if (p.points.size() >= 2) shapes.push_back(p);
   }
-  improve(shapes, targets_of(placed));
+  improve(shapes, targets_of(placed), rows);
   std::erase_if(shapes, [](const Polygon& p) { return p.points.size() < 2; });
   return shapes;
 }

@@ -17,6 +17,12 @@ struct Frame {
   double top_limit = 0, bottom_limit = 20;
   double max_stretch = 1.25;  // widest horizontal scale against the vertical one
   double x_nudge = 0, y_nudge = 0;
+  bool rise_allowed = true;  // false: a letter taller than the body is scaled into it
+};
+
+// The rows a glyph's polygons may use.
+struct RowLimits {
+  int top = 0, bottom = 22;
 };
 
 // Face units (y up) to continuous grid units, squeezing ascenders and
@@ -25,7 +31,7 @@ std::vector<ContourF> place(const std::vector<ContourF>& contours, const Frame& 
 
 // Integer polygons for placed contours: solids first, then holes, then
 // solids inside holes.
-std::vector<Polygon> fit(const std::vector<ContourF>& placed);
+std::vector<Polygon> fit(const std::vector<ContourF>& placed, RowLimits rows);
 
 // The weighted difference between the drawing of shapes and the coverage.
 double mismatch(const std::vector<Polygon>& shapes, const std::vector<ContourF>& placed);

@@ -85,13 +85,14 @@ struct FontJob {
 
 GlyphData fitted_glyph(const Typeface& face, unsigned source, int advance, int fit_width,
                        double body_height, double bottom_limit, double max_stretch,
-                       const Correction* correction) {
+                       const Correction* correction, RowLimits rows, bool rise_allowed) {
   GlyphData g;
   g.advance = advance;
   Frame frame;
   frame.body_height = body_height;
   frame.bottom_limit = bottom_limit;
   frame.max_stretch = max_stretch;
+  frame.rise_allowed = rise_allowed;
   frame.ink_left = std::max(0, 14 - fit_width);
   frame.ink_right = 13;
   if (correction && correction->fit_left) {
@@ -104,7 +105,7 @@ GlyphData fitted_glyph(const Typeface& face, unsigned source, int advance, int f
   }
   if (source != 0) {
     const std::vector<ContourF> contours = face.contours(source);
-    if (!contours.empty()) g.shapes = fit(place(contours, frame));
+    if (!contours.empty()) g.shapes = fit(place(contours, frame), rows);
     g.origin = face.name() + " " + hex_name(source) + ", fitted";
   }
   if (correction && !correction->shapes.empty()) {
@@ -160,14 +161,15 @@ int run(const std::string& corrections_dir, const std::string& out_dir,
                    {}};
   for (const SharedSpec& s : latin_glyphs()) {
     const Correction* fix = find(shared_fixes, s.code);
-    GlyphData g = fitted_glyph(block, s.source, s.width, s.width, kDigitHeight, 20, 1.3, fix);
+    GlyphData g = fitted_glyph(block, s.source, s.width, s.width, kDigitHeight, 20, 1.3, fix,
+                               RowLimits{0, 19}, true);
     g.name = s.name;
     ok = check("shared", s.code, g) && ok;
     shared.glyphs.push_back({s.code, g});
   }
   for (const SharedSpec& s : vowel_marks()) {
-    GlyphData g =
-        fitted_glyph(block, 0, s.width, s.width, kDigitHeight, 20, 1.3, find(shared_fixes, s.code));
+    GlyphData g = fitted_glyph(block, 0, s.width, s.width, kDigitHeight, 20, 1.3,
+                               find(shared_fixes, s.code), RowLimits{0, 22}, true);
     g.name = s.name;
     ok = check("shared", s.code, g) && ok;
     shared.glyphs.push_back({s.code, g});
@@ -203,8 +205,12 @@ int run(const std::string& corrections_dir, const std::string& out_dir,
       const Correction* fix = find(fixes, l.code);
       const int width = is_block ? l.block_width : l.script_width;
       const int fit_width = is_block ? l.block_fit_width : l.script_fit_width;
+      // Only Lamed rises above the body; the precomposed letters keep their
+      // base letter's rows and add their marks above.
+      const bool lamed = l.source == 0x05DC;
+      const RowLimits rows{lamed ? 0 : 4, static_cast<int>(job.bottom_limit) - 1};
       GlyphData g = fitted_glyph(*job.face, l.source, width, fit_width, job.body_height,
-                                 job.bottom_limit, job.max_stretch, fix);
+                                 job.bottom_limit, job.max_stretch, fix, rows, lamed);
       g.name = l.name;
       g.vowel_class = is_block ? l.block_class : 0;
       const bool dagesh = is_block ? l.block_dagesh : l.script_dagesh;
