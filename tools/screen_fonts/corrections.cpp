@@ -56,6 +56,11 @@ bool read_corrections(const std::string& path, std::map<int, Correction>& out, s
       ok = static_cast<bool>(in >> left >> right);
       current->fit_left = left;
       current->fit_right = right;
+    } else if (word == "rows") {
+      int top = 0, bottom = 0;
+      ok = static_cast<bool>(in >> top >> bottom);
+      current->row_top = top;
+      current->row_bottom = bottom;
     } else if (word == "nudge") {
       ok = static_cast<bool>(in >> current->nudge_x >> current->nudge_y);
     } else if (word == "shape" || word == "hole" || word == "extra") {

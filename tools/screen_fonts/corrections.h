@@ -3,6 +3,7 @@
 //   glyph CODE                     the lines below apply to this glyph
 //   fit LEFT RIGHT                 fit the outline's ink into these grid columns
 //   nudge DX DY                    move the outline before fitting (grid units)
+//   rows TOP BOTTOM                stretch the outline from grid row TOP to BOTTOM
 //   shape X,Y X,Y ...              a solid polygon; the first shape or hole
 //   hole X,Y X,Y ...                 line replaces all fitted shapes
 //   extra X,Y X,Y ...              a solid polygon added after the fitted ones
@@ -21,6 +22,7 @@ namespace fontgen {
 struct Correction {
   std::optional<double> fit_left, fit_right;
   double nudge_x = 0, nudge_y = 0;
+  std::optional<int> row_top, row_bottom;
   std::vector<Polygon> shapes;  // replaces the fitted shapes when not empty
   std::vector<Polygon> extras;
   std::vector<PointI> dagesh;

@@ -13,7 +13,10 @@ constexpr int kMaxShapes = 5;
 constexpr size_t kMaxDistinctPoints = 49;
 constexpr int kGridRight = 12;
 // Scale 0 is what nearly every screen shows; the larger scales still count.
-constexpr double kScaleWeight[3] = {1.0, 0.5 / 4, 0.5 / 16};
+constexpr double kScaleWeight[3] = {1.0, 0.5 / 4, 1.0 / 16};
+// Each point costs a little, so that edges stay straight where the
+// coverage does not ask for a bend.
+constexpr double kPointCost = 0.2;
 
 double squeeze(double g, double zone_edge, double extreme, double limit) {
   // Maps [extreme, zone_edge] linearly onto [limit, zone_edge].
@@ -113,6 +116,7 @@ double cost(const std::vector<Polygon>& shapes, const Targets& t) {
       sum += std::fabs(d.values[i] - t.scales[s].values[i]);
     total += kScaleWeight[s] * sum;
   }
+  for (const Polygon& p : shapes) total += kPointCost * static_cast<double>(p.points.size());
   return total;
 }
 
@@ -177,17 +181,29 @@ void improve(std::vector<Polygon>& shapes, const Targets& t, RowLimits rows) {
 
 std::vector<ContourF> place(const std::vector<ContourF>& contours, const Frame& frame) {
   const OutlineBox box = box_of(contours);
-  const double body = frame.rise_allowed ? frame.body_height : std::max(frame.body_height, box.y_max);
+  const double body =
+      frame.rise_allowed ? frame.body_height : std::max(frame.body_height, box.y_max);
   const double sy = (frame.baseline - frame.body_top) / body;
   double sx = (frame.ink_right - frame.ink_left) / (box.x_max - box.x_min);
   double left = frame.ink_left;
   if (sx > frame.max_stretch * sy) {
     sx = frame.max_stretch * sy;
-    left = (frame.ink_left + frame.ink_right - sx * (box.x_max - box.x_min)) / 2;
+    // A glyph narrower than its cell stands against the pen, like the rest.
+    left = frame.ink_right - sx * (box.x_max - box.x_min);
   }
   const double top = frame.baseline - box.y_max * sy;
   const double bottom = frame.baseline - box.y_min * sy;
   std::vector<ContourF> out = contours;
+  if (frame.rows_top >= 0) {
+    const double sy_rows = (frame.rows_bottom + 1 - frame.rows_top) / (box.y_max - box.y_min);
+    for (ContourF& c : out) {
+      for (PointF& p : c) {
+        p = {left + (p.x - box.x_min) * sx + frame.x_nudge,
+             frame.rows_top + (box.y_max - p.y) * sy_rows + frame.y_nudge};
+      }
+    }
+    return out;
+  }
   for (ContourF& c : out) {
     for (PointF& p : c) {
       double gx = left + (p.x - box.x_min) * sx;

@@ -18,6 +18,8 @@ struct Frame {
   double max_stretch = 1.25;  // widest horizontal scale against the vertical one
   double x_nudge = 0, y_nudge = 0;
   bool rise_allowed = true;  // false: a letter taller than the body is scaled into it
+  // When set, the outline's whole height is stretched over these grid rows.
+  int rows_top = -1, rows_bottom = -1;
 };
 
 // The rows a glyph's polygons may use.

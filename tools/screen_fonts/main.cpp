@@ -5,6 +5,7 @@
 //   screen_font_generator CORRECTIONS_DIR OUTPUT_DIR [BLOCK_FACE SCRIPT_FACE]
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -81,11 +82,13 @@ struct FontJob {
   double body_height;
   double bottom_limit;
   double max_stretch;
+  int embolden;  // face units added to every stroke, so thin pen lines stay whole
 };
 
 GlyphData fitted_glyph(const Typeface& face, unsigned source, int advance, int fit_width,
                        double body_height, double bottom_limit, double max_stretch,
-                       const Correction* correction, RowLimits rows, bool rise_allowed) {
+                       const Correction* correction, RowLimits rows, bool rise_allowed,
+                       int embolden = 0) {
   GlyphData g;
   g.advance = advance;
   Frame frame;
@@ -102,9 +105,15 @@ GlyphData fitted_glyph(const Typeface& face, unsigned source, int advance, int f
   if (correction) {
     frame.x_nudge = correction->nudge_x;
     frame.y_nudge = correction->nudge_y;
+    if (correction->row_top) {
+      frame.rows_top = *correction->row_top;
+      frame.rows_bottom = *correction->row_bottom;
+      rows.top = std::min(rows.top, frame.rows_top);
+      rows.bottom = std::max(rows.bottom, frame.rows_bottom);
+    }
   }
   if (source != 0) {
-    const std::vector<ContourF> contours = face.contours(source);
+    const std::vector<ContourF> contours = face.contours(source, embolden);
     if (!contours.empty()) g.shapes = fit(place(contours, frame), rows);
     g.origin = face.name() + " " + hex_name(source) + ", fitted";
   }
@@ -126,7 +135,22 @@ const Correction* find(const std::map<int, Correction>& corrections, int code) {
   return it == corrections.end() ? nullptr : &it->second;
 }
 
+// With SCREEN_FONT_DUMP set, each glyph is printed at scale 0 for review.
+void dump(const std::string& font, int code, const GlyphData& g) {
+  if (std::getenv("SCREEN_FONT_DUMP") == nullptr) return;
+  std::vector<Polygon> shapes = g.shapes;
+  if (!g.dagesh.empty()) shapes.push_back({g.dagesh, false});
+  const Picture p = drawn(shapes, 0);
+  std::cout << font << " " << code << " " << g.name << "\n";
+  for (int y = 0; y < p.height; ++y) {
+    std::cout << "  ";
+    for (int x = 0; x < p.width; ++x) std::cout << (p.at(x, y) > 0.5f ? '#' : '.');
+    std::cout << "\n";
+  }
+}
+
 bool check(const std::string& font, int code, const GlyphData& g) {
+  dump(font, code, g);
   bool ok = g.shapes.size() <= 5;
   for (const Polygon& p : g.shapes) ok = ok && p.points.size() <= 49 && p.points.size() >= 2;
   if (!ok) std::cerr << font << " " << code << " (" << g.name << ") breaks the polygon limits\n";
@@ -182,8 +206,8 @@ int run(const std::string& corrections_dir, const std::string& out_dir,
     }
   }
 
-  const FontJob jobs[2] = {{"block", &block, kBlockBodyHeight, 20, 1.25},
-                           {"script", &script, kScriptBodyHeight, 23, 1.6}};
+  const FontJob jobs[2] = {{"block", &block, kBlockBodyHeight, 20, 1.0, 0},
+                           {"script", &script, kScriptBodyHeight, 23, 1.6, 30}};
   for (const FontJob& job : jobs) {
     const bool is_block = std::string(job.label) == "block";
     const auto& fixes = is_block ? block_fixes : script_fixes;
@@ -208,9 +232,11 @@ int run(const std::string& corrections_dir, const std::string& out_dir,
       // Only Lamed rises above the body; the precomposed letters keep their
       // base letter's rows and add their marks above.
       const bool lamed = l.source == 0x05DC;
-      const RowLimits rows{lamed ? 0 : 4, static_cast<int>(job.bottom_limit) - 1};
+      // Letters that do not reach below the baseline keep to the body.
+      const bool descends = box_of(job.face->contours(l.source)).y_min < -0.1 * job.body_height;
+      const RowLimits rows{lamed ? 0 : 4, descends ? static_cast<int>(job.bottom_limit) - 1 : 16};
       GlyphData g = fitted_glyph(*job.face, l.source, width, fit_width, job.body_height,
-                                 job.bottom_limit, job.max_stretch, fix, rows, lamed);
+                                 job.bottom_limit, job.max_stretch, fix, rows, lamed, job.embolden);
       g.name = l.name;
       g.vowel_class = is_block ? l.block_class : 0;
       const bool dagesh = is_block ? l.block_dagesh : l.script_dagesh;

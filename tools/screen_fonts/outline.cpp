@@ -87,10 +87,11 @@ std::string Typeface::name() const {
   return std::string(impl_->face->family_name) + " " + impl_->face->style_name;
 }
 
-std::vector<ContourF> Typeface::contours(unsigned codepoint) const {
+std::vector<ContourF> Typeface::contours(unsigned codepoint, int embolden) const {
   const FT_UInt index = FT_Get_Char_Index(impl_->face, codepoint);
   if (index == 0) return {};
   if (FT_Load_Glyph(impl_->face, index, FT_LOAD_NO_SCALE) != 0) return {};
+  if (embolden > 0) FT_Outline_EmboldenXY(&impl_->face->glyph->outline, embolden, embolden);
   FT_Outline_Funcs funcs{};
   funcs.move_to = move_to;
   funcs.line_to = line_to;

@@ -23,8 +23,9 @@ class Typeface {
 
   bool ok() const;
   std::string name() const;
-  // The flattened contours of a character; empty if the face lacks it.
-  std::vector<ContourF> contours(unsigned codepoint) const;
+  // The flattened contours of a character, its strokes thickened by
+  // embolden face units; empty if the face lacks it.
+  std::vector<ContourF> contours(unsigned codepoint, int embolden = 0) const;
 
  private:
   struct Impl;
