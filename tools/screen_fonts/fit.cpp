@@ -188,8 +188,11 @@ std::vector<ContourF> place(const std::vector<ContourF>& contours, const Frame& 
   double left = frame.ink_left;
   if (sx > frame.max_stretch * sy) {
     sx = frame.max_stretch * sy;
-    // A glyph narrower than its cell stands against the pen, like the rest.
-    left = frame.ink_right - sx * (box.x_max - box.x_min);
+    // A letter narrower than its cell stands against the pen, like the rest;
+    // digits and punctuation are centred.
+    const double ink_width = sx * (box.x_max - box.x_min);
+    left = frame.align_right ? frame.ink_right - ink_width
+                             : (frame.ink_left + frame.ink_right - ink_width) / 2;
   }
   const double top = frame.baseline - box.y_max * sy;
   const double bottom = frame.baseline - box.y_min * sy;

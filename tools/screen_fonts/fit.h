@@ -17,6 +17,7 @@ struct Frame {
   double top_limit = 0, bottom_limit = 20;
   double max_stretch = 1.25;  // widest horizontal scale against the vertical one
   double x_nudge = 0, y_nudge = 0;
+  bool align_right = true;   // a glyph narrower than its cell: against the pen, or centred
   bool rise_allowed = true;  // false: a letter taller than the body is scaled into it
   // When set, the outline's whole height is stretched over these grid rows.
   int rows_top = -1, rows_bottom = -1;

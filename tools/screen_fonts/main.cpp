@@ -88,7 +88,7 @@ struct FontJob {
 GlyphData fitted_glyph(const Typeface& face, unsigned source, int advance, int fit_width,
                        double body_height, double bottom_limit, double max_stretch,
                        const Correction* correction, RowLimits rows, bool rise_allowed,
-                       int embolden = 0) {
+                       int embolden = 0, bool align_right = true) {
   GlyphData g;
   g.advance = advance;
   Frame frame;
@@ -96,6 +96,7 @@ GlyphData fitted_glyph(const Typeface& face, unsigned source, int advance, int f
   frame.bottom_limit = bottom_limit;
   frame.max_stretch = max_stretch;
   frame.rise_allowed = rise_allowed;
+  frame.align_right = align_right;
   frame.ink_left = std::max(0, 14 - fit_width);
   frame.ink_right = 13;
   if (correction && correction->fit_left) {
@@ -185,8 +186,11 @@ int run(const std::string& corrections_dir, const std::string& out_dir,
                    {}};
   for (const SharedSpec& s : latin_glyphs()) {
     const Correction* fix = find(shared_fixes, s.code);
+    // Digits and punctuation keep to the body; the comma, the underscore
+    // and the parentheses may reach below it.
+    const bool low = s.code == 40 || s.code == 41 || s.code == 44 || s.code == 95;
     GlyphData g = fitted_glyph(block, s.source, s.width, s.width, kDigitHeight, 20, 1.3, fix,
-                               RowLimits{0, 19}, true);
+                               RowLimits{4, low ? 19 : 16}, true, 0, false);
     g.name = s.name;
     ok = check("shared", s.code, g) && ok;
     shared.glyphs.push_back({s.code, g});
