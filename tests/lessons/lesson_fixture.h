@@ -5,6 +5,7 @@
 #pragma once
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ class LessonScreen {
     options.key_script = write_script(dir_, script);
     options.event_log = dir_ + "events.log";
     std::string error;
-    platform::start(options, error);
+    // Without a backend the first wait for a key would never end.
+    if (!platform::start(options, error)) throw std::runtime_error(error);
     int driver = ega ? kit::kEga : kit::kDetect;
     int mode = ega ? kit::kEgaHi : kit::kVgaHi;
     kit::initgraph(driver, mode);

@@ -36,4 +36,16 @@ TEST(TitleScreen, TheWaitDropsAKeyTypedAheadAndTakesTheNextOne) {
   EXPECT_FALSE(toolkit::key_available());
 }
 
+TEST(TitleScreen, GoldenThroughTheProgram) {
+  for (bool ega : {false, true}) {
+    const std::string dir = harness::scratch_dir(ega ? "title-ega" : "title-vga");
+    const std::string shot = dir + "title.png";
+    const auto result =
+        harness::run_script(dir, "wait 100\nshot " + shot + "\nkey Enter\ntype 8\nkey Enter\n",
+                            ega ? std::vector<std::string>{"/EGA"} : std::vector<std::string>{});
+    EXPECT_EQ(result.exit_code, 0) << "one key passes the title, then the menu's Exit";
+    EXPECT_EQ(harness::compare_with_golden(shot, ega ? "title_ega" : "title_vga"), "");
+  }
+}
+
 }  // namespace
