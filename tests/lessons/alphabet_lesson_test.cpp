@@ -160,6 +160,53 @@ TEST(LessonRunner, TheLastRandomIndexSurvivesTheLesson) {
   EXPECT_NE(lessons::random_index(27), before);
 }
 
+// The colours found in a box of the screen.
+std::set<int> colours_in(const LessonScreen& screen, int x0, int y0, int x1, int y1) {
+  std::set<int> found;
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) found.insert(screen.pixel(x, y));
+  }
+  return found;
+}
+
+TEST(ShowPronunciation, TheColourWordAndTheSoundsStandInTheLessonColourAsAChain) {
+  LessonScreen screen("pronunciation");
+  kit::settextstyle(kit::kDefaultFont, 0, 0);
+  kit::setcolor(14);
+  lessons::set_lesson_color(12);
+  kit::moveto(0, 100);
+  lessons::show_pronunciation("Samech", "SUMmit", "mEt", "baCH");
+  // Line two: "(read the red parts only)", the word in light red.
+  const int word_x = kit::textwidth("(read the ");
+  EXPECT_EQ(colours_in(screen, word_x, 108, word_x + kit::textwidth("red") - 1, 115),
+            (std::set<int>{0, 12}));
+  EXPECT_EQ(colours_in(screen, 0, 108, word_x - 1, 115), (std::set<int>{0, 14}));
+  // The chain: SUM from the anchor, E where SUM ends, CH where E ends; the
+  // other parts in grey.
+  const int anchor = kit::textwidth("\"Samech\" is pronounced as: ") + kit::textwidth("123456");
+  const int e_x = anchor + kit::textwidth("SUM"), ch_x = e_x + kit::textwidth("E");
+  EXPECT_EQ(colours_in(screen, anchor, 100, e_x - 1, 107), (std::set<int>{0, 12}));
+  EXPECT_EQ(colours_in(screen, e_x, 100, e_x + kit::textwidth("mit") - 1, 107),
+            (std::set<int>{0, 7}));
+  EXPECT_EQ(colours_in(screen, e_x - kit::textwidth("m"), 108, e_x - 1, 115),
+            (std::set<int>{0, 7}));
+  EXPECT_EQ(colours_in(screen, e_x, 108, ch_x - 1, 115), (std::set<int>{0, 12}));
+  EXPECT_EQ(colours_in(screen, ch_x, 116, ch_x + kit::textwidth("CH") - 1, 123),
+            (std::set<int>{0, 12}));
+}
+
+TEST(ShowPronunciation, AFinalFormShowsItsNameAlone) {
+  LessonScreen screen("pronunciation-final");
+  kit::settextstyle(kit::kDefaultFont, 0, 0);
+  kit::setcolor(14);
+  kit::moveto(0, 100);
+  lessons::show_pronunciation("Kaph Sofit", nullptr, nullptr, nullptr);
+  EXPECT_EQ(colours_in(screen, 0, 100, kit::textwidth("Kaph Sofit") - 1, 107),
+            (std::set<int>{0, 14}));
+  EXPECT_EQ(colours_in(screen, 0, 108, 639, 130), (std::set<int>{0}));
+  EXPECT_EQ(colours_in(screen, kit::textwidth("Kaph Sofit"), 100, 639, 107), (std::set<int>{0}));
+}
+
 TEST(ColorName, TheHintNamesTheLessonColours) {
   const struct {
     int color;

@@ -154,6 +154,41 @@ TEST(KeyHighlight, CharactersOutsideThePrintableRangeLightNothing) {
   EXPECT_EQ(std::memcmp(before.pixels, platform::frame().pixels, sizeof before.pixels), 0);
 }
 
+// The pixels of the Hebrew label colour inside the key of character.
+int label_pixels(const LessonScreen& screen, uint8_t character) {
+  const lessons::KeyCap* cap = key_of(character);
+  int n = 0;
+  for (int y = cap->y + 1; y < cap->y + lessons::keyboard_style.key_height; ++y) {
+    for (int x = cap->x + 1; x < cap->x + lessons::keyboard_style.key_width; ++x) {
+      n += screen.pixel(x, y) == lessons::keyboard_style.hebrew_label_color;
+    }
+  }
+  return n;
+}
+
+TEST(HideKeyLetter, TheHebrewLabelGoesAndComesBackWithTheNormalColours) {
+  LessonScreen screen("hide");
+  int top = 0, bottom = 0;
+  draw_keyboard(9, top, bottom, true);
+  const int shown = label_pixels(screen, 'j');
+  ASSERT_GT(shown, 20);
+  const lessons::KeyCap* cap = key_of('j');
+  const int latin = screen.pixel(cap->x + 5, cap->y + 5);
+  lessons::hide_key_letter('j');
+  EXPECT_EQ(label_pixels(screen, 'j'), 0);
+  EXPECT_EQ(screen.pixel(cap->x + 5, cap->y + 5), latin) << "the Latin label stays";
+  int text = 0, background = 0;
+  hebrew::get_text_colors(text, background);
+  EXPECT_EQ(text, 14);
+  EXPECT_EQ(background, 2);
+  lessons::draw_key('j', lessons::kFaceAndLabels);
+  EXPECT_EQ(label_pixels(screen, 'j'), shown);
+
+  const platform::Frame before = platform::frame();
+  lessons::hide_key_letter('1');
+  EXPECT_EQ(std::memcmp(before.pixels, platform::frame().pixels, sizeof before.pixels), 0);
+}
+
 // --- The picture cache ---
 
 std::string cache_path(const LessonScreen& screen) {
