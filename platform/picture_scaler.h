@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Draws rows of the indexed screen into a 32-bit picture, scaled
+// nearest-neighbour to any size: each screen pixel becomes a block of
+// picture pixels. The 350 rows of the EGA screen are spread over the same
+// picture height as the 480 rows of VGA, so both keep a monitor's shape.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// The 16 screen colours as 0xAARRGGBB words, through the EGA palette;
+// index 0 shows the colour `background`.
+void argb_colours(uint8_t background, uint32_t colours[16]);
+
+// The picture rows [first, first + count) that some screen rows cover.
+struct PictureRows {
+  int first = 0;
+  int count = 0;
+};
+
+// Draws screen rows first_row to last_row (inclusive) of the frame into the
+// picture of picture_width x picture_height pixels at `picture`, whose rows
+// lie pitch_bytes apart, colouring index i with colours[i]. Returns the
+// picture rows it wrote.
+PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
+                              const uint32_t colours[16], int picture_width, int picture_height,
+                              uint32_t* picture, int pitch_bytes);
+
+}  // namespace platform

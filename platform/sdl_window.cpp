@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/sdl_window.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "platform/picture_scaler.h"
+#include "platform/window_geometry.h"
+
+namespace platform {
+namespace {
+
+// SDL falls back to drivers that draw into memory and show nothing; without
+// a display the program must say so instead. Unless the user names a driver,
+// only those that show a window are tried.
+void choose_visible_video_drivers() {
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += name;
+  }
+  if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+}  // namespace
+
+bool SdlWindow::open(int scale, bool fullscreen) {
+  close();
+  // The window's own surface, sent to the window system row band by row band
+  // (shared memory on X11), costs less than a renderer that redraws the whole
+  // window for every change. The desktop's screen saver is left alone while
+  // the learner is away.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  choose_visible_video_drivers();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  video_started_ = true;
+
+  if (scale <= 0) {
+    SDL_Rect desktop{0, 0, kPictureWidth, kPictureHeight};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
+    scale = window_scale_for_desktop(desktop.w, desktop.h);
+  }
+  fullscreen_ = fullscreen;
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Keyboard Kaviron", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kPictureWidth * scale, kPictureHeight * scale, flags);
+  if (!window_ || !SDL_GetWindowSurface(window_)) {
+    close();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kPictureWidth / 2, kPictureHeight / 2);
+  SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE);
+  // Keys are read by their position, never as text from an input method.
+  SDL_StopTextInput();
+  return true;
+}
+
+void SdlWindow::close() {
+  if (window_) SDL_DestroyWindow(window_);
+  if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  window_ = nullptr;
+  surface_ = nullptr;
+  video_started_ = false;
+  shown_height_ = 0;
+  shown_background_ = -1;
+}
+
+bool SdlWindow::changed_rows(const Frame& frame, int& first, int& last) const {
+  const size_t row_bytes = static_cast<size_t>(frame.width);
+  first = 0;
+  while (first < frame.height && std::memcmp(frame.pixels + first * frame.width,
+                                             &shown_pixels_[first * row_bytes], row_bytes) == 0) {
+    ++first;
+  }
+  if (first == frame.height) return false;
+  last = frame.height - 1;
+  while (last > first && std::memcmp(frame.pixels + last * frame.width,
+                                     &shown_pixels_[last * row_bytes], row_bytes) == 0) {
+    --last;
+  }
+  return true;
+}
+
+void SdlWindow::show(const Frame& frame, bool everything) {
+  if (!window_) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  // A new surface (the window was resized or changed mode) holds nothing yet.
+  if (surface != surface_ || surface->w != surface_width_ || surface->h != surface_height_) {
+    everything = true;
+    surface_ = surface;
+    surface_width_ = surface->w;
+    surface_height_ = surface->h;
+  }
+  if (frame.height != shown_height_ || frame.background != shown_background_) everything = true;
+  int first = 0;
+  int last = frame.height - 1;
+  if (!everything && !changed_rows(frame, first, last)) return;
+
+  const PixelRect place = picture_rect(surface->w, surface->h);
+  if (place.width <= 0 || place.height <= 0) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (everything) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+
+  uint32_t colours[16];
+  PictureRows rows;
+  const bool direct = surface->format->BytesPerPixel == 4;
+  if (direct) {
+    uint32_t argb[16];
+    argb_colours(frame.background, argb);
+    for (int i = 0; i < 16; ++i) {
+      colours[i] = SDL_MapRGB(surface->format, (argb[i] >> 16) & 0xFF, (argb[i] >> 8) & 0xFF,
+                              argb[i] & 0xFF);
+    }
+    auto* target = static_cast<uint8_t*>(surface->pixels) +
+                   static_cast<ptrdiff_t>(place.y) * surface->pitch + place.x * 4;
+    rows = draw_picture_rows(frame, first, last, colours, place.width, place.height,
+                             reinterpret_cast<uint32_t*>(target), surface->pitch);
+  } else {
+    argb_colours(frame.background, colours);
+    scratch_.resize(static_cast<size_t>(place.width) * place.height);
+    rows = draw_picture_rows(frame, first, last, colours, place.width, place.height,
+                             scratch_.data(), place.width * 4);
+    auto* target = static_cast<uint8_t*>(surface->pixels) +
+                   static_cast<ptrdiff_t>(place.y + rows.first) * surface->pitch +
+                   place.x * surface->format->BytesPerPixel;
+    if (rows.count > 0) {
+      SDL_ConvertPixels(place.width, rows.count, SDL_PIXELFORMAT_ARGB8888,
+                        scratch_.data() + static_cast<size_t>(rows.first) * place.width,
+                        place.width * 4, surface->format->format, target, surface->pitch);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+
+  if (everything) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (rows.count > 0) {
+    const SDL_Rect band{place.x, place.y + rows.first, place.width, rows.count};
+    SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+  }
+  shown_pixels_.resize(sizeof frame.pixels);
+  std::memcpy(&shown_pixels_[static_cast<size_t>(first) * frame.width],
+              frame.pixels + first * frame.width,
+              static_cast<size_t>(last - first + 1) * frame.width);
+  shown_height_ = frame.height;
+  shown_background_ = frame.background;
+}
+
+void SdlWindow::toggle_fullscreen() {
+  if (!window_) return;
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The program's window: SDL's video, a window titled "Keyboard Kaviron", and
+// the picture of the indexed screen in it, scaled nearest-neighbour by a
+// whole factor and kept in the 4:3 shape of a monitor. Only the screen rows
+// that changed since the last show are drawn and sent to the window system.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace platform {
+
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+  ~SdlWindow() { close(); }
+
+  // Starts SDL's video and opens the window. scale 0 picks the largest whole
+  // factor that fits the desktop. False (and nothing left open) when no
+  // display can be opened.
+  bool open(int scale, bool fullscreen);
+  void close();
+  bool is_open() const { return window_ != nullptr; }
+
+  // Puts the frame into the window now: the changed rows, or everything
+  // when `everything` is set (the window lost its picture).
+  void show(const Frame& frame, bool everything);
+  void toggle_fullscreen();
+
+ private:
+  // The rows that differ from what the window shows; false when none do.
+  bool changed_rows(const Frame& frame, int& first, int& last) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's surface at the last show
+  int surface_width_ = 0;
+  int surface_height_ = 0;
+  bool fullscreen_ = false;
+  bool video_started_ = false;
+  // What the window shows: the screen's pixels, rows and background.
+  std::vector<uint8_t> shown_pixels_;
+  int shown_height_ = 0;
+  int shown_background_ = -1;
+  // For window surfaces that are not 32 bits a pixel: the picture is drawn
+  // here first and converted.
+  std::vector<uint32_t> scratch_;
+};
+
+}  // namespace platform
