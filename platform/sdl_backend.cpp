@@ -28,7 +28,7 @@ SdlBackend::SdlBackend(const Options& options, std::vector<ScriptItem> script)
 SdlBackend::~SdlBackend() {
   tone_.close();
   window_.close();
-  if (SDL_WasInit(0) != 0) SDL_Quit();
+  SDL_Quit();
 }
 
 bool SdlBackend::open_display(Frame& frame) {

@@ -52,6 +52,7 @@ class SdlBackend final : public Backend {
   // The generation of the frame the window shows now, and when it was shown.
   uint32_t shown_generation() const { return shown_generation_; }
   std::chrono::steady_clock::time_point last_present_time() const { return last_present_time_; }
+  const SdlWindow& window() const { return window_; }
 
  private:
   // Handles the events that are waiting; with wait_ms above 0 first waits up
@@ -71,7 +72,7 @@ class SdlBackend final : public Backend {
   bool script_key_waiting_ = false;
   PendingKeys keys_;
   SdlWindow window_;
-  SquareWaveTone tone_;
+  SdlTone tone_;
   const Frame* frame_ = nullptr;
   std::chrono::steady_clock::time_point start_;
   uint32_t shown_generation_ = 0;

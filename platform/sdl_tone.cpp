@@ -4,34 +4,13 @@
 #include <SDL.h>
 
 namespace platform {
-namespace {
 
-// A quarter of full scale: a clear beep that does not blare.
-constexpr int16_t kAmplitude = 8192;
-
-void fill_from_device(void* tone, Uint8* stream, int length_bytes) {
-  static_cast<SquareWaveTone*>(tone)->fill(reinterpret_cast<int16_t*>(stream),
-                                           length_bytes / static_cast<int>(sizeof(int16_t)));
+void SdlTone::fill_from_device(void* tone, uint8_t* stream, int length_bytes) {
+  static_cast<SdlTone*>(tone)->wave_.fill(reinterpret_cast<int16_t*>(stream),
+                                          length_bytes / static_cast<int>(sizeof(int16_t)));
 }
 
-}  // namespace
-
-void SquareWaveTone::fill(int16_t* samples, int count) {
-  const int frequency_hz = frequency_hz_.load(std::memory_order_relaxed);
-  // Frequencies the sample rate cannot carry give silence rather than noise.
-  if (frequency_hz <= 0 || frequency_hz >= sample_rate_hz_ / 2) {
-    for (int i = 0; i < count; ++i) samples[i] = 0;
-    return;
-  }
-  const double step = static_cast<double>(frequency_hz) / sample_rate_hz_;
-  for (int i = 0; i < count; ++i) {
-    samples[i] = phase_ < 0.5 ? kAmplitude : static_cast<int16_t>(-kAmplitude);
-    phase_ += step;
-    if (phase_ >= 1.0) phase_ -= 1.0;
-  }
-}
-
-bool SquareWaveTone::open_device() {
+bool SdlTone::open_device() {
   if (device_ != 0) return true;
   if (unavailable_) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -54,22 +33,22 @@ bool SquareWaveTone::open_device() {
     unavailable_ = true;
     return false;
   }
-  sample_rate_hz_ = got.freq;
+  wave_.set_sample_rate(got.freq);
   return true;
 }
 
-void SquareWaveTone::start(int frequency_hz) {
-  frequency_hz_.store(frequency_hz, std::memory_order_relaxed);
+void SdlTone::start(int frequency_hz) {
+  wave_.set_frequency(frequency_hz);
   if (open_device()) SDL_PauseAudioDevice(device_, 0);
 }
 
-void SquareWaveTone::stop() {
-  frequency_hz_.store(0, std::memory_order_relaxed);
+void SdlTone::stop() {
+  wave_.set_frequency(0);
   // A paused device costs nothing while the program waits.
   if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
 }
 
-void SquareWaveTone::close() {
+void SdlTone::close() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   device_ = 0;
   if (audio_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -33,6 +33,8 @@ class SdlWindow {
   // when `everything` is set (the window lost its picture).
   void show(const Frame& frame, bool everything);
   void toggle_fullscreen();
+  // The SDL window, for tests that look at what it shows.
+  SDL_Window* sdl_window() const { return window_; }
 
  private:
   // The rows that differ from what the window shows; false when none do.

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The window backend in this process, on a private X server: what the window
+// shows, keys as the window system delivers them (pushed into SDL's event
+// queue), a key script before the keyboard, F11, and closing the window.
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/pc_keys.h"
+#include "tests/platform/xvfb_display.h"
+
+namespace {
+
+using platform::KeyEvent;
+
+class SdlBackendInXvfb : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (xvfb::find_program("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(server_.start()) << "Xvfb did not start";
+    ::setenv("DISPLAY", server_.display().c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // No desktop bus: SDL's attempt to find one must fail at once, without
+    // starting one, and D-Bus's memory goes at the end (the sanitizer build's
+    // leak checker would count it).
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", xvfb::kNoSessionBus, 1);
+    ::setenv("SDL_SHUTDOWN_DBUS_ON_QUIT", "1", 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("SDL_VIDEODRIVER");
+  }
+  void TearDown() override {
+    backend_.reset();
+    ::unsetenv("DISPLAY");
+  }
+
+  void open(int scale, int height = platform::kVgaHeight,
+            std::vector<platform::ScriptItem> script = {}) {
+    platform::Options options;
+    options.scale = scale;
+    backend_ = std::make_unique<platform::SdlBackend>(options, std::move(script));
+    frame_.height = height;
+    ASSERT_TRUE(backend_->open_display(frame_));
+  }
+
+  static void push_key(SDL_Scancode scancode, Uint16 modifiers, bool repeat = false) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = modifiers;
+    event.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&event);
+  }
+
+  // Checks for a key as the program does; true with the key taken.
+  bool next_key(KeyEvent& key, int checks = 20) {
+    for (int i = 0; i < checks; ++i) {
+      backend_->present(frame_);
+      if (backend_->key_waiting(nullptr)) {
+        key = backend_->take_key();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The colour the window shows at a picture pixel.
+  SDL_Color shown_at(int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(backend_->window().sdl_window());
+    Uint32 pixel = 0;
+    std::memcpy(&pixel,
+                static_cast<uint8_t*>(surface->pixels) + y * surface->pitch +
+                    x * surface->format->BytesPerPixel,
+                surface->format->BytesPerPixel);
+    SDL_Color colour{};
+    SDL_GetRGB(pixel, surface->format, &colour.r, &colour.g, &colour.b);
+    return colour;
+  }
+
+  // Polls long enough for a held-back present to go out.
+  void poll_a_while() {
+    const int64_t until = backend_->now_ms() + 3 * platform::kPresentIntervalMs;
+    while (backend_->now_ms() < until) {
+      backend_->present(frame_);
+      backend_->key_waiting(nullptr);
+    }
+  }
+
+  xvfb::Server server_;
+  platform::Frame frame_;
+  std::unique_ptr<platform::SdlBackend> backend_;
+};
+
+bool same(SDL_Color c, int r, int g, int b) {
+  return c.r == r && c.g == g && c.b == b;
+}
+
+TEST_F(SdlBackendInXvfb, TheWindowShowsTheFrameScaledWithTheBackgroundColour) {
+  open(2);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(backend_->window().sdl_window(), &width, &height);
+  EXPECT_EQ(width, 1280);
+  EXPECT_EQ(height, 960);
+  frame_.background = 1;
+  frame_.pixels[10 * 640 + 20] = 14;
+  ++frame_.generation;
+  poll_a_while();
+  EXPECT_TRUE(same(shown_at(41, 21), 0xFF, 0xFF, 0x55)) << "yellow as a 2 x 2 block";
+  EXPECT_TRUE(same(shown_at(40, 20), 0xFF, 0xFF, 0x55));
+  EXPECT_TRUE(same(shown_at(42, 20), 0x00, 0x00, 0xAA)) << "index 0 shows the background";
+  // A later change reaches the window; the rest stays.
+  frame_.pixels[479 * 640 + 639] = 4;
+  frame_.pixels[10 * 640 + 20] = 0;
+  ++frame_.generation;
+  poll_a_while();
+  EXPECT_EQ(backend_->shown_generation(), frame_.generation);
+  EXPECT_TRUE(same(shown_at(1279, 959), 0xAA, 0x00, 0x00));
+  EXPECT_TRUE(same(shown_at(40, 20), 0x00, 0x00, 0xAA));
+  // A new background colour repaints every index-0 pixel.
+  frame_.background = 4;
+  ++frame_.generation;
+  poll_a_while();
+  EXPECT_TRUE(same(shown_at(600, 600), 0xAA, 0x00, 0x00));
+}
+
+TEST_F(SdlBackendInXvfb, TheEgaScreenFillsTheSameFourByThreeWindow) {
+  open(1, platform::kEgaHeight);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(backend_->window().sdl_window(), &width, &height);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
+  frame_.pixels[349 * 640] = 15;
+  frame_.pixels[0] = 2;
+  ++frame_.generation;
+  poll_a_while();
+  EXPECT_TRUE(same(shown_at(0, 479), 0xFF, 0xFF, 0xFF)) << "the last row at the bottom";
+  EXPECT_TRUE(same(shown_at(0, 0), 0x00, 0xAA, 0x00));
+}
+
+TEST_F(SdlBackendInXvfb, KeysArriveInOrderAsPcKeysAndF11IsNotOne) {
+  open(1);
+  push_key(SDL_SCANCODE_A, KMOD_LSHIFT);
+  push_key(SDL_SCANCODE_F11, KMOD_NONE);
+  push_key(SDL_SCANCODE_LEFT, KMOD_LCTRL);
+  push_key(SDL_SCANCODE_LEFT, KMOD_LCTRL, true);  // held down: the keyboard repeats it
+  push_key(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT);     // a modifier alone is no key
+  KeyEvent key;
+  ASSERT_TRUE(next_key(key));
+  EXPECT_EQ(key.character, 'A');
+  EXPECT_EQ(key.scan, 30);
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    ASSERT_TRUE(next_key(key));
+    EXPECT_EQ(key.character, 0);
+    EXPECT_EQ(key.scan, platform::kScanCtrlLeft);
+  }
+  EXPECT_FALSE(next_key(key));
+  EXPECT_NE(SDL_GetWindowFlags(backend_->window().sdl_window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u)
+      << "F11 toggled full screen";
+}
+
+TEST_F(SdlBackendInXvfb, TheScriptTypesFirstThenTheKeyboardTakesOver) {
+  platform::ScriptItem scripted;
+  ASSERT_TRUE(platform::key_for_character('x', scripted.key));
+  open(1, platform::kVgaHeight, {scripted});
+  push_key(SDL_SCANCODE_Q, KMOD_NONE);  // typed while the script runs: not taken
+  KeyEvent key;
+  ASSERT_TRUE(next_key(key));
+  EXPECT_EQ(key.character, 'x');
+  EXPECT_FALSE(next_key(key, 5));
+  push_key(SDL_SCANCODE_B, KMOD_NONE);
+  ASSERT_TRUE(next_key(key));
+  EXPECT_EQ(key.character, 'b');
+}
+
+TEST_F(SdlBackendInXvfb, ClosingTheWindowEndsTheRunOnceThenEveryCheckSeesEsc) {
+  open(1);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  try {
+    for (int i = 0; i < 20; ++i) backend_->key_waiting(nullptr);
+    FAIL() << "no QuitRequest";
+  } catch (const platform::QuitRequest& request) {
+    EXPECT_EQ(request.exit_code, 0);
+  }
+  // Shutdown may still wait for a key: it gets Esc and nothing throws again.
+  KeyEvent key;
+  ASSERT_TRUE(next_key(key, 1));
+  EXPECT_EQ(key.character, 27);
+  EXPECT_NO_THROW(backend_->delay_ms(5));
+}
+
+TEST_F(SdlBackendInXvfb, ClosingTheWindowCutsADelayShort) {
+  open(1);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  const int64_t start_ms = backend_->now_ms();
+  EXPECT_THROW(backend_->delay_ms(10000), platform::QuitRequest);
+  EXPECT_LT(backend_->now_ms() - start_ms, 5000);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The real program in a real window on a private X server: it opens the
+// window, runs a key script, hands over to the keyboard when the script runs
+// out, and shuts down normally when the window is closed. Without a display
+// it says so and ends with code 1.
+#include <gtest/gtest.h>
+
+#include "tests/harness/program_run.h"
+#include "tests/platform/xvfb_display.h"
+
+namespace {
+
+// Width and height from a PNG file's header; 0 x 0 when it is not one.
+std::pair<int, int> png_size(const std::string& path) {
+  const std::string bytes = harness::read_text_file(path);
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+  auto word = [&](size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) |
+           (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) |
+           static_cast<unsigned char>(bytes[at + 3]);
+  };
+  return {word(16), word(20)};
+}
+
+TEST(WindowProgram, WithoutADisplayPrintsTheDisplayMessageAndExitsWithOne) {
+  const std::string dir = harness::scratch_dir("no-display");
+  const auto env = xvfb::environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, {});
+  const pid_t pid = xvfb::spawn({KAVIRON_BINARY, "--dir", dir}, env, dir + "out", dir + "err");
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 1);
+  EXPECT_EQ(harness::read_text_file(dir + "out"),
+            "\n*** Failed to detect EGA or VGA card ***\n\n"
+            "This software supports EGA (640x350) or VGA (640x480) only.\n"
+            "If you have EGA card, try running \"KAVIRON /EGA\"\n");
+}
+
+class WindowProgramInXvfb : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (xvfb::find_program("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(server_.start()) << "Xvfb did not start";
+  }
+
+  // Starts the program in a window with the script, without a sound card.
+  pid_t start_program(const std::string& dir, const std::string& script,
+                      std::vector<std::string> extra = {}) {
+    harness::write_text_file(dir + "script.keys", script);
+    std::vector<std::string> args{KAVIRON_BINARY, "--dir", dir, "--keys", dir + "script.keys"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto env =
+        xvfb::environment({"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                          {"DISPLAY=" + server_.display(), "SDL_AUDIODRIVER=dummy",
+                           std::string("DBUS_SESSION_BUS_ADDRESS=") + xvfb::kNoSessionBus,
+                           "SDL_SHUTDOWN_DBUS_ON_QUIT=1"});
+    return xvfb::spawn(args, env, dir + "out", dir + "err");
+  }
+
+  xvfb::Server server_;
+};
+
+TEST_F(WindowProgramInXvfb, RunsTheScriptInAWindowAndEndsNormallyWhenClosed) {
+  const std::string dir = harness::scratch_dir("window-run");
+  const std::string script = "wait 30\nshot " + dir + "during.png\n";
+  const pid_t pid = start_program(dir, script, {"--shot", dir + "end.png"});
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(xvfb::wait_for_file(dir + "during.png", 20000))
+      << harness::read_text_file(dir + "out") << harness::read_text_file(dir + "err");
+  // The script has run out: in a window the keyboard takes over, so the
+  // program waits on instead of ending.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(xvfb::still_running(pid));
+  // The desktop's request to close (SDL hears SIGTERM as one) ends it normally.
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0) << harness::read_text_file(dir + "err");
+  EXPECT_EQ(png_size(dir + "during.png"), std::make_pair(640, 480));
+  EXPECT_EQ(png_size(dir + "end.png"), std::make_pair(640, 480));
+
+  // The same script headless draws the same screen.
+  const std::string headless_dir = harness::scratch_dir("window-run-headless");
+  const auto headless =
+      harness::run_script(headless_dir, "wait 30\nshot " + headless_dir + "during.png\n");
+  EXPECT_EQ(headless.exit_code, 3);
+  EXPECT_EQ(harness::read_text_file(dir + "during.png"),
+            harness::read_text_file(headless_dir + "during.png"));
+}
+
+TEST_F(WindowProgramInXvfb, TheEgaScreenIs350RowsHigh) {
+  const std::string dir = harness::scratch_dir("window-ega");
+  const pid_t pid = start_program(dir, "shot " + dir + "ega.png\n", {"/EGA"});
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(xvfb::wait_for_file(dir + "ega.png", 20000)) << harness::read_text_file(dir + "err");
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0);
+  EXPECT_EQ(png_size(dir + "ega.png"), std::make_pair(640, 350));
+}
+
+}  // namespace
