@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "lessons/lesson1_alphabet.h"
 
+#include <algorithm>
+
 #include "display/kit.h"
 #include "display/text_draw.h"
 #include "lessons/alphabet_table.h"
@@ -59,6 +61,24 @@ void show_title() {
   kit::settextjustify(kit::kLeftText, kit::kTopText);
 }
 
+// "For example,   is NOT on the "B" key." with the letter Bet between two
+// apostrophes in the gap. The gap of three spaces is narrower than the
+// Hebrew in the small font, so it is widened to the Hebrew's width and the
+// rest of the line moves right by what it took.
+void write_example_line(int y) {
+  static const char kBefore[] = "For example,";
+  static const char kAfter[] = "is NOT on the \"B\" key.";
+  static const char kBet[] = "wcw";
+  hebrew::set_text_scale(0);
+  const int space = kit::textwidth(" ");
+  const int gap = std::max(3 * space, hebrew::key_text_width(kBet) + 2 * space);
+  const int before = kit::textwidth(kBefore);
+  kit::outtextxy(0, y, kBefore);
+  hebrew::draw_key_text_at(before + gap - space, y, kBet);
+  kit::outtextxy(before + gap, y, kAfter);
+  hebrew::set_text_scale(2);
+}
+
 void show_introduction() {
   static const char* const kLines[] = {
       "For a brief introduction to the Hebrew Aleph Bet,",
@@ -67,13 +87,10 @@ void show_introduction() {
       "Hebrew keyboard is NOT based on the English",
       "keyboard layout, but rather on the frequency of",
       "Hebrew letter combinations.",
-      "For example,   is NOT on the \"B\" key.",
   };
-  const int last = write_lines(lesson_screen.big_line_height / 2, kLines, 7);
-  // The letter Bet between two apostrophes, in the gap of the last line.
-  hebrew::set_text_scale(0);
-  hebrew::draw_key_text_at(kit::textwidth("For example,  "), last, "wcw");
-  hebrew::set_text_scale(2);
+  const int last =
+      write_lines(lesson_screen.big_line_height / 2, kLines, 6) + lesson_screen.line_step;
+  write_example_line(last);
   kit::setcolor(kLessonGreyColor);
   kit::settextstyle(kit::kDefaultFont, 0, 0);
   kit::outtextxy(0, last + 2 * lesson_screen.line_step, "Press any key to continue");
