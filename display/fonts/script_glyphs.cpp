@@ -87,11 +87,18 @@ constexpr Polygon kScriptKaph0[] = {16,
 constexpr Polygon kScriptKaphDagesh[] = {5, 6,9, 7,9, 7,10, 6,10, 6,9};
 constexpr Glyph kScriptKaph = {{kScriptKaph0, nullptr, nullptr, nullptr, nullptr}, kScriptKaphDagesh, 12, 0, 0x0};
 
-// Lamed (140): Ktav Yad CLM Medium Italic U+05DC, fitted
-constexpr Polygon kScriptLamed0[] = {10, 5,8, 4,7, 2,12, 2,16, 4,16, 7,2, 9,0, 11,0, 6,3, 5,8};
-constexpr Polygon kScriptLamed1[] = {4, 3,16, 3,12, 5,9, 3,16};
-constexpr Polygon kScriptLamedDagesh[] = {5, 7,11, 8,11, 8,12, 7,12, 7,11};
-constexpr Glyph kScriptLamed = {{kScriptLamed0, kScriptLamed1, nullptr, nullptr, nullptr}, kScriptLamedDagesh, 12, 0, 0x2};
+// Lamed (140): drawn by hand after Ktav Yad CLM Medium Italic U+05DC.
+// as a thick slanted stroke. A hooked ascender, a stem falling to
+// the left and an open loop at its foot; the dot stands right of
+// the stem.
+constexpr Polygon kScriptLamed0[] = {19,
+    8,1, 9,0, 11,0, 12,1, 12,2, 11,2, 11,1, 9,1, 7,5, 6,8,
+    6,11, 4,15, 3,16, 2,16, 3,15, 5,11, 5,8, 6,5, 8,1};
+constexpr Polygon kScriptLamed1[] = {11,
+    2,16, 1,15, 1,13, 2,11, 4,9, 5,9, 3,11, 2,13, 2,15, 3,16,
+    2,16};
+constexpr Polygon kScriptLamedDagesh[] = {5, 8,7, 9,7, 9,8, 8,8, 8,7};
+constexpr Glyph kScriptLamed = {{kScriptLamed0, kScriptLamed1, nullptr, nullptr, nullptr}, kScriptLamedDagesh, 12, 0, 0x0};
 
 // MemSofit (141): Ktav Yad CLM Medium Italic U+05DD, fitted
 constexpr Polygon kScriptMemSofit0[] = {14,
@@ -192,14 +199,16 @@ constexpr Polygon kScriptTav0[] = {18,
 constexpr Polygon kScriptTavDagesh[] = {5, 3,9, 4,9, 4,10, 3,10, 3,9};
 constexpr Glyph kScriptTav = {{kScriptTav0, nullptr, nullptr, nullptr, nullptr}, kScriptTavDagesh, 14, 0, 0x0};
 
-// LamedHolam (180): Ktav Yad CLM Medium Italic U+05DC, fitted, with its mark drawn by hand
-constexpr Polygon kScriptLamedHolam0[] = {12,
-    6,6, 3,11, 3,16, 4,16, 5,15, 7,4, 9,1, 11,0, 12,0, 10,0,
-    7,2, 6,6};
-constexpr Polygon kScriptLamedHolam1[] = {4, 4,15, 5,12, 4,11, 4,15};
+// LamedHolam (180): drawn by hand after Ktav Yad CLM Medium Italic U+05DC, with its mark drawn by hand
+constexpr Polygon kScriptLamedHolam0[] = {19,
+    8,1, 9,0, 11,0, 12,1, 12,2, 11,2, 11,1, 9,1, 7,5, 6,8,
+    6,11, 4,15, 3,16, 2,16, 3,15, 5,11, 5,8, 6,5, 8,1};
+constexpr Polygon kScriptLamedHolam1[] = {11,
+    2,16, 1,15, 1,13, 2,11, 4,9, 5,9, 3,11, 2,13, 2,15, 3,16,
+    2,16};
 constexpr Polygon kScriptLamedHolam2[] = {5, 0,0, 1,0, 1,1, 0,1, 0,0};
-constexpr Polygon kScriptLamedHolamDagesh[] = {5, 8,9, 9,9, 9,10, 8,10, 8,9};
-constexpr Glyph kScriptLamedHolam = {{kScriptLamedHolam0, kScriptLamedHolam1, kScriptLamedHolam2, nullptr, nullptr}, kScriptLamedHolamDagesh, 12, 0, 0x2};
+constexpr Polygon kScriptLamedHolamDagesh[] = {5, 8,7, 9,7, 9,8, 8,8, 8,7};
+constexpr Glyph kScriptLamedHolam = {{kScriptLamedHolam0, kScriptLamedHolam1, kScriptLamedHolam2, nullptr, nullptr}, kScriptLamedHolamDagesh, 12, 0, 0x0};
 
 // ShinDot (181): Ktav Yad CLM Medium Italic U+05E9, fitted, with its mark drawn by hand
 constexpr Polygon kScriptShinDot0[] = {15,

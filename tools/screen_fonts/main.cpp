@@ -136,12 +136,15 @@ const Correction* find(const std::map<int, Correction>& corrections, int code) {
   return it == corrections.end() ? nullptr : &it->second;
 }
 
-// With SCREEN_FONT_DUMP set, each glyph is printed at scale 0 for review.
+// With SCREEN_FONT_DUMP set, each glyph is printed for review, at the scale
+// the variable names (0, 1 or 2; anything else is 0).
 void dump(const std::string& font, int code, const GlyphData& g) {
-  if (std::getenv("SCREEN_FONT_DUMP") == nullptr) return;
+  const char* scale = std::getenv("SCREEN_FONT_DUMP");
+  if (scale == nullptr) return;
+  const int shift = (scale[0] == '1' || scale[0] == '2') ? scale[0] - '0' : 0;
   std::vector<Polygon> shapes = g.shapes;
   if (!g.dagesh.empty()) shapes.push_back({g.dagesh, false});
-  const Picture p = drawn(shapes, 0);
+  const Picture p = drawn(shapes, shift);
   std::cout << font << " " << code << " " << g.name << "\n";
   for (int y = 0; y < p.height; ++y) {
     std::cout << "  ";
