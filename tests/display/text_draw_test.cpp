@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "display/keyboard_map.h"
 #include "display/kit.h"
@@ -134,6 +135,52 @@ TEST_F(TextDraw, TheInkOfAGlyphEndsJustLeftOfThePen) {
     hebrew::draw_glyph(133);
     EXPECT_EQ(ink_columns(100, 100 + (22 << s)).second, 199) << s;
     EXPECT_EQ(kit::getx(), 200 - (7 << s));
+  }
+}
+
+// Background pixels of a glyph's cell that no path of background pixels
+// joins to the cell's border: the counters a reader sees.
+int enclosed_pixels(const harness::HeadlessScreen& screen, int left, int top, int right,
+                    int bottom) {
+  const int w = right - left + 1, h = bottom - top + 1;
+  std::vector<char> open(static_cast<size_t>(w * h), 0);
+  std::vector<std::pair<int, int>> stack;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && screen.pixel(left + x, top + y) != 15)
+        stack.push_back({x, y});
+    }
+  }
+  while (!stack.empty()) {
+    const auto [x, y] = stack.back();
+    stack.pop_back();
+    if (x < 0 || y < 0 || x >= w || y >= h || open[y * w + x]) continue;
+    if (screen.pixel(left + x, top + y) == 15) continue;
+    open[y * w + x] = 1;
+    stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+  }
+  int enclosed = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      enclosed += !open[y * w + x] && screen.pixel(left + x, top + y) != 15;
+    }
+  }
+  return enclosed;
+}
+
+TEST_F(TextDraw, TheScriptLamedKeepsTheLoopAtItsFootAtScaleZero) {
+  // The loop is what tells the cursive Lamed from a slanted stroke; it must
+  // stay open at the smallest size, with and without its dagesh or holam.
+  hebrew::select_screen_font(&hebrew::script_font);
+  for (const uint8_t code : {140, 180}) {
+    for (const uint8_t mark : {0x20, 0x01}) {
+      harness::HeadlessScreen fresh(false);
+      hebrew::set_text_colors(15, 0);
+      kit::moveto(300, 100);
+      hebrew::draw_glyph(code);
+      if (mark != 0x20) hebrew::draw_vowel_marks(300, 100, code, mark);
+      EXPECT_GE(enclosed_pixels(fresh, 285, 99, 300, 123), 3) << int(code) << " " << int(mark);
+    }
   }
 }
 
