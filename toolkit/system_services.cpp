@@ -2,6 +2,7 @@
 #include "toolkit/system_services.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/files.h"
 
@@ -21,12 +22,12 @@ void copy_bytes(uint8_t* destination, const uint8_t* source, int16_t n) {
 }
 
 void copy_rows_up(uint8_t* destination, const uint8_t* source, int16_t n, int16_t rows) {
-  constexpr int kRowBytes = 80;
+  constexpr std::ptrdiff_t kRowBytes = 80;
   if (rows <= 0) rows = 1;
+  // Each row's addresses are formed only for a row that is copied, never one
+  // row past the last, which may lie before the start of the buffer.
   for (int16_t r = 0; r < rows; ++r) {
-    copy_bytes(destination, source, n);
-    destination -= kRowBytes;
-    source -= kRowBytes;
+    copy_bytes(destination - r * kRowBytes, source - r * kRowBytes, n);
   }
 }
 
