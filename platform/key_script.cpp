@@ -14,6 +14,17 @@ std::string trim_right(const std::string& s) {
   return s.substr(0, end);
 }
 
+// The line without its comment: a '#' at the start of a word begins one, so
+// "type a#b" still types the '#'.
+std::string without_comment(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
 }  // namespace
 
 bool parse_key_script(const std::string& text, const std::string& name,
@@ -24,12 +35,12 @@ bool parse_key_script(const std::string& text, const std::string& name,
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
+    const std::string whole_line = text.substr(start, end - start);
+    std::string line = without_comment(whole_line);
     start = end + 1;
     ++line_number;
-    // A '#' starts a comment, except inside the text of a type line.
-    size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') {
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
       if (end == text.size()) break;
       continue;
     }
@@ -38,7 +49,7 @@ bool parse_key_script(const std::string& text, const std::string& name,
     const std::string verb = line.substr(0, space);
     const std::string arg = space == std::string::npos ? "" : line.substr(space + 1);
     auto fail = [&](const std::string& why) {
-      error = name + ":" + std::to_string(line_number) + ": " + why + ": " + trim_right(line);
+      error = name + ":" + std::to_string(line_number) + ": " + why + ": " + trim_right(whole_line);
       return false;
     };
     if (verb == "type") {

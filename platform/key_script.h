@@ -4,7 +4,8 @@
 //   key NAME    one named key (Enter, Esc, Up, F1, Ctrl+A, Alt+0, ...)
 //   wait MS     let MS milliseconds of the program's clock pass
 //   shot FILE   write a PNG of the screen when the script gets here
-// A '#' starts a comment.
+// A '#' at the start of a word starts a comment, which runs to the end of the
+// line (so "type a#b" types the '#').
 #pragma once
 
 #include <string>

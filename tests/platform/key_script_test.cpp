@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Reading key scripts: items, comments and the lines that cannot be read.
+#include "platform/key_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::ScriptItem;
+
+std::vector<ScriptItem> parsed(const std::string& text) {
+  std::vector<ScriptItem> items;
+  std::string error;
+  EXPECT_TRUE(platform::parse_key_script(text, "s.keys", items, error)) << error;
+  return items;
+}
+
+TEST(KeyScript, CommentsStartAtAHashThatBeginsAWord) {
+  // The script of README.md's example, comments and all.
+  const auto items = parsed(
+      "type akhah     # each character as the key that types it\n"
+      "key Enter      # Enter Esc Backspace\n"
+      "               # F1..F12 Ctrl+A..Ctrl+Z\n"
+      "wait 500       # let 500 ms pass\n"
+      "shot menu.png  # a screenshot at this point\n"
+      "  # an indented comment\r\n"
+      "\r\n"
+      "type a#b\r\n");
+  ASSERT_EQ(items.size(), 11u);
+  EXPECT_EQ(items[0].key.character, 'a');
+  EXPECT_EQ(items[4].key.character, 'h');
+  EXPECT_EQ(items[5].key.character, 13);
+  EXPECT_EQ(items[6].kind, ScriptItem::Kind::kWait);
+  EXPECT_EQ(items[6].wait_ms, 500);
+  EXPECT_EQ(items[7].kind, ScriptItem::Kind::kShot);
+  EXPECT_EQ(items[7].path, "menu.png");
+  EXPECT_EQ(items[9].key.character, '#');  // inside a word it is typed
+  EXPECT_EQ(items[10].key.character, 'b');
+}
+
+TEST(KeyScript, AnUnreadableLineIsNamedByNumber) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"key Enter\nkey Hyper # no such key\n", "s.keys:2: unknown key: key Hyper # no such key"},
+      {"type # only a comment\n", "s.keys:1: nothing to type"},
+      {"wait soon\n", "s.keys:1: wait takes milliseconds"},
+      {"shot\n", "s.keys:1: shot needs a file name"},
+      {"press Enter\n", "s.keys:1: unknown item"},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptItem> items;
+    std::string error;
+    EXPECT_FALSE(platform::parse_key_script(c.text, "s.keys", items, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+  }
+}
+
+}  // namespace
