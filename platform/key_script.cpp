@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/key_script.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "platform/pc_keys.h"
@@ -69,8 +71,12 @@ bool parse_key_script(const std::string& text, const std::string& name,
     } else if (verb == "wait") {
       char* stop = nullptr;
       const std::string ms = trim_right(arg);
+      errno = 0;
       const long value = std::strtol(ms.c_str(), &stop, 10);
-      if (ms.empty() || *stop != '\0' || value < 0) return fail("wait takes milliseconds");
+      // A wait is held below INT_MAX, so the clock it runs to cannot overflow.
+      if (ms.empty() || *stop != '\0' || errno == ERANGE || value < 0 || value > INT_MAX) {
+        return fail("wait takes milliseconds");
+      }
       ScriptItem item;
       item.kind = ScriptItem::Kind::kWait;
       item.wait_ms = value;

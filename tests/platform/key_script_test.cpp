@@ -50,6 +50,10 @@ TEST(KeyScript, AnUnreadableLineIsNamedByNumber) {
       {"key Enter\nkey Hyper # no such key\n", "s.keys:2: unknown key: key Hyper # no such key"},
       {"type # only a comment\n", "s.keys:1: nothing to type"},
       {"wait soon\n", "s.keys:1: wait takes milliseconds"},
+      {"wait -1\n", "s.keys:1: wait takes milliseconds"},
+      // Waits past the clock's range would overflow it.
+      {"wait 9223372036854775807\n", "s.keys:1: wait takes milliseconds"},
+      {"wait 99999999999999999999\n", "s.keys:1: wait takes milliseconds"},
       {"shot\n", "s.keys:1: shot needs a file name"},
       {"press Enter\n", "s.keys:1: unknown item"},
   };
