@@ -143,7 +143,9 @@ File::~File() {
 }
 
 long File::read(void* buffer, long bytes) {
-  if (fd_ < 0) return -1;
+  // A negative count, taken as a huge unsigned one, would let the system
+  // write past the buffer.
+  if (fd_ < 0 || bytes < 0) return -1;
   for (;;) {
     const ssize_t got = ::read(fd_, buffer, static_cast<size_t>(bytes));
     if (got >= 0) return static_cast<long>(got);
@@ -154,6 +156,10 @@ long File::read(void* buffer, long bytes) {
 
 bool File::write(const void* buffer, long bytes) {
   if (fd_ < 0 || mode_ != Mode::kWrite) return false;
+  if (bytes < 0) {
+    failed_ = true;
+    return false;
+  }
   const char* at = static_cast<const char*>(buffer);
   while (bytes > 0) {
     const ssize_t put = ::write(fd_, at, static_cast<size_t>(bytes));
