@@ -60,7 +60,9 @@ bool run_callback_if_due() {
     return false;
   }
   k.callback();
-  k.callback_last_due += k.callback_interval;
+  // In 32 bits with wrap-around, like the clock it follows.
+  k.callback_last_due = static_cast<int32_t>(static_cast<uint32_t>(k.callback_last_due) +
+                                             static_cast<uint32_t>(k.callback_interval));
   return true;
 }
 

@@ -99,6 +99,22 @@ TEST(PeriodicCallback, OneSecondIsEighteenTicksAndLateCallsCatchUp) {
   toolkit::set_periodic_callback(nullptr, 0);
 }
 
+TEST(PeriodicCallback, TheTickCountAndTheScheduleWrapAroundIn32Bits) {
+  HeadlessScreen screen(false, script_file("callback-wrap", "wait 100000\ntype k\n"));
+  // 2^31 ticks are about 118 million seconds; past them the count turns negative.
+  for (int i = 0; i < 60; ++i) platform::delay_ms(2000000000);
+  const int64_t ticks = static_cast<int64_t>(platform::now_ms() * 0.0182);
+  EXPECT_EQ(toolkit::clock_ticks(), static_cast<int32_t>(static_cast<uint32_t>(ticks)));
+  // A negative interval is due at every check, and each call steps the
+  // schedule back by 596377 ticks; after 3601 steps the difference passes
+  // 2^31, wraps, and the next due time lies ahead again.
+  g_calls = 0;
+  toolkit::set_periodic_callback(count_call, -32768);
+  for (int i = 0; i < 4000; ++i) toolkit::key_available();
+  EXPECT_EQ(g_calls, 3601);
+  toolkit::set_periodic_callback(nullptr, 0);
+}
+
 TEST(TimedWaits, PauseEndsAtTheTimeOrAtAKeyAndDropsTheKey) {
   HeadlessScreen screen(false, script_file("pause", "wait 500\ntype a\ntype b\n"));
   int64_t start = platform::now_ms();
