@@ -89,16 +89,24 @@ uint8_t take_console_key(uint16_t& scan) {
   return key.character;
 }
 
-// Drops the keys typed ahead. While a journal plays back only the keys really
+// Drops the keys typed ahead. While a journal plays back, only the keys really
 // waiting on the keyboard are dropped: the journal is neither consumed nor
-// waited for.
+// waited for. Since playback never drops journal keys, the keys dropped while
+// recording are left out of the journal too, so that it plays back as it was
+// typed. Only an Esc that unwinds is recorded: in playback the next key read
+// meets it and unwinds as well.
 void discard_type_ahead() {
   uint16_t scan = 0;
   if (playback_open()) {
     while (keyboard_key_available()) take_console_key(scan);
     return;
   }
-  while (key_available()) get_key(scan);
+  while (key_available()) {
+    if (read_key(scan) == kEsc && esc_unwind_enabled) {
+      record_key(kEsc);
+      throw EscUnwind{};
+    }
+  }
 }
 
 }  // namespace

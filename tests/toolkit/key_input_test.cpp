@@ -66,6 +66,36 @@ TEST(Journal, DiscardingTypeAheadDuringPlaybackLeavesTheJournalAlone) {
   EXPECT_EQ(toolkit::get_key(scan), 'y');
 }
 
+TEST(Journal, KeysDroppedAsTypeAheadAreNotRecordedSoPlaybackKeepsInStep) {
+  const std::string dir = harness::scratch_dir("journal-dropped");
+  const std::string journal = dir + "keys.jnl";
+  {
+    // A help pause ended by "x", then "y" answers the next read; an Esc
+    // typed ahead into the last pause leaves the lesson.
+    HeadlessScreen screen(false,
+                          script_file("journal-dropped-keys", "wait 100\ntype xy\nkey Esc\n"));
+    ASSERT_TRUE(toolkit::open_record_journal(journal));
+    uint16_t scan = 0;
+    toolkit::pause_for_key(2000);
+    EXPECT_EQ(toolkit::get_key(scan), 'y');
+    toolkit::esc_unwind_enabled = true;
+    EXPECT_THROW(toolkit::pause_for_key(2000), toolkit::EscUnwind);
+    toolkit::esc_unwind_enabled = false;
+    toolkit::close_journals();
+  }
+  EXPECT_EQ(harness::read_text_file(journal), "y\x1b");
+
+  HeadlessScreen screen(false, script_file("journal-dropped-replay", "type z\n"));
+  ASSERT_TRUE(toolkit::open_playback_journal(journal));
+  uint16_t scan = 0;
+  toolkit::pause_for_key(2000);
+  EXPECT_EQ(toolkit::get_key(scan), 'y');
+  toolkit::esc_unwind_enabled = true;
+  toolkit::pause_for_key(2000);
+  EXPECT_THROW(toolkit::get_key(scan), toolkit::EscUnwind);
+  toolkit::esc_unwind_enabled = false;
+}
+
 int g_calls = 0;
 void count_call() {
   ++g_calls;
