@@ -49,8 +49,8 @@ struct Point {
 // Set-up. The stroked fonts are part of the program, so registering them
 // always succeeds; the result is kept for the start-up check.
 int register_linked_fonts();
-// Opens the screen: kDetect gives VGA (or EGA when the display is 350 rows),
-// kEga with kEgaHi gives 640 x 350. Sets driver and mode to what was opened.
+// Opens the screen: kDetect gives VGA 640 x 480, kEga with kEgaHi gives
+// 640 x 350. Sets driver and mode to what was opened.
 void initgraph(int& driver, int& mode);
 int graphresult();
 void closegraph();
@@ -71,7 +71,7 @@ void setwritemode(int mode);
 void setviewport(int left, int top, int right, int bottom, bool clip);
 ViewSettings getviewsettings();
 void clearviewport();  // fills the viewport with index 0 and moves to (0, 0)
-void cleardevice();    // the whole screen, viewport reset to it
+void cleardevice();  // the whole screen to index 0; the viewport stays, the position goes to (0, 0)
 void moveto(int x, int y);
 int getx();
 int gety();
