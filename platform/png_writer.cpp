@@ -4,7 +4,7 @@
 #include <png.h>
 
 #include <cstdio>
-#include <memory>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -21,6 +21,9 @@ bool write_frame_png(const Frame& frame, const std::string& path) {
   const std::string temp = path + ".tmp";
   FILE* out = std::fopen(temp.c_str(), "wb");
   if (!out) return false;
+  // The row buffer exists before the error return point below, so that a
+  // libpng error, which jumps back there, skips no constructor or destructor.
+  std::vector<png_byte> row(static_cast<size_t>((frame.width + 1) / 2));
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
@@ -39,19 +42,23 @@ bool write_frame_png(const Frame& frame, const std::string& path) {
   }
   png_set_PLTE(png, info, palette, 16);
   png_write_info(png, info);
-  std::unique_ptr<png_byte[]> row(new png_byte[(frame.width + 1) / 2]);
   for (int y = 0; y < frame.height; ++y) {
     const uint8_t* src = frame.pixels + y * frame.width;
     for (int x = 0; x < frame.width; x += 2) {
       const uint8_t right = x + 1 < frame.width ? src[x + 1] : 0;
       row[x / 2] = static_cast<png_byte>(((src[x] & 15) << 4) | (right & 15));
     }
-    png_write_row(png, row.get());
+    png_write_row(png, row.data());
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  const bool closed = std::fclose(out) == 0;
-  return closed && replace_file(temp, path);
+  // The last bytes may reach the file only now; a file that is not complete
+  // is not left behind.
+  if (std::fclose(out) != 0 || !replace_file(temp, path)) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform
