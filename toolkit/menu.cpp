@@ -76,7 +76,9 @@ const char* help_first_line(int count) {
   return count <= kWindowItems ? kHelpArrows : kHelpPages;
 }
 
-// The grey help box under the menu and the screen it covers.
+// The grey help box under the menu and the screen it covers. It is shown
+// once per stay: taking it away leaves it counted as shown, and only a
+// handler that keeps the menu as it is lets it come again.
 struct HelpBox {
   bool shown = false;
   void* saved = nullptr;
@@ -95,7 +97,6 @@ struct HelpBox {
       release_screen_area(saved);
       saved = nullptr;
     }
-    shown = false;
   }
 };
 
@@ -184,6 +185,7 @@ int run_menu(int current, int count, const char* const* english, const char* con
         if (key == kEnter) {
           const MenuHandler handler = handlers ? handlers[top + current] : nullptr;
           result = handler ? handler() : kHandlerClose;
+          if (result == kHandlerStay) help.shown = false;
           key = 0;
           idle_since = clock_ticks();
         } else {

@@ -174,6 +174,30 @@ key Esc
   EXPECT_EQ(restore_failed, 0);
 }
 
+TEST(RunMenu, AfterARedrawTheHelpBoxDoesNotComeBack) {
+  const toolkit::MenuHandler handlers[2] = {scripted_handler, nullptr};
+  g_results = {1};
+  g_calls = 0;
+  Script script("menu-help-redraw", R"(wait 5200
+shot $DIR/shown.png
+key Enter
+wait 5200
+shot $DIR/after-redraw.png
+key Esc
+)");
+  ToolkitScreen screen(false, script.path);
+  const HelpBoxSpot spot = help_box_spot(2);
+  Labels labels(2);
+  int16_t restore_failed = 0;
+  EXPECT_EQ(toolkit::run_menu(0, 2, labels.data(), nullptr, nullptr, nullptr, handlers, 2,
+                              restore_failed),
+            -1);
+  EXPECT_EQ(g_calls, 1);
+  EXPECT_EQ(shot_pixel(script.dir + "shown.png", spot.x, spot.y), 8);
+  // Only a handler that leaves the menu as it is brings the help box back.
+  EXPECT_EQ(shot_pixel(script.dir + "after-redraw.png", spot.x, spot.y), 0);
+}
+
 TEST(RunMenu, AMenuWithItemColoursBlinksAndShowsNoHelpBox) {
   Script script("menu-colours", R"(wait 6000
 shot $DIR/late.png
