@@ -10,13 +10,6 @@
 namespace lessons {
 namespace {
 
-void fill_polygon(int color, kit::Point a, kit::Point b, kit::Point c, kit::Point d) {
-  const kit::Point points[4] = {a, b, c, d};
-  kit::setfillstyle(kit::kSolidFill, color);
-  kit::setcolor(color);
-  kit::fillpoly(4, points);
-}
-
 // The six corners of the key, P0 at the top left of the lower part and
 // P5 at the inner corner.
 struct EnterCorners {
@@ -39,16 +32,17 @@ void draw_enter_bevel(const EnterCorners& c) {
   const int r = keyboard_metrics.corner_radius, d = keyboard_metrics.side_bevel_depth;
   const int dy = keyboard_metrics.bottom_bevel_depth, h = s.key_height;
   const kit::Point* p = c.p;
-  fill_polygon(s.light_bevel_color, {p[4].x + r, p[4].y}, {p[5].x + r / 2, p[5].y - r},
-               {p[5].x - d, p[5].y + r}, {p[5].x - d, p[4].y + d});
-  fill_polygon(s.light_bevel_color, {p[0].x + r, p[0].y}, {p[0].x + r / 2, p[0].y + h - r},
-               {p[0].x - d, p[0].y + h + dy}, {p[0].x - d, p[0].y + d});
-  fill_polygon(s.light_bevel_color, {p[2].x - r / 2, p[2].y - r}, {p[0].x + r / 2, p[0].y + h - r},
-               {p[0].x - d, p[1].y + dy}, {p[2].x + d, p[2].y + dy});
+  fill_bevel_quad(s.light_bevel_color, {p[4].x + r, p[4].y}, {p[5].x + r / 2, p[5].y - r},
+                  {p[5].x - d, p[5].y + r}, {p[5].x - d, p[4].y + d});
+  fill_bevel_quad(s.light_bevel_color, {p[0].x + r, p[0].y}, {p[0].x + r / 2, p[0].y + h - r},
+                  {p[0].x - d, p[0].y + h + dy}, {p[0].x - d, p[0].y + d});
+  fill_bevel_quad(s.light_bevel_color, {p[2].x - r / 2, p[2].y - r},
+                  {p[0].x + r / 2, p[0].y + h - r}, {p[0].x - d, p[1].y + dy},
+                  {p[2].x + d, p[2].y + dy});
   kit::setcolor(s.bevel_edge_color);
   kit::line(p[0].x + r / 2, p[0].y + h - r, p[0].x - d, p[1].y + dy);
-  fill_polygon(s.dark_bevel_color, {p[2].x - r / 2, p[2].y - r}, {p[3].x - r, p[3].y},
-               {p[3].x + d, p[3].y + d}, {p[2].x + d, p[2].y + dy});
+  fill_bevel_quad(s.dark_bevel_color, {p[2].x - r / 2, p[2].y - r}, {p[3].x - r, p[3].y},
+                  {p[3].x + d, p[3].y + d}, {p[2].x + d, p[2].y + dy});
 }
 
 // The centres and start angles of the five outer corners' quarter circles.

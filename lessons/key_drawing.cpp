@@ -13,13 +13,6 @@
 namespace lessons {
 namespace {
 
-void fill_polygon(int color, kit::Point a, kit::Point b, kit::Point c, kit::Point d) {
-  const kit::Point points[4] = {a, b, c, d};
-  kit::setfillstyle(kit::kSolidFill, color);
-  kit::setcolor(color);
-  kit::fillpoly(4, points);
-}
-
 // The skirt under a key of the given width with its top at y. A box's dark
 // side starts at its top right corner; a key's a corner radius further in.
 void draw_bevel(int x, int y, int width, bool box) {
@@ -27,16 +20,16 @@ void draw_bevel(int x, int y, int width, bool box) {
   const KeyboardMetrics& m = keyboard_metrics;
   const int r = m.corner_radius, d = m.side_bevel_depth, dy = m.bottom_bevel_depth;
   const int h = s.key_height;
-  fill_polygon(s.light_bevel_color, {x + r, y}, {x + r / 2, y + h - r}, {x - d, y + h + dy},
-               {x - d, y + d});
-  fill_polygon(s.light_bevel_color, {x + width - r / 2, y + h - r}, {x + r / 2, y + h - r},
-               {x - d, y + h + dy}, {x + width + d, y + h + dy});
+  fill_bevel_quad(s.light_bevel_color, {x + r, y}, {x + r / 2, y + h - r}, {x - d, y + h + dy},
+                  {x - d, y + d});
+  fill_bevel_quad(s.light_bevel_color, {x + width - r / 2, y + h - r}, {x + r / 2, y + h - r},
+                  {x - d, y + h + dy}, {x + width + d, y + h + dy});
   kit::setcolor(s.bevel_edge_color);
   kit::line(x + r / 2, y + h - r, x - d, y + h + dy);
   const kit::Point dark_second =
       box ? kit::Point{x + width - r / 2, y} : kit::Point{x + width - r, y};
-  fill_polygon(s.dark_bevel_color, {x + width - r / 2, y + h - r}, dark_second,
-               {x + width + d, y + d}, {x + width + d, y + h + dy});
+  fill_bevel_quad(s.dark_bevel_color, {x + width - r / 2, y + h - r}, dark_second,
+                  {x + width + d, y + d}, {x + width + d, y + h + dy});
 }
 
 // The face (filled unless only the ring is asked for) and, in ring mode, the
@@ -54,6 +47,13 @@ void draw_face(int x, int y, int width, int mode) {
 }
 
 }  // namespace
+
+void fill_bevel_quad(int color, kit::Point a, kit::Point b, kit::Point c, kit::Point d) {
+  const kit::Point points[4] = {a, b, c, d};
+  kit::setfillstyle(kit::kSolidFill, color);
+  kit::setcolor(color);
+  kit::fillpoly(4, points);
+}
 
 int space_bar_width() {
   return 7 * (keyboard_style.key_width + keyboard_metrics.horizontal_gap);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "display/kit.h"
 #include "lessons/key_caps.h"
 
 namespace lessons {
@@ -20,6 +21,9 @@ void draw_key_box(const KeyCap& cap, int width, int mode);
 void draw_space_bar(int mode);
 // The L-shaped Enter key, whole.
 void draw_enter_key();
+
+// One four-sided piece of a key's skirt, filled and outlined in one colour.
+void fill_bevel_quad(int color, kit::Point a, kit::Point b, kit::Point c, kit::Point d);
 
 // Widths of the boxes in the bottom rows, in pixels.
 int space_bar_width();
