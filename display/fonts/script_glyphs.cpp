@@ -62,10 +62,14 @@ constexpr Polygon kScriptChet0[] = {15,
     12,6, 10,4, 5,5, 3,11, 2,16};
 constexpr Glyph kScriptChet = {{kScriptChet0, nullptr, nullptr, nullptr, nullptr}, nullptr, 12, 0, 0x0};
 
-// Teth (136): Ktav Yad CLM Medium Italic U+05D8, fitted
-constexpr Polygon kScriptTeth0[] = {16,
-    6,5, 1,10, 1,14, 2,16, 8,16, 10,15, 12,13, 12,11, 8,15, 3,15,
-    2,11, 5,8, 9,5, 11,5, 11,4, 6,5};
+// Teth (136): drawn by hand after Ktav Yad CLM Medium Italic U+05D8.
+// Teth drawn by hand: the fitted stroke came out in long straight facets with
+// a spike where it ends on the right. One even pen stroke, hooked at the top
+// right, round down the left side and ending halfway up the right.
+constexpr Polygon kScriptTeth0[] = {27,
+    12,5, 11,4, 5,4, 3,5, 1,7, 0,9, 0,12, 1,14, 2,15, 5,16,
+    7,16, 9,15, 11,13, 12,11, 11,11, 10,12, 9,13, 7,14, 5,14, 3,13,
+    2,11, 2,10, 3,8, 4,7, 6,6, 11,6, 12,5};
 constexpr Polygon kScriptTethDagesh[] = {5, 6,10, 7,10, 7,11, 6,11, 6,10};
 constexpr Glyph kScriptTeth = {{kScriptTeth0, nullptr, nullptr, nullptr, nullptr}, kScriptTethDagesh, 13, 0, 0x0};
 
@@ -125,9 +129,15 @@ constexpr Polygon kScriptNun0[] = {11,
 constexpr Polygon kScriptNunDagesh[] = {5, 8,8, 9,8, 9,9, 8,9, 8,8};
 constexpr Glyph kScriptNun = {{kScriptNun0, nullptr, nullptr, nullptr, nullptr}, kScriptNunDagesh, 11, 0, 0x0};
 
-// Samech (145): Ktav Yad CLM Medium Italic U+05E1, fitted
-constexpr Polygon kScriptSamech0[] = {10, 0,9, 0,14, 2,16, 8,16, 11,14, 12,11, 12,6, 9,4, 4,5, 0,9};
-constexpr Polygon kScriptSamech1[] = {8, 2,9, 8,6, 11,7, 11,11, 8,14, 5,15, 2,14, 2,9};
+// Samech (145): drawn by hand after Ktav Yad CLM Medium Italic U+05E1.
+// Samech drawn by hand: an even slanted oval with an oval counter, in place
+// of the fitted octagon.
+constexpr Polygon kScriptSamech0[] = {17,
+    5,4, 7,4, 10,5, 11,6, 12,8, 12,11, 11,13, 9,15, 7,16, 5,16,
+    2,15, 1,14, 0,12, 0,9, 1,7, 3,5, 5,4};
+constexpr Polygon kScriptSamech1[] = {15,
+    6,6, 8,6, 10,7, 11,9, 11,10, 10,12, 9,13, 7,14, 5,14, 3,13,
+    2,11, 2,10, 3,8, 4,7, 6,6};
 constexpr Polygon kScriptSamechDagesh[] = {5, 6,9, 7,9, 7,10, 6,10, 6,9};
 constexpr Glyph kScriptSamech = {{kScriptSamech0, kScriptSamech1, nullptr, nullptr, nullptr}, kScriptSamechDagesh, 14, 0, 0x2};
 
@@ -147,11 +157,15 @@ constexpr Polygon kScriptPeySofit1[] = {3, 5,17, 6,19, 5,17};
 constexpr Polygon kScriptPeySofit2[] = {4, 12,7, 11,5, 11,6, 12,7};
 constexpr Glyph kScriptPeySofit = {{kScriptPeySofit0, kScriptPeySofit1, kScriptPeySofit2, nullptr, nullptr}, nullptr, 12, 0, 0x6};
 
-// Pe (148): Ktav Yad CLM Medium Italic U+05E4, fitted
-constexpr Polygon kScriptPe0[] = {23,
-    6,6, 9,6, 11,10, 9,14, 4,15, 3,14, 3,13, 5,12, 6,12, 6,11,
-    4,10, 1,12, 1,15, 2,16, 9,16, 12,13, 12,6, 9,4, 6,4, 3,5,
-    2,6, 1,8, 6,6};
+// Pe (148): drawn by hand after Ktav Yad CLM Medium Italic U+05E4.
+// Pe drawn by hand: the fitted bowl was faceted and its inward hook a thin
+// spike. The bowl follows Samech's oval, open at the upper left, and the
+// stroke curls in from the lower left as a short hook.
+constexpr Polygon kScriptPe0[] = {32,
+    1,7, 3,5, 5,4, 7,4, 10,5, 11,6, 12,8, 12,11, 11,13, 9,15,
+    7,16, 5,16, 2,15, 1,14, 0,12, 1,10, 6,10, 7,11, 6,12, 3,12,
+    2,13, 4,14, 7,14, 9,13, 10,12, 11,10, 11,9, 10,7, 8,6, 5,6,
+    3,7, 1,7};
 constexpr Polygon kScriptPeDagesh[] = {5, 7,8, 8,8, 8,9, 7,9, 7,8};
 constexpr Glyph kScriptPe = {{kScriptPe0, nullptr, nullptr, nullptr, nullptr}, kScriptPeDagesh, 13, 0, 0x0};
 
