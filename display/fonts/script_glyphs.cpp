@@ -141,11 +141,15 @@ constexpr Polygon kScriptSamech1[] = {15,
 constexpr Polygon kScriptSamechDagesh[] = {5, 6,9, 7,9, 7,10, 6,10, 6,9};
 constexpr Glyph kScriptSamech = {{kScriptSamech0, kScriptSamech1, nullptr, nullptr, nullptr}, kScriptSamechDagesh, 14, 0, 0x2};
 
-// Ayin (146): Ktav Yad CLM Medium Italic U+05E2, fitted
-constexpr Polygon kScriptAyin0[] = {15,
-    7,6, 1,6, 2,7, 10,8, 7,8, 4,11, 2,16, 8,16, 10,15, 12,13,
-    12,8, 11,7, 12,6, 12,4, 7,6};
-constexpr Polygon kScriptAyin1[] = {6, 11,7, 10,13, 5,15, 4,16, 6,11, 11,7};
+// Ayin (146): drawn by hand after Ktav Yad CLM Medium Italic U+05E2.
+// Ayin drawn by hand: the fitted bar and diagonal met in spikes and its
+// counter came out as a sliver. A bar from the upper left into a diagonal that
+// falls from the top right to the lower left, and a round bowl from its foot
+// up the right side, with a leaf-shaped counter between them.
+constexpr Polygon kScriptAyin0[] = {19,
+    0,5, 9,5, 10,4, 12,4, 11,6, 12,8, 12,11, 11,13, 9,15, 6,16,
+    3,16, 1,15, 1,14, 2,12, 4,10, 6,8, 7,7, 1,6, 0,5};
+constexpr Polygon kScriptAyin1[] = {8, 8,7, 9,7, 10,8, 10,11, 9,13, 7,14, 3,14, 8,7};
 constexpr Glyph kScriptAyin = {{kScriptAyin0, kScriptAyin1, nullptr, nullptr, nullptr}, nullptr, 13, 0, 0x2};
 
 // PeySofit (147): Ktav Yad CLM Medium Italic U+05E3, fitted.
