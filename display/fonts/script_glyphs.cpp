@@ -104,11 +104,16 @@ constexpr Polygon kScriptLamed1[] = {11,
 constexpr Polygon kScriptLamedDagesh[] = {5, 8,7, 9,7, 9,8, 8,8, 8,7};
 constexpr Glyph kScriptLamed = {{kScriptLamed0, kScriptLamed1, nullptr, nullptr, nullptr}, kScriptLamedDagesh, 12, 0, 0x0};
 
-// MemSofit (141): Ktav Yad CLM Medium Italic U+05DD, fitted
-constexpr Polygon kScriptMemSofit0[] = {14,
-    3,8, 1,18, 1,19, 2,18, 3,13, 6,16, 9,16, 12,13, 12,7, 10,4,
-    7,4, 5,6, 3,9, 3,8};
-constexpr Polygon kScriptMemSofit1[] = {8, 6,7, 9,6, 11,8, 11,13, 8,14, 6,14, 4,10, 6,7};
+// MemSofit (141): drawn by hand after Ktav Yad CLM Medium Italic U+05DD.
+// Final Mem drawn by hand: an even oval like Samech's, with a straight stem
+// that leaves its upper left and falls to the descender, in place of the
+// faceted fitted outline.
+constexpr Polygon kScriptMemSofit0[] = {20,
+    5,5, 7,4, 8,4, 10,5, 11,6, 12,9, 12,10, 11,13, 9,15, 7,16,
+    6,16, 4,15, 3,14, 2,18, 1,19, 0,19, 0,18, 3,6, 4,5, 5,5};
+constexpr Polygon kScriptMemSofit1[] = {13,
+    6,6, 8,6, 10,7, 11,9, 11,11, 10,13, 8,14, 6,14, 5,13, 4,11,
+    4,9, 5,7, 6,6};
 constexpr Glyph kScriptMemSofit = {{kScriptMemSofit0, kScriptMemSofit1, nullptr, nullptr, nullptr}, nullptr, 13, 0, 0x2};
 
 // Mem (142): Ktav Yad CLM Medium Italic U+05DE, fitted
