@@ -186,10 +186,14 @@ constexpr Polygon kScriptTsadikSofit1[] = {3, 7,16, 6,19, 7,16};
 constexpr Polygon kScriptTsadikSofit2[] = {5, 10,7, 12,5, 12,8, 8,14, 10,7};
 constexpr Glyph kScriptTsadikSofit = {{kScriptTsadikSofit0, kScriptTsadikSofit1, kScriptTsadikSofit2, nullptr, nullptr}, nullptr, 12, 0, 0x6};
 
-// Tsadik (150): Ktav Yad CLM Medium Italic U+05E6, fitted
-constexpr Polygon kScriptTsadik0[] = {19,
-    6,7, 11,5, 11,7, 9,9, 8,9, 8,10, 11,11, 11,13, 8,16, 1,15,
-    2,16, 10,16, 12,14, 12,11, 11,10, 12,7, 12,4, 7,5, 6,7};
+// Tsadik (150): drawn by hand after Ktav Yad CLM Medium Italic U+05E6.
+// Tsadik drawn by hand: the fitted figure three had a notched waist and a
+// spiked tail. Two round lobes of an even stroke meeting at the waist, and
+// the tail drawn out to the left along the baseline.
+constexpr Polygon kScriptTsadik0[] = {27,
+    3,5, 4,4, 10,4, 11,5, 12,6, 12,8, 11,9, 10,10, 12,11, 12,13,
+    11,15, 9,16, 4,16, 1,15, 4,15, 6,14, 8,14, 9,13, 10,12, 9,11,
+    8,10, 8,9, 9,8, 10,7, 10,6, 5,6, 3,5};
 constexpr Polygon kScriptTsadikDagesh[] = {5, 5,9, 6,9, 6,10, 5,10, 5,9};
 constexpr Glyph kScriptTsadik = {{kScriptTsadik0, nullptr, nullptr, nullptr, nullptr}, kScriptTsadikDagesh, 13, 0, 0x0};
 
