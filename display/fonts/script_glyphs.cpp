@@ -157,13 +157,17 @@ constexpr Polygon kScriptAyin0[] = {19,
 constexpr Polygon kScriptAyin1[] = {8, 8,7, 9,7, 10,8, 10,11, 9,13, 7,14, 3,14, 8,7};
 constexpr Glyph kScriptAyin = {{kScriptAyin0, kScriptAyin1, nullptr, nullptr, nullptr}, nullptr, 13, 0, 0x2};
 
-// PeySofit (147): Ktav Yad CLM Medium Italic U+05E3, fitted.
+// PeySofit (147): drawn by hand after Ktav Yad CLM Medium Italic U+05E3.
 // fills the body and the stroke runs down into the descender rows.
-constexpr Polygon kScriptPeySofit0[] = {17,
-    8,14, 8,11, 12,7, 12,4, 11,4, 8,8, 3,10, 2,14, 3,15, 4,15,
-    3,12, 7,9, 9,11, 4,20, 5,21, 6,20, 8,14};
-constexpr Polygon kScriptPeySofit1[] = {3, 5,17, 6,19, 5,17};
-constexpr Polygon kScriptPeySofit2[] = {4, 12,7, 11,5, 11,6, 12,7};
+// Drawn by hand: the fitted loop broke into spikes and slivers. An even oval
+// loop crossed by the straight stroke that falls from its top right into the
+// descender; the stroke splits the counter in two.
+constexpr Polygon kScriptPeySofit0[] = {21,
+    6,4, 11,4, 10,5, 11,6, 12,9, 12,10, 11,12, 9,14, 8,15, 6,21,
+    5,21, 4,20, 6,15, 5,15, 3,14, 2,13, 1,10, 1,9, 2,7, 4,5,
+    6,4};
+constexpr Polygon kScriptPeySofit1[] = {9, 5,6, 8,6, 6,13, 5,13, 4,12, 3,10, 3,9, 4,7, 5,6};
+constexpr Polygon kScriptPeySofit2[] = {6, 10,7, 11,9, 11,10, 10,12, 8,13, 10,7};
 constexpr Glyph kScriptPeySofit = {{kScriptPeySofit0, kScriptPeySofit1, kScriptPeySofit2, nullptr, nullptr}, nullptr, 12, 0, 0x6};
 
 // Pe (148): drawn by hand after Ktav Yad CLM Medium Italic U+05E4.
