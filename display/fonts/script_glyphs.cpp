@@ -123,14 +123,21 @@ constexpr Polygon kScriptMem0[] = {11,
 constexpr Polygon kScriptMemDagesh[] = {5, 6,8, 7,8, 7,9, 6,9, 6,8};
 constexpr Glyph kScriptMem = {{kScriptMem0, nullptr, nullptr, nullptr, nullptr}, kScriptMemDagesh, 14, 0, 0x0};
 
-// NunSofit (143): Ktav Yad CLM Medium Italic U+05DF, fitted
-constexpr Polygon kScriptNunSofit0[] = {6, 11,16, 7,22, 8,22, 10,16, 12,4, 11,16};
+// NunSofit (143): drawn by hand after Ktav Yad CLM Medium Italic U+05DF.
+// Final Nun drawn by hand: the fitted stroke ended in a needle at its top. An
+// even stroke from a blunt top, slanting and thinning down to the descender.
+constexpr Polygon kScriptNunSofit0[] = {12,
+    11,4, 12,4, 12,7, 11,13, 10,18, 8,22, 7,22, 8,18, 9,14, 10,10,
+    11,6, 11,4};
 constexpr Glyph kScriptNunSofit = {{kScriptNunSofit0, nullptr, nullptr, nullptr, nullptr}, nullptr, 7, 0, 0x0};
 
-// Nun (144): Ktav Yad CLM Medium Italic U+05E0, fitted
-constexpr Polygon kScriptNun0[] = {11,
-    4,22, 7,22, 9,20, 10,17, 12,7, 12,4, 9,18, 7,22, 3,21, 3,20,
-    4,22};
+// Nun (144): drawn by hand after Ktav Yad CLM Medium Italic U+05E0.
+// Nun drawn by hand: the fitted stem was a needle at its top and a hairline
+// below. An even stem from a blunt top that bends at its foot into a short
+// stroke to the left.
+constexpr Polygon kScriptNun0[] = {16,
+    11,4, 12,4, 12,7, 11,14, 10,18, 9,20, 7,22, 4,22, 3,21, 5,21,
+    7,20, 8,18, 9,15, 10,11, 11,7, 11,4};
 constexpr Polygon kScriptNunDagesh[] = {5, 8,8, 9,8, 9,9, 8,9, 8,8};
 constexpr Glyph kScriptNun = {{kScriptNun0, nullptr, nullptr, nullptr, nullptr}, kScriptNunDagesh, 11, 0, 0x0};
 
