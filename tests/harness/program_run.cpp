@@ -35,14 +35,16 @@ void write_text_file(const std::string& path, const std::string& text) {
   out << text;
 }
 
-RunResult run_kaviron(const std::vector<std::string>& args) {
-  const std::string out_path = scratch_dir("last-run") + "stdout";
-  const std::string err_path = out_path.substr(0, out_path.size() - 6) + "stderr";
-  std::vector<std::string> words{KAVIRON_BINARY};
-  words.insert(words.end(), args.begin(), args.end());
+int spawn_process(const std::vector<std::string>& args, const std::vector<std::string>* env,
+                  const std::string& out_path, const std::string& err_path) {
+  std::vector<std::string> words = args;
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
+  std::vector<std::string> env_words = env ? *env : std::vector<std::string>{};
+  std::vector<char*> envp;
+  for (std::string& e : env_words) envp.push_back(e.data());
+  envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -50,14 +52,27 @@ RunResult run_kaviron(const std::vector<std::string>& args) {
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env ? envp.data() : environ) !=
+      0) {
+    pid = -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+RunResult run_kaviron(const std::vector<std::string>& args) {
+  const std::string out_path = scratch_dir("last-run") + "stdout";
+  const std::string err_path = out_path.substr(0, out_path.size() - 6) + "stderr";
+  std::vector<std::string> words{KAVIRON_BINARY};
+  words.insert(words.end(), args.begin(), args.end());
   RunResult result;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+  const pid_t pid = spawn_process(words, nullptr, out_path, err_path);
+  if (pid > 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  posix_spawn_file_actions_destroy(&actions);
   result.output = read_text_file(out_path);
   result.errors = read_text_file(err_path);
   return result;

@@ -19,6 +19,12 @@ struct RunResult {
 // same name. Returned with a trailing slash.
 std::string scratch_dir(const std::string& name);
 
+// Starts a program with standard input from /dev/null and its output going
+// to files, in the environment env (NAME=VALUE words; the test's own when
+// null). Returns its process id, or -1.
+int spawn_process(const std::vector<std::string>& args, const std::vector<std::string>* env,
+                  const std::string& out_path, const std::string& err_path);
+
 // Runs kaviron with the arguments (platform options such as --headless are
 // added by the caller) and waits for it.
 RunResult run_kaviron(const std::vector<std::string>& args);

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/harness/program_run.h"
+
 extern char** environ;
 
 namespace xvfb {
@@ -61,25 +63,7 @@ inline std::vector<std::string> environment(const std::vector<std::string>& drop
 // or -1.
 inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
                    const std::string& out_path, const std::string& err_path) {
-  std::vector<std::string> words = args;
-  std::vector<std::string> env_words = env;
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (std::string& e : env_words) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
+  return harness::spawn_process(args, &env, out_path, err_path);
 }
 
 // Waits for the process to end; kills it after timeout_ms. The exit code, or
