@@ -59,6 +59,9 @@ void reset();
 
 int getmaxx();
 int getmaxy();
+// True while the 640 x 350 EGA screen is open, false on the 640 x 480 VGA
+// screen; many layouts have an EGA and a VGA value.
+bool ega_mode();
 
 // Drawing state.
 void setcolor(int color);

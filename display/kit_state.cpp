@@ -58,6 +58,7 @@ void initgraph(int& driver, int& mode) {
   mode = ega ? kEgaHi : kVgaHi;
   s = detail::KitState{};
   s.open = true;
+  s.ega = ega;
   s.view = {0, 0, platform::kScreenWidth - 1, height - 1, true};
   // An EGA pixel is taller than it is wide: circles are squashed to look round.
   s.aspect_x = ega ? 7750 : 10000;
@@ -83,6 +84,10 @@ int getmaxx() {
 }
 int getmaxy() {
   return detail::screen_height() - 1;
+}
+
+bool ega_mode() {
+  return state().ega;
 }
 
 void setcolor(int color) {

@@ -10,6 +10,7 @@ namespace kit::detail {
 
 struct KitState {
   bool open = false;
+  bool ega = false;  // the 640 x 350 screen is open
   int result = kOk;
   int color = 15;
   int fill_color = 15;

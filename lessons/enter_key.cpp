@@ -5,7 +5,6 @@
 #include "display/kit.h"
 #include "lessons/key_drawing.h"
 #include "lessons/keyboard_style.h"
-#include "shell/startup.h"
 
 namespace lessons {
 namespace {
@@ -110,7 +109,7 @@ void fill_enter_face(const EnterCorners& c, const CornerArc arcs[5], int e) {
 void draw_enter_key() {
   const KeyCap* cap = key_of('\r');
   if (!cap) return;
-  const int e = shell::ega_mode ? 1 : 0;
+  const int e = kit::ega_mode() ? 1 : 0;
   const EnterCorners corners = enter_corners(cap->x, cap->y);
   CornerArc arcs[5];
   outer_arcs(corners, arcs);

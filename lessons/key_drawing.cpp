@@ -7,7 +7,6 @@
 #include "display/kit.h"
 #include "display/text_draw.h"
 #include "lessons/keyboard_style.h"
-#include "shell/startup.h"
 #include "toolkit/boxes.h"
 
 namespace lessons {
@@ -72,7 +71,7 @@ void draw_key(uint8_t character, int mode) {
   const KeyboardStyle& s = keyboard_style;
   const int r = keyboard_metrics.corner_radius;
   const int x = cap->x, y = cap->y, w = s.key_width;
-  const int e = shell::ega_mode ? 1 : 0;
+  const int e = kit::ega_mode() ? 1 : 0;
   if (mode == kWholeKey) draw_bevel(x, y + e, w, false);
   draw_face(x, y, w, mode);
   if (mode == kRingOnly) return;

@@ -14,8 +14,8 @@
 #include "display/screen_font.h"
 #include "lessons/keyboard_style.h"
 #include "platform/files.h"
+#include "platform/program_dirs.h"
 #include "platform/platform.h"
-#include "shell/program_paths.h"
 
 namespace lessons {
 namespace {
@@ -61,7 +61,7 @@ bool read_fully(platform::File& file, void* buffer, long bytes) {
 // the image into it. Without image the bytes are only counted.
 bool read_valid_cache(const PictureShape& shape, void* image) {
   auto file =
-      platform::File::open(shell::kept_file_read_path(kCacheName), platform::File::Mode::kRead);
+      platform::File::open(platform::kept_file_read_path(kCacheName), platform::File::Mode::kRead);
   if (!file) return false;
   uint8_t want[kFileHeaderBytes], have[kFileHeaderBytes];
   expected_header(shape, want);
@@ -114,7 +114,7 @@ void save_keyboard_picture(int x1, int y1, int x2, int y2) {
   if (!read_valid_cache(shape, nullptr)) {
     expected_header(shape, block);
     kit::getimage(x1, y1, x2, y2, block + kFileHeaderBytes);
-    const std::string path = shell::kept_file_write_path(kCacheName);
+    const std::string path = platform::kept_file_write_path(kCacheName);
     // A cache that cannot be written whole is not left behind, so no later
     // run finds a stale or truncated picture.
     if (!platform::write_file_atomic(path, block, file_bytes)) platform::remove_file(path);

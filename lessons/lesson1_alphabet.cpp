@@ -9,7 +9,6 @@
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/typing_drill.h"
-#include "shell/startup.h"
 #include "toolkit/key_input.h"
 
 namespace lessons {
@@ -48,7 +47,7 @@ void measure_layout() {
   hebrew::set_text_scale(2);
   hebrew::set_text_colors(kLessonTextColor, 0);
   screen.big_line_height = hebrew::text_height();
-  if (shell::ega_mode) screen.big_line_height = (4 * screen.big_line_height + 2) / 5;
+  if (kit::ega_mode()) screen.big_line_height = (4 * screen.big_line_height + 2) / 5;
   screen.line_height = kit::textheight("A");
   screen.line_step = screen.line_height * 6 / 5;
 }

@@ -6,7 +6,6 @@
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/on_screen_keyboard.h"
-#include "shell/startup.h"
 #include "toolkit/clock.h"
 #include "toolkit/key_input.h"
 
@@ -48,7 +47,7 @@ void run_lesson(int n) {
 void run_lesson_body(LessonBody body) {
   const bool saved_unwind = toolkit::esc_unwind_enabled;
   kit::cleardevice();
-  lesson_screen.small_font_size = shell::ega_mode ? 6 : 7;
+  lesson_screen.small_font_size = kit::ega_mode() ? 6 : 7;
   // The landing point: an Esc read anywhere inside the lesson ends up here.
   try {
     toolkit::esc_unwind_enabled = true;

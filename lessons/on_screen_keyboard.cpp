@@ -8,7 +8,6 @@
 #include "lessons/key_drawing.h"
 #include "lessons/keyboard_cache.h"
 #include "lessons/keyboard_style.h"
-#include "shell/startup.h"
 #include "toolkit/boxes.h"
 
 namespace lessons {
@@ -59,11 +58,11 @@ void draw_whole_picture(int top) {
 
 void draw_keyboard(int position, int& top, int& bottom, bool redraw) {
   const int saved_color = kit::getcolor(), saved_background = kit::getbkcolor();
-  if (shell::ega_mode) keyboard_style.key_height = 30;
-  keyboard_metrics = compute_keyboard_metrics(keyboard_style, shell::ega_mode);
+  if (kit::ega_mode()) keyboard_style.key_height = 30;
+  keyboard_metrics = compute_keyboard_metrics(keyboard_style, kit::ega_mode());
   const int height = keyboard_metrics.picture_height;
   int t = 0;
-  if (shell::ega_mode) {
+  if (kit::ega_mode()) {
     t = kit::getmaxy() - height;
     if (position < 10) t -= kit::textheight("x") + 2;
   } else {

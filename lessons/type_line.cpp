@@ -9,7 +9,6 @@
 #include "lessons/on_screen_keyboard.h"
 #include "lessons/speaker_tone.h"
 #include "lessons/typing_drill.h"
-#include "shell/startup.h"
 #include "toolkit/key_input.h"
 
 namespace lessons {
@@ -50,7 +49,7 @@ int type_line(int y, const char* text, const char* vowel_row) {
   int errors = 0;
   hebrew::set_text_colors(kLessonTextColor, 0);
   int drop = hebrew::text_height() * 3 / 2;
-  if (shell::ega_mode) drop = drop * 7 / 10;
+  if (kit::ega_mode()) drop = drop * 7 / 10;
   kit::moveto(x, y);
   hebrew::draw_key_text(text);
   kit::moveto(x, y);

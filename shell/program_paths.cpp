@@ -3,12 +3,11 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/program_dirs.h"
 
 namespace shell {
 
 std::string program_path;
-std::string program_dir;
-std::string fonts_dir;
 
 namespace {
 
@@ -44,6 +43,8 @@ std::string resolve_program_path(const std::string& first_word) {
 }
 
 void set_program_dirs(const std::string& path) {
+  std::string& program_dir = platform::program_dir;
+  std::string& fonts_dir = platform::fonts_dir;
   const std::string& chosen = platform::program_dir_option();
   if (!chosen.empty()) {
     program_dir = chosen;
@@ -61,27 +62,9 @@ void set_program_dirs(const std::string& path) {
   }
 }
 
-std::string kept_file_read_path(const std::string& name) {
-  if (!platform::is_writable_directory(program_dir.empty() ? "." : program_dir)) {
-    const std::string kept = platform::user_config_dir() + name;
-    if (platform::path_exists(kept)) return kept;
-  }
-  return program_dir + name;
-}
-
-std::string kept_file_write_path(const std::string& name) {
-  if (platform::is_writable_directory(program_dir.empty() ? "." : program_dir)) {
-    return program_dir + name;
-  }
-  const std::string dir = platform::user_config_dir();
-  platform::make_directories(dir);
-  return dir + name;
-}
-
 void reset_program_paths() {
   program_path.clear();
-  program_dir.clear();
-  fonts_dir.clear();
+  platform::reset_program_dirs();
 }
 
 }  // namespace shell

@@ -12,10 +12,10 @@
 #include "editor/search_pattern.h"
 #include "game/game_level.h"
 #include "platform/files.h"
+#include "platform/program_dirs.h"
 #include "printing/draft_mode.h"
 #include "printing/printer_choice.h"
 #include "shell/color_sets.h"
-#include "shell/program_paths.h"
 #include "shell/settings_file.h"
 
 namespace shell {
@@ -134,7 +134,7 @@ void apply_settings_text(const uint8_t* data, size_t size) {
 void load_settings() {
   editor::search_pattern = editor::kDefaultSearchPattern;
   std::vector<uint8_t> contents;
-  if (!platform::read_whole_file(kept_file_read_path(kSettingsFileName), contents,
+  if (!platform::read_whole_file(platform::kept_file_read_path(kSettingsFileName), contents,
                                  kMaxSettingsFileBytes)) {
     return;
   }

@@ -7,10 +7,10 @@
 #include "editor/search_pattern.h"
 #include "game/game_level.h"
 #include "platform/files.h"
+#include "platform/program_dirs.h"
 #include "printing/draft_mode.h"
 #include "printing/printer_choice.h"
 #include "shell/color_sets.h"
-#include "shell/program_paths.h"
 #include "shell/settings_file.h"
 
 namespace shell {
@@ -47,7 +47,7 @@ void save_settings() {
   const std::string text = settings_file_text();
   // Written beside the old file and renamed over it; a failure leaves the old
   // file as it was and is not reported.
-  platform::write_file_atomic(kept_file_write_path(kSettingsFileName), text.data(),
+  platform::write_file_atomic(platform::kept_file_write_path(kSettingsFileName), text.data(),
                               static_cast<long>(text.size()));
 }
 

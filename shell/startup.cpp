@@ -13,10 +13,12 @@
 
 namespace shell {
 
-bool ega_mode = false;
 bool at_keyboard = false;
 
 namespace {
+
+// Set by "/EGA": the 640 x 350 screen is opened instead of detecting VGA.
+bool ega_requested = false;
 
 // Whether text begins with prefix, letters compared in any mix of case.
 bool starts_with_any_case(const std::string& text, const char* prefix) {
@@ -42,7 +44,7 @@ bool handle_switches(const std::vector<std::string>& args, int& exit_code) {
       exit_code = 0;
       return true;
     }
-    if (starts_with_any_case(arg, "/EGA")) ega_mode = true;
+    if (starts_with_any_case(arg, "/EGA")) ega_requested = true;
     if (starts_with_any_case(arg, "/AT")) at_keyboard = true;
   }
   return false;
@@ -78,15 +80,14 @@ void open_graphics_mode() {
     platform::write_stdout("ERROR: Cannot register driver/font.\n");
     throw ProgramExit{1};
   }
-  int driver = ega_mode ? kit::kEga : kit::kDetect;
-  int mode = ega_mode ? kit::kEgaHi : kit::kVgaHi;
+  int driver = ega_requested ? kit::kEga : kit::kDetect;
+  int mode = ega_requested ? kit::kEgaHi : kit::kVgaHi;
   kit::initgraph(driver, mode);
   if (kit::graphresult() != kit::kOk) report_no_display_card();
   const bool accepted =
       (driver == kit::kEga && mode == kit::kEgaHi) || (driver == kit::kVga && mode == kit::kVgaHi);
   if (!accepted) report_no_display_card();
-  ega_mode = driver == kit::kEga;
-  if (ega_mode && !at_keyboard) toolkit::keep_standard_keyboard = true;
+  if (kit::ega_mode() && !at_keyboard) toolkit::keep_standard_keyboard = true;
 }
 
 int program_entry(const std::vector<std::string>& args) {
@@ -112,7 +113,7 @@ int program_entry(const std::vector<std::string>& args) {
 }
 
 void reset_startup() {
-  ega_mode = false;
+  ega_requested = false;
   at_keyboard = false;
 }
 

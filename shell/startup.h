@@ -9,8 +9,6 @@
 
 namespace shell {
 
-// True on the 640 x 350 EGA screen, false on the 640 x 480 VGA screen.
-extern bool ega_mode;
 // Set by "/AT": the keyboard has the enhanced services even on EGA.
 extern bool at_keyboard;
 

@@ -6,7 +6,6 @@
 #include "display/text_draw.h"
 #include "editor/text_area.h"
 #include "lessons/on_screen_keyboard.h"
-#include "shell/startup.h"
 #include "toolkit/key_input.h"
 
 namespace shell {
@@ -42,14 +41,14 @@ void draw_title_first_half() {
   kit::settextjustify(kit::kCenterText, kit::kTopText);
   kit::setcolor(14);
   int y1 = hebrew::text_height();
-  if (!ega_mode) y1 = y1 * 5 / 4;
+  if (!kit::ega_mode()) y1 = y1 * 5 / 4;
   kit::outtextxy(maxx / 2, y1, "Keyboard Kaviron");
   // The EGA screen's lines sit closer together.
   kit::settextstyle(kit::kTriplexFont, 0, 2);
   const int h = kit::textheight("M");
-  const int y2 = y1 + (ega_mode ? (h * 7) / 2 : (h * 9) / 2);
+  const int y2 = y1 + (kit::ega_mode() ? (h * 7) / 2 : (h * 9) / 2);
   kit::outtextxy(maxx / 2, y2, "Version 1.5c");
-  const int y3 = y2 + (ega_mode ? (h * 5) / 4 : (h * 7) / 4);
+  const int y3 = y2 + (kit::ega_mode() ? (h * 5) / 4 : (h * 7) / 4);
   kit::outtextxy(maxx / 2, y3, "(A Hebrew typing tutor)");
   kit::settextstyle(kit::kDefaultFont, 0, 0);
   kit::setcolor(7);

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "display/kit.h"
-#include "shell/startup.h"
 #include "toolkit/boxes.h"
 #include "toolkit/toolkit_style.h"
 
@@ -58,7 +57,7 @@ const CornerMasks& corner_masks() {
 void clear_box_area(int x0, int y0, int x1, int y1, bool whole) {
   const kit::ViewSettings saved = kit::getviewsettings();
   const int r = geometry.corner_radius;
-  if (shell::ega_mode) {
+  if (kit::ega_mode()) {
     ++y0;
     --y1;
   }

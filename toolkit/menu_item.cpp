@@ -6,7 +6,6 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
-#include "shell/startup.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button_position.h"
 #include "toolkit/menu.h"
@@ -67,7 +66,7 @@ void draw_menu_item(int row, int width, const char* english, const char* hebrew,
   kit::settextjustify(kit::kLeftText, kit::kTopText);
 
   const int right = x + w - r;
-  const int top = y + r - (shell::ega_mode ? 2 : 0);
+  const int top = y + r - (kit::ega_mode() ? 2 : 0);
   hebrew::draw_key_text_at(right, top, hebrew ? hebrew : "");
   kit::moveto(right, top);
   hebrew::draw_key_vowel_row(hebrew ? hebrew : "", vowel_row ? vowel_row : "");

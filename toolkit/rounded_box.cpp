@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The rounded box every menu, dialog and panel is drawn with.
 #include "display/kit.h"
-#include "shell/startup.h"
 #include "toolkit/boxes.h"
 #include "toolkit/toolkit_style.h"
 
@@ -22,7 +21,7 @@ void draw_rounded_box(int x0, int y0, int x1, int y1, int radius, bool filled) {
   for (const Corner& c : corners) kit::arc(c.x, c.y, c.from_deg, c.to_deg, rr);
   // On the EGA screen the arcs are flattened, so the straight edges sit one
   // pixel inside the arcs' ends.
-  if (shell::ega_mode) {
+  if (kit::ega_mode()) {
     ++y0;
     --y1;
   }

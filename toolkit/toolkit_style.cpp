@@ -2,7 +2,7 @@
 // The toolkit's geometry, worked out from the screen height, and its colours.
 #include "toolkit/toolkit_style.h"
 
-#include "shell/startup.h"
+#include "display/kit.h"
 
 namespace toolkit {
 
@@ -12,7 +12,7 @@ bool hide_item_numbers = false;
 
 void init_toolkit_geometry() {
   ToolkitGeometry& g = geometry;
-  const bool ega = shell::ega_mode;
+  const bool ega = kit::ega_mode();
   g.item_height = ega ? 32 : 36;
   g.corner_radius = g.item_height / 4;
   g.side_pad = (32 * 5) / 32;

@@ -15,7 +15,7 @@
 #include "lessons/keyboard_cache.h"
 #include "lessons/keyboard_style.h"
 #include "platform/platform.h"
-#include "shell/program_paths.h"
+#include "platform/program_dirs.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ bool set_up() {
   platform::start(options, error);
   int driver = kit::kDetect, mode = kit::kVgaHi;
   kit::initgraph(driver, mode);
-  shell::program_dir = "/tmp/kaviron-cache-fuzz-" + std::to_string(::getpid()) + "/";
-  ::mkdir(shell::program_dir.c_str(), 0700);
+  platform::program_dir = "/tmp/kaviron-cache-fuzz-" + std::to_string(::getpid()) + "/";
+  ::mkdir(platform::program_dir.c_str(), 0700);
   return true;
 }
 
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size -= 1;
   }
   file.append(reinterpret_cast<const char*>(data), size);
-  std::ofstream(shell::program_dir + "keyboard.bmp", std::ios::binary) << file;
+  std::ofstream(platform::program_dir + "keyboard.bmp", std::ios::binary) << file;
   lessons::load_keyboard_picture(0, 279);
   return 0;
 }

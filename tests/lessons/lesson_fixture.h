@@ -18,7 +18,7 @@
 #include "lessons/on_screen_keyboard.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
-#include "shell/program_paths.h"
+#include "platform/program_dirs.h"
 #include "shell/startup.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
@@ -59,15 +59,13 @@ class LessonScreen {
     int mode = ega ? kit::kEgaHi : kit::kVgaHi;
     kit::initgraph(driver, mode);
     reset_lessons_state();
-    shell::ega_mode = ega;
-    shell::program_dir = dir_;
+    platform::program_dir = dir_;
     keymap::build_keyboard_map();
     toolkit::init_toolkit_geometry();
   }
   ~LessonScreen() {
     reset_lessons_state();
-    shell::ega_mode = false;
-    shell::reset_program_paths();
+    platform::reset_program_dirs();
     kit::closegraph();
     kit::reset();
     toolkit::reset_key_input();

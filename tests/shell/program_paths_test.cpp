@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/platform.h"
+#include "platform/program_dirs.h"
 #include "shell/program_paths.h"
 #include "tests/harness/program_run.h"
 
@@ -32,12 +33,12 @@ TEST_F(ProgramDirs, FontsDirIsTheFontsFolderWhenItExistsElseProgramDir) {
   const std::string dir = harness::scratch_dir("dirs-plain");
   start_with_dir(dir);
   shell::set_program_dirs("/somewhere/kaviron");
-  EXPECT_EQ(shell::program_dir, dir);
-  EXPECT_EQ(shell::fonts_dir, dir);
+  EXPECT_EQ(platform::program_dir, dir);
+  EXPECT_EQ(platform::fonts_dir, dir);
 
   std::filesystem::create_directory(dir + "FONTS");
   shell::set_program_dirs("/somewhere/kaviron");
-  EXPECT_EQ(shell::fonts_dir, dir + "FONTS/");
+  EXPECT_EQ(platform::fonts_dir, dir + "FONTS/");
 }
 
 TEST_F(ProgramDirs, WithoutDirTheProgramsOwnDirectoryServesWhenItHoldsTheData) {
@@ -45,7 +46,7 @@ TEST_F(ProgramDirs, WithoutDirTheProgramsOwnDirectoryServesWhenItHoldsTheData) {
   harness::write_text_file(dir + "KAVIRON.HLP", "");
   start_with_dir("");
   shell::set_program_dirs(dir + "kaviron");
-  EXPECT_EQ(shell::program_dir, dir);
+  EXPECT_EQ(platform::program_dir, dir);
 }
 
 TEST_F(ProgramDirs, KeptFilesGoToTheConfigDirectoryWhenProgramDirIsReadOnly) {
@@ -55,7 +56,7 @@ TEST_F(ProgramDirs, KeptFilesGoToTheConfigDirectoryWhenProgramDirIsReadOnly) {
       dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   start_with_dir(dir);
   shell::set_program_dirs(dir + "kaviron");
-  EXPECT_NE(shell::kept_file_write_path("KAVIRON.INI").rfind(dir, 0), 0u);
+  EXPECT_NE(platform::kept_file_write_path("KAVIRON.INI").rfind(dir, 0), 0u);
   std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
 }
 

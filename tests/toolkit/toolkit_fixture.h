@@ -32,12 +32,10 @@ class ToolkitScreen {
  public:
   explicit ToolkitScreen(bool ega = false, const std::string& script = "") : screen_(ega, script) {
     reset_toolkit_state();
-    shell::ega_mode = ega;
     toolkit::init_toolkit_geometry();
   }
   ~ToolkitScreen() {
     reset_toolkit_state();
-    shell::ega_mode = false;
   }
   harness::HeadlessScreen& screen() { return screen_; }
   int pixel(int x, int y) const { return screen_.pixel(x, y); }
