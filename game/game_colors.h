@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The colours Letter invaders draws its letters and its points panel in,
-// taken from the current colour set.
+// The colours Letter invaders draws its letters and its points panel in:
+// the colour set's fill and frame colours.
 #pragma once
+
+#include "toolkit/color_set.h"
 
 namespace game {
 
-extern int game_letter_color;
-extern int game_panel_color;
-
-// Takes the fill and frame colours of a colour set.
-void set_game_colors(int letter_color, int panel_color);
-
-void reset_game_colors();
+inline int game_letter_color() {
+  return toolkit::color_set().fill;
+}
+inline int game_panel_color() {
+  return toolkit::color_set().frame;
+}
 
 }  // namespace game

@@ -16,7 +16,7 @@ struct EnterCorners {
 };
 
 EnterCorners enter_corners(int x, int y) {
-  const int w = keyboard_style.key_width, h = keyboard_style.key_height;
+  const int w = key_size.width, h = key_size.height;
   const int g = keyboard_metrics.horizontal_gap, vg = keyboard_metrics.row_gap;
   return {{{x, y},
            {x, y + h},
@@ -26,8 +26,7 @@ EnterCorners enter_corners(int x, int y) {
            {x + w / 2 + g, y}}};
 }
 
-void draw_enter_bevel(const EnterCorners& c) {
-  const KeyboardStyle& s = keyboard_style;
+void draw_enter_bevel(const EnterCorners& c, const KeyboardStyle& s) {
   const int r = keyboard_metrics.corner_radius, d = keyboard_metrics.side_bevel_depth;
   const int dy = keyboard_metrics.bottom_bevel_depth, h = s.key_height;
   const kit::Point* p = c.p;
@@ -59,10 +58,11 @@ void outer_arcs(const EnterCorners& c, CornerArc arcs[5]) {
   arcs[4] = {p[4].x + r, p[4].y + r, 90};
 }
 
-void draw_enter_outline(const EnterCorners& c, const CornerArc arcs[5], int e) {
+void draw_enter_outline(const EnterCorners& c, const CornerArc arcs[5], int e,
+                        const KeyboardStyle& s) {
   const int r = keyboard_metrics.corner_radius;
   const kit::Point* p = c.p;
-  kit::setcolor(keyboard_style.outline_color);
+  kit::setcolor(s.outline_color);
   for (int i = 0; i < 5; ++i)
     kit::arc(arcs[i].cx, arcs[i].cy, arcs[i].start, arcs[i].start + 90, r);
   kit::arc(p[5].x - r, p[5].y - r + 2 * e, 270, 360, r);
@@ -76,8 +76,8 @@ void draw_enter_outline(const EnterCorners& c, const CornerArc arcs[5], int e) {
   kit::line(p[5].x, p[5].y - r + 2 * e, p[4].x, p[4].y + r);  // left side of the upper part
 }
 
-void fill_enter_face(const EnterCorners& c, const CornerArc arcs[5], int e) {
-  const KeyboardStyle& s = keyboard_style;
+void fill_enter_face(const EnterCorners& c, const CornerArc arcs[5], int e,
+                     const KeyboardStyle& s) {
   const int r = keyboard_metrics.corner_radius;
   const kit::Point* p = c.p;
   // The pie slices keep the outline colour for their edges, which the bars
@@ -113,12 +113,13 @@ void draw_enter_key() {
   const EnterCorners corners = enter_corners(cap->x, cap->y);
   CornerArc arcs[5];
   outer_arcs(corners, arcs);
-  draw_enter_bevel(corners);
-  draw_enter_outline(corners, arcs, e);
-  fill_enter_face(corners, arcs, e);
-  kit::setcolor(keyboard_style.latin_label_color);
+  const KeyboardStyle style = keyboard_style();
+  draw_enter_bevel(corners, style);
+  draw_enter_outline(corners, arcs, e, style);
+  fill_enter_face(corners, arcs, e, style);
+  kit::setcolor(style.latin_label_color);
   kit::settextstyle(kit::kDefaultFont, 0, 0);
-  const int w = keyboard_style.key_width, h = keyboard_style.key_height;
+  const int w = key_size.width, h = key_size.height;
   kit::outtextxy(cap->x + w / 2, cap->y + h / 2, "Enter");
 }
 

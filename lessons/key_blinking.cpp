@@ -35,8 +35,7 @@ void wait_for_typed_key(uint8_t character) {
     blink_half_period();
     tone.stop();
     if (toolkit::key_available()) {
-      uint16_t scan = 0;
-      last = key_of(toolkit::get_key(scan));
+      last = key_of(toolkit::get_key().character);
       // A character without a key (a digit, an arrow key) is a wrong key too.
       if (last != wanted) tone.start(kWrongKeyHz);
     }
@@ -45,7 +44,7 @@ void wait_for_typed_key(uint8_t character) {
   highlight_key(character, false);
 }
 
-uint8_t blink_until_input(uint8_t character, uint16_t& scan) {
+toolkit::Key blink_until_input(uint8_t character) {
   bool on = true;
   while (!toolkit::key_available()) {
     highlight_key(character, on);
@@ -53,7 +52,7 @@ uint8_t blink_until_input(uint8_t character, uint16_t& scan) {
     on = !on;
   }
   highlight_key(character, false);
-  return toolkit::get_key(scan);
+  return toolkit::get_key();
 }
 
 void blink_keys(const char* characters, int duration_ms) {

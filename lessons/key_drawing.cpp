@@ -14,8 +14,7 @@ namespace {
 
 // The skirt under a key of the given width with its top at y. A box's dark
 // side starts at its top right corner; a key's a corner radius further in.
-void draw_bevel(int x, int y, int width, bool box) {
-  const KeyboardStyle& s = keyboard_style;
+void draw_bevel(int x, int y, int width, bool box, const KeyboardStyle& s) {
   const KeyboardMetrics& m = keyboard_metrics;
   const int r = m.corner_radius, d = m.side_bevel_depth, dy = m.bottom_bevel_depth;
   const int h = s.key_height;
@@ -33,8 +32,7 @@ void draw_bevel(int x, int y, int width, bool box) {
 
 // The face (filled unless only the ring is asked for) and, in ring mode, the
 // inner ring in the face colour.
-void draw_face(int x, int y, int width, int mode) {
-  const KeyboardStyle& s = keyboard_style;
+void draw_face(int x, int y, int width, int mode, const KeyboardStyle& s) {
   const int r = keyboard_metrics.corner_radius;
   kit::setcolor(s.outline_color);
   kit::setfillstyle(kit::kSolidFill, s.face_color);
@@ -55,25 +53,24 @@ void fill_bevel_quad(int color, kit::Point a, kit::Point b, kit::Point c, kit::P
 }
 
 int space_bar_width() {
-  return 7 * (keyboard_style.key_width + keyboard_metrics.horizontal_gap);
+  return 7 * (key_size.width + keyboard_metrics.horizontal_gap);
 }
 int timer_box_width() {
-  const int w = keyboard_style.key_width;
+  const int w = key_size.width;
   return 2 * (w + keyboard_metrics.horizontal_gap) + (w >> 1);
 }
 int speed_box_width() {
-  return 3 * keyboard_metrics.horizontal_gap + 4 * keyboard_style.key_width;
+  return 3 * keyboard_metrics.horizontal_gap + 4 * key_size.width;
 }
 
-void draw_key(uint8_t character, int mode) {
+void draw_key(uint8_t character, int mode, const KeyboardStyle& s) {
   const KeyCap* cap = key_of(character);
   if (!cap) return;
-  const KeyboardStyle& s = keyboard_style;
   const int r = keyboard_metrics.corner_radius;
   const int x = cap->x, y = cap->y, w = s.key_width;
   const int e = kit::ega_mode() ? 1 : 0;
-  if (mode == kWholeKey) draw_bevel(x, y + e, w, false);
-  draw_face(x, y, w, mode);
+  if (mode == kWholeKey) draw_bevel(x, y + e, w, false, s);
+  draw_face(x, y, w, mode, s);
   if (mode == kRingOnly) return;
   kit::setcolor(s.latin_label_color);
   kit::settextstyle(kit::kDefaultFont, 0, 0);
@@ -83,14 +80,14 @@ void draw_key(uint8_t character, int mode) {
   hebrew::draw_glyph(cap->label);
 }
 
-void draw_key_box(const KeyCap& cap, int width, int mode) {
-  if (mode == kWholeKey) draw_bevel(cap.x, cap.y, width, true);
-  draw_face(cap.x, cap.y, width, mode);
+void draw_key_box(const KeyCap& cap, int width, int mode, const KeyboardStyle& style) {
+  if (mode == kWholeKey) draw_bevel(cap.x, cap.y, width, true, style);
+  draw_face(cap.x, cap.y, width, mode, style);
 }
 
-void draw_space_bar(int mode) {
+void draw_space_bar(int mode, const KeyboardStyle& style) {
   const KeyCap* cap = key_of(' ');
-  if (cap) draw_key_box(*cap, space_bar_width(), mode);
+  if (cap) draw_key_box(*cap, space_bar_width(), mode, style);
 }
 
 }  // namespace lessons

@@ -8,17 +8,19 @@
 
 #include "display/kit.h"
 #include "lessons/key_caps.h"
+#include "lessons/keyboard_style.h"
 
 namespace lessons {
 
 enum KeyDrawMode : int { kRingOnly = 0, kFaceAndLabels = 1, kWholeKey = 2 };
 
 // The key whose lookup entry character has; nothing if it has none.
-void draw_key(uint8_t character, int mode);
+void draw_key(uint8_t character, int mode, const KeyboardStyle& style = keyboard_style());
 // A key-shaped box without labels: the space bar and the timer and speed
 // boxes, each with its own width.
-void draw_key_box(const KeyCap& cap, int width, int mode);
-void draw_space_bar(int mode);
+void draw_key_box(const KeyCap& cap, int width, int mode,
+                  const KeyboardStyle& style = keyboard_style());
+void draw_space_bar(int mode, const KeyboardStyle& style = keyboard_style());
 // The L-shaped Enter key, whole.
 void draw_enter_key();
 

@@ -32,7 +32,7 @@ void show_group(int left, int top, int bottom, int width, const char* label, con
 void show_key_groups(const char* left_keys, const char* left_label, const char* right_keys,
                      const char* right_label) {
   toolkit::pause_for_key(0);
-  kit::setcolor(lesson_color);
+  kit::setcolor(lesson_color());
   const int line = kit::textheight("a");
   const int top = lesson_screen.keyboard_top - 5 * line, bottom = top + 3 * line;
   const int right_width = kit::textwidth(right_label) + 2 * kit::textwidth("x");
@@ -45,8 +45,7 @@ void show_key_groups(const char* left_keys, const char* left_label, const char* 
   // The key that ended the animation, then whatever was typed after it. The
   // discard of the pause leaves a playback journal alone, which reading
   // while a key is available would run to its end.
-  uint16_t scan = 0;
-  toolkit::get_key(scan);
+  toolkit::get_key();
   toolkit::pause_for_key(0);
 }
 

@@ -11,11 +11,11 @@ namespace lessons {
 namespace {
 
 // The space rings the space bar; every other key is an ordinary key.
-void draw_ring(uint8_t character) {
+void draw_ring(uint8_t character, const KeyboardStyle& style) {
   if (character == ' ') {
-    draw_space_bar(kRingOnly);
+    draw_space_bar(kRingOnly, style);
   } else {
-    draw_key(character, kRingOnly);
+    draw_key(character, kRingOnly, style);
   }
 }
 
@@ -26,13 +26,12 @@ void highlight_key(uint8_t character, bool on) {
   const int saved_color = kit::getcolor();
   if (on) {
     // Outline and inner ring both in the highlight colour: a ring two pixels wide.
-    const KeyboardStyle normal = keyboard_style;
-    keyboard_style.outline_color = normal.highlight_color;
-    keyboard_style.face_color = normal.highlight_color;
-    draw_ring(character);
-    keyboard_style = normal;
+    KeyboardStyle ring = keyboard_style();
+    ring.outline_color = ring.highlight_color;
+    ring.face_color = ring.highlight_color;
+    draw_ring(character, ring);
   } else {
-    draw_ring(character);
+    draw_ring(character, keyboard_style());
   }
   kit::setcolor(saved_color);
 }
@@ -40,7 +39,7 @@ void highlight_key(uint8_t character, bool on) {
 void hide_key_letter(uint8_t character) {
   if (!key_of(character)) return;
   const int saved_color = kit::getcolor();
-  const KeyboardStyle& s = keyboard_style;
+  const KeyboardStyle s = keyboard_style();
   hebrew::set_text_colors(s.face_color, s.face_color);
   draw_key(character, kFaceAndLabels);
   hebrew::set_text_colors(s.hebrew_label_color, s.face_color);

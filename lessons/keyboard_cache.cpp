@@ -37,7 +37,7 @@ PictureShape picture_shape(int x1, int y1, int x2, int y2) {
 }
 
 void expected_header(const PictureShape& shape, uint8_t header[kFileHeaderBytes]) {
-  keyboard_style_bytes(keyboard_style, header);
+  keyboard_style_bytes(keyboard_style(), header);
   const int flag = hebrew::script_font_current() ? 1 : 0;
   header[20] = static_cast<uint8_t>(flag);
   header[21] = 0;

@@ -46,7 +46,7 @@ void show_keyboard_hint(const char* message) {
   const int saved_color = kit::getcolor();
   kit::setfillstyle(kit::kSolidFill, 8);
   kit::bar(left, top, left + width, bottom);
-  kit::setcolor(keyboard_style.outline_color);
+  kit::setcolor(keyboard_style().outline_color);
   kit::outtextxy(left + kit::textwidth(" "), top + kit::textheight("x"), message);
   kit::setcolor(saved_color);
   while (!toolkit::key_available()) {

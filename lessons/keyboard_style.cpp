@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "lessons/keyboard_style.h"
 
-#include "lessons/keyboard_colors.h"
+#include "toolkit/color_set.h"
 
 namespace lessons {
 
-KeyboardStyle keyboard_style;
+KeySize key_size;
 KeyboardMetrics keyboard_metrics;
+
+KeyboardStyle keyboard_style() {
+  const toolkit::ColorSet& colors = toolkit::color_set();
+  KeyboardStyle style;
+  style.key_width = key_size.width;
+  style.key_height = key_size.height;
+  style.face_color = colors.fill;
+  style.outline_color = colors.frame;
+  style.highlight_color = colors.highlight;
+  style.hebrew_label_color = colors.label;
+  return style;
+}
 
 void keyboard_style_bytes(const KeyboardStyle& style, uint8_t bytes[kKeyboardStyleBytes]) {
   const int16_t words[10] = {style.key_width,          style.key_height,
@@ -35,15 +47,8 @@ KeyboardMetrics compute_keyboard_metrics(const KeyboardStyle& style, bool ega) {
   return m;
 }
 
-void set_keyboard_colors(int face, int outline, int highlight, int hebrew_label) {
-  keyboard_style.face_color = static_cast<int16_t>(face);
-  keyboard_style.outline_color = static_cast<int16_t>(outline);
-  keyboard_style.highlight_color = static_cast<int16_t>(highlight);
-  keyboard_style.hebrew_label_color = static_cast<int16_t>(hebrew_label);
-}
-
 void reset_keyboard_style() {
-  keyboard_style = KeyboardStyle{};
+  key_size = KeySize{};
   keyboard_metrics = KeyboardMetrics{};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The look of the on-screen keyboard: key size and colours, and the sizes
-// derived from them that every drawing of the picture uses.
+// derived from them that every drawing of the picture uses. Four of the
+// colours are the colour set's; the others never change.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,17 @@ struct KeyboardStyle {
   int16_t bevel_edge_color = 15;
 };
 
-extern KeyboardStyle keyboard_style;
+// The size of the keys; the height is set at every drawing (30 on EGA).
+struct KeySize {
+  int16_t width = 32;
+  int16_t height = 36;
+};
+extern KeySize key_size;
+
+// The look of the picture now: the key size, the colour set's fill, frame,
+// highlight and label colours for face, outline, highlight and Hebrew label,
+// and the fixed Latin label and bevel colours.
+KeyboardStyle keyboard_style();
 
 constexpr int kKeyboardStyleBytes = 20;
 // The style as it is stored in the cache file.

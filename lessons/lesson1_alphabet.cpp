@@ -2,6 +2,7 @@
 #include "lessons/lesson1_alphabet.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "display/kit.h"
 #include "display/text_draw.h"
@@ -23,8 +24,8 @@ constexpr int kClosingWaitMs = 20000;
 constexpr char kSkipPrompt[] =
     "Press any key to continue (or press \x1a or \x1b to skip to next part)";
 
-bool is_arrow(uint16_t scan) {
-  return scan == toolkit::kLeft || scan == toolkit::kRight;
+bool is_arrow(const toolkit::Key& key) {
+  return key.is_extended(toolkit::kLeft) || key.is_extended(toolkit::kRight);
 }
 
 // Writes lines one line step apart from y on; returns the y of the last one.
@@ -107,9 +108,7 @@ bool ask_before_alphabetical_pass() {
       "Ready?",
   };
   show_skip_prompt(write_lines(lesson_screen.big_line_height, kLines, 3));
-  uint16_t scan = 0;
-  toolkit::get_key(scan);
-  return is_arrow(scan);
+  return is_arrow(toolkit::get_key());
 }
 
 // Returns true when the learner skips the random pass, which also ends the
@@ -124,10 +123,8 @@ bool ask_before_random_pass() {
       "Ready?",
   };
   show_skip_prompt(write_lines(lesson_screen.big_line_height, kLines, 4));
-  int timed_out = 0;
-  uint16_t scan = 0;
-  toolkit::wait_key_timed(kRandomPassWaitMs, timed_out, scan);
-  return !timed_out && is_arrow(scan);
+  const std::optional<toolkit::Key> key = toolkit::wait_key_timed(kRandomPassWaitMs);
+  return key && is_arrow(*key);
 }
 
 void show_closing() {

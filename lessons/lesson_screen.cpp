@@ -2,17 +2,10 @@
 #include "lessons/lesson_screen.h"
 
 #include "display/kit.h"
-#include "lessons/lesson_color.h"
 
 namespace lessons {
 
 LessonScreen lesson_screen;
-int lesson_color = 10;
-
-void set_lesson_color(int color) {
-  lesson_color = color;
-}
-
 void select_small_font() {
   kit::settextstyle(kit::kSmallFont, 0, lesson_screen.small_font_size);
 }
@@ -24,7 +17,6 @@ void clear_lesson_area(int y) {
 
 void reset_lesson_screen() {
   lesson_screen = LessonScreen{};
-  lesson_color = 10;
 }
 
 }  // namespace lessons

@@ -46,10 +46,10 @@ void show_pronunciation(const char* name, const char* fragment1, const char* fra
   const std::string first_line = std::string("\"") + name + "\" is pronounced as: ";
   kit::outtextxy(0, y0, first_line.c_str());
   int x = kit::textwidth(first_line.c_str()) + kit::textwidth("123456");
-  const char* colour_word = color_name(lesson_color);
+  const char* colour_word = color_name(lesson_color());
   const int hint_y = y0 + kit::textheight("x");
   kit::outtextxy(0, hint_y, (std::string("(read the ") + colour_word + " parts only)").c_str());
-  kit::setcolor(lesson_color);
+  kit::setcolor(lesson_color());
   kit::outtextxy(kit::textwidth("(read the "), hint_y, colour_word);
   // The sounds form a chain: each coloured part starts where the one above ended.
   const char* fragments[3] = {fragment1, fragment2, fragment3};
@@ -61,7 +61,7 @@ void show_pronunciation(const char* name, const char* fragment1, const char* fra
       kit::outtextxy(x - kit::textwidth(parts.a.c_str()), y, parts.a.c_str());
     }
     if (!parts.b.empty()) {
-      kit::setcolor(lesson_color);
+      kit::setcolor(lesson_color());
       kit::outtextxy(x, y, parts.b.c_str());
       x += kit::textwidth(parts.b.c_str());
     }

@@ -27,8 +27,7 @@ int show_line_result(int y, int errors, int length) {
     kit::outtextxy(0, y, text.c_str());
     if (length / 2 < errors) {
       kit::outtextxy(0, y + kit::textheight("a"), "Would you like to repeat this line? (Y/N)");
-      uint16_t scan = 0;
-      const uint8_t answer = toolkit::get_key(scan);
+      const uint8_t answer = toolkit::get_key().character;
       return answer == 'y' || answer == 'Y' ? 1 : 0;
     }
   }

@@ -25,12 +25,12 @@ bool g_records_valid = false;
 int g_full_drawings = 0;
 
 int row_top(int top, int row) {
-  const int h = keyboard_style.key_height, vg = keyboard_metrics.row_gap;
+  const int h = key_size.height, vg = keyboard_metrics.row_gap;
   return top + vg + row * (h + vg);
 }
 
 void draw_whole_picture(int top) {
-  const KeyboardStyle& s = keyboard_style;
+  const KeyboardStyle s = keyboard_style();
   const KeyboardMetrics& m = keyboard_metrics;
   const int w = s.key_width, g = m.horizontal_gap, step = w + g;
   kit::setcolor(s.outline_color);
@@ -58,8 +58,8 @@ void draw_whole_picture(int top) {
 
 void draw_keyboard(int position, int& top, int& bottom, bool redraw) {
   const int saved_color = kit::getcolor(), saved_background = kit::getbkcolor();
-  if (kit::ega_mode()) keyboard_style.key_height = 30;
-  keyboard_metrics = compute_keyboard_metrics(keyboard_style, kit::ega_mode());
+  if (kit::ega_mode()) key_size.height = 30;
+  keyboard_metrics = compute_keyboard_metrics(keyboard_style(), kit::ega_mode());
   const int height = keyboard_metrics.picture_height;
   int t = 0;
   if (kit::ega_mode()) {

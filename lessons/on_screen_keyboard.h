@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "toolkit/key_input.h"
+
 namespace lessons {
 
 // Places the picture (position 0 to 10: tenths of the way down the free
@@ -28,7 +30,7 @@ void hide_key_letter(uint8_t character);
 // key sounds a low tone.
 void wait_for_typed_key(uint8_t character);
 // Blinks the key of character until any key is pressed, then reads it.
-uint8_t blink_until_input(uint8_t character, uint16_t& scan);
+toolkit::Key blink_until_input(uint8_t character);
 // Blinks all keys of a string together for about duration_ms; a waiting key
 // cuts the waits short and is left for the caller.
 void blink_keys(const char* characters, int duration_ms);

@@ -2,6 +2,7 @@
 // The typing drill: a line of Hebrew right to left, a cursor under the
 // character to type, an inverted mark and a beep for every wrong key.
 #include <cstring>
+#include <optional>
 
 #include "display/kit.h"
 #include "display/text_draw.h"
@@ -22,21 +23,17 @@ constexpr int kErrorBeepMs = 150;
 // The next key; after five seconds without one the key that types the
 // expected character blinks on the picture until a key comes.
 uint8_t next_key(uint8_t expected) {
-  int timed_out = 0;
-  uint16_t scan = 0;
-  const uint8_t key = toolkit::wait_key_timed(kPatienceMs, timed_out, scan);
-  if (timed_out) return blink_until_input(expected, scan);
-  return key;
+  const std::optional<toolkit::Key> key = toolkit::wait_key_timed(kPatienceMs);
+  return key ? key->character : blink_until_input(expected).character;
 }
 
 // At the first character Back Space has nowhere to go: wait for another key.
 uint8_t key_other_than_backspace(uint8_t expected) {
   uint8_t key = toolkit::kBackspace;
   while (key == toolkit::kBackspace) {
-    int timed_out = 0;
-    uint16_t scan = 0;
-    key = toolkit::wait_key_timed(kPatienceMs, timed_out, scan);
-    if (timed_out || key == toolkit::kBackspace) key = blink_until_input(expected, scan);
+    const std::optional<toolkit::Key> typed = toolkit::wait_key_timed(kPatienceMs);
+    key = typed ? typed->character : static_cast<uint8_t>(toolkit::kBackspace);
+    if (key == toolkit::kBackspace) key = blink_until_input(expected).character;
   }
   return key;
 }

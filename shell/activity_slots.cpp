@@ -4,35 +4,30 @@
 #include "lessons/lesson_runner.h"
 
 namespace shell {
-namespace {
-
-// The main menu is drawn again after a lesson, which clears the screen.
-int run_lesson_1() {
-  lessons::run_lesson(1);
-  return 1;
-}
-
-}  // namespace
 
 toolkit::MenuHandler lesson_handler(int lesson) {
   switch (lesson) {
     case 1:
-      return run_lesson_1;
+      // The main menu is drawn again after a lesson, which clears the screen.
+      return [lesson] {
+        lessons::run_lesson(lesson);
+        return toolkit::MenuResult::kRedraw;
+      };
     default:
-      return nullptr;
+      return {};
   }
 }
 toolkit::MenuHandler passage_practice_handler() {
-  return nullptr;
+  return {};
 }
 toolkit::MenuHandler editor_handler() {
-  return nullptr;
+  return {};
 }
 toolkit::MenuHandler game_handler() {
-  return nullptr;
+  return {};
 }
 HelpViewer help_viewer() {
-  return nullptr;
+  return {};
 }
 
 }  // namespace shell

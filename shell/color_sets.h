@@ -3,20 +3,19 @@
 // four colours in the toolkit's order: fill, frame, highlight, label.
 #pragma once
 
-#include <cstdint>
+#include "toolkit/color_set.h"
 
 namespace shell {
 
 constexpr int kColorSetCount = 6;
 
-extern const uint8_t color_sets[kColorSetCount][4];
+extern const toolkit::ColorSet color_sets[kColorSetCount];
 
 // The current colour set, 0 to kColorSetCount - 1.
 extern int color_set_index;
 
-// Makes set index current and hands its colours to everything that keeps
-// colours: the on-screen keyboard, the toolkit, the game and the lessons.
-// An index outside the table is taken as set 0.
+// Makes set index current: the colour set every part draws in. An index
+// outside the table is taken as set 0.
 void apply_color_set(int index);
 
 void reset_color_sets();

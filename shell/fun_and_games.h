@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The "Fun and games" submenu of the main menu: the colour set, the screen
 // font, Letter invaders and the games help. Each function here is a menu
-// handler: 0 stay, 1 redraw the menu, 2 close it.
+// handler.
 #pragma once
+
+#include "toolkit/menu.h"
 
 namespace shell {
 
@@ -11,15 +13,15 @@ extern bool game_played;
 
 // The submenu. When the colour set or the font changed, or the game ran, it
 // clears the screen and closes the main menu, which then opens afresh.
-int fun_and_games();
+toolkit::MenuResult fun_and_games();
 // The colour-set menu, each item drawn in its own colours.
-int change_color();
+toolkit::MenuResult change_color();
 // The screen-font menu: block or script letters.
-int change_font();
+toolkit::MenuResult change_font();
 // Letter invaders.
-int start_game_item();
+toolkit::MenuResult start_game_item();
 // The help page of the games.
-int games_help();
+toolkit::MenuResult games_help();
 
 void reset_fun_and_games();
 

@@ -12,8 +12,6 @@ constexpr int kExitItem = 7;
 // The main menu's current item, 0 to 7; it survives an Esc unwind.
 extern int main_menu_item;
 
-// Writes the precomposed letters into the Hebrew labels that need them.
-void write_main_menu_precomposed();
 // Runs the main menu until "Exit" is chosen, or the exit question that Esc
 // brings up is answered yes.
 void run_main_menu_loop();

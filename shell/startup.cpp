@@ -92,7 +92,6 @@ void open_graphics_mode() {
 
 int program_entry(const std::vector<std::string>& args) {
   try {
-    before_everything_stage();
     int exit_code = 0;
     if (handle_switches(args, exit_code)) return exit_code;
     program_path = resolve_program_path(args.empty() ? std::string() : args[0]);

@@ -13,10 +13,6 @@
 
 namespace shell {
 
-void before_everything_stage() {
-  write_main_menu_precomposed();
-}
-
 void run_startup_stages() {
   toolkit::install_critical_error_handler();
   draw_title_first_half();

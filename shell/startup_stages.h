@@ -7,8 +7,6 @@
 
 namespace shell {
 
-// Before the switches are read: labels that need precomposed letters get them.
-void before_everything_stage();
 // The stages from the critical-error handler to the end of the main menu loop.
 void run_startup_stages();
 // After the graphics mode and the journals are closed: the settings are written.

@@ -73,7 +73,7 @@ bool critical_error_handler(int device_error, const std::string& path, bool char
   // The message goes into a fixed buffer: the message box allocates nothing.
   char message[kDeviceErrorMessageBytes];
   format_device_error_message(device_error, path, character_device, message);
-  return show_message_low_memory(message);
+  return show_message_low_memory(message) == MessageAnswer::kEnter;
 }
 
 void install_critical_error_handler() {

@@ -69,7 +69,7 @@ void format_error_message(int code, const char* argument, char* message) {
   }
 }
 
-bool report_error(int code, const char* argument) {
+MessageAnswer report_error(int code, const char* argument) {
   char message[kErrorMessageBytes];
   format_error_message(code, argument, message);
   return show_message(message);

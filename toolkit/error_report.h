@@ -5,13 +5,15 @@
 #include <cstddef>
 #include <string>
 
+#include "toolkit/prompt.h"
+
 namespace toolkit {
 
 // Set by the print job while it runs; device errors then speak of the printer.
 extern bool printing_in_progress;
 
-// Shows message code (1 to 16) with its argument; true when closed with Enter.
-bool report_error(int code, const char* argument);
+// Shows message code (1 to 16) with its argument.
+MessageAnswer report_error(int code, const char* argument);
 // The text report_error shows, held in kErrorMessageBytes and cut to fit.
 constexpr size_t kErrorMessageBytes = 104;
 void format_error_message(int code, const char* argument, char* message);

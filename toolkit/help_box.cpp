@@ -4,6 +4,7 @@
 
 #include "display/kit.h"
 #include "toolkit/boxes.h"
+#include "toolkit/color_set.h"
 #include "toolkit/toolkit_style.h"
 
 namespace toolkit {
@@ -15,14 +16,14 @@ void* show_help_box(int& x, int width, int y, const char* line1, const char* lin
   const int bottom = y + 5 * t;
   if (bottom > kit::getmaxy()) return nullptr;
   uint32_t size = 0;
-  void* saved = save_screen_area(x, y, x + bw, bottom, 2, size);
+  void* saved = save_screen_area(x, y, x + bw, bottom, SaveMode::kAlways, size);
   if (!saved) return nullptr;
 
   const int old_color = kit::getcolor();
   const kit::TextSettings old_text = kit::gettextsettings();
   kit::setfillstyle(kit::kSolidFill, 8);
   kit::bar(x, y, x + bw, bottom);
-  kit::setcolor(colors.frame);
+  kit::setcolor(color_set().frame);
   kit::settextjustify(kit::kLeftText, kit::kTopText);
   const int indent = kit::textwidth("x");
   kit::outtextxy(x + indent, y + t, line1);

@@ -74,19 +74,12 @@ bool keyboard_key_available() {
 
 // Takes the waiting key from the keyboard: character and scan code as the
 // console read gives them.
-uint8_t take_console_key(uint16_t& scan) {
+Key take_console_key() {
   const platform::KeyEvent key = platform::take_key();
-  scan = 0;
-  if (key.character == 0) {
-    scan = key.scan;
-    return 0;
-  }
+  if (key.character == 0) return {0, key.scan};
   const uint8_t peeked = keys().last_peeked_scan;
-  if (key.character == 255 && peeked >= 1 && peeked <= 13) {
-    scan = kSpecialScan[peeked];
-    return 0;
-  }
-  return key.character;
+  if (key.character == 255 && peeked >= 1 && peeked <= 13) return {0, kSpecialScan[peeked]};
+  return {key.character, 0};
 }
 
 // Drops the keys typed ahead. While a journal plays back, only the keys really
@@ -96,13 +89,12 @@ uint8_t take_console_key(uint16_t& scan) {
 // typed. Only an Esc that unwinds is recorded: in playback the next key read
 // meets it and unwinds as well.
 void discard_type_ahead() {
-  uint16_t scan = 0;
   if (playback_open()) {
-    while (keyboard_key_available()) take_console_key(scan);
+    while (keyboard_key_available()) take_console_key();
     return;
   }
   while (key_available()) {
-    if (read_key(scan) == kEsc && esc_unwind_enabled) {
+    if (read_key().is(kEsc) && esc_unwind_enabled) {
       record_key(kEsc);
       throw EscUnwind{};
     }
@@ -116,52 +108,45 @@ bool key_available() {
   return run_callback_if_due() && peek();
 }
 
-uint8_t read_key(uint16_t& scan) {
+Key read_key() {
   while (!keyboard_key_available()) {
   }
-  return take_console_key(scan);
+  return take_console_key();
 }
 
-uint8_t get_key(uint16_t& scan) {
+Key get_key() {
+  Key key;
   uint8_t character = 0;
   bool from_journal = false;
   if (playback_open()) {
     platform::delay_ms(kPlaybackStepMs);
     from_journal = read_playback_byte(character);
   }
-  if (!from_journal) {
-    uint16_t console_scan = 0;
-    character = read_key(console_scan);
-    scan = console_scan;
+  if (from_journal) {
+    key.character = character;
+  } else {
+    key = read_key();
   }
-  record_key(character);
-  if (character == kEsc && esc_unwind_enabled) throw EscUnwind{};
-  return character;
+  record_key(key.character);
+  if (key.is(kEsc) && esc_unwind_enabled) throw EscUnwind{};
+  return key;
 }
 
-uint8_t wait_key_timed(int ms, int& timed_out, uint16_t& scan) {
+std::optional<Key> wait_key_timed(int ms) {
   discard_type_ahead();
-  if (ms == -1) {
-    timed_out = 0;
-    return get_key(scan);
-  }
+  if (ms == -1) return get_key();
   while (ms > 0 && !key_available()) {
     platform::delay_ms(kWaitStepMs);
     ms -= kWaitStepMs;
   }
-  if (key_available()) {
-    timed_out = 0;
-    return get_key(scan);
-  }
-  timed_out = 1;
-  return 0;
+  if (key_available()) return get_key();
+  return std::nullopt;
 }
 
 void pause_for_key(int ms) {
-  uint16_t scan = 0;
   discard_type_ahead();
   if (ms == -1) {
-    get_key(scan);
+    get_key();
   } else {
     while (ms > 0 && !key_available()) {
       platform::delay_ms(kWaitStepMs);
@@ -175,8 +160,7 @@ void error_flash() {
   kit::setbkcolor(4);
   platform::delay_ms(kFlashMs);
   kit::setbkcolor(0);
-  uint16_t scan = 0;
-  while (keyboard_key_available()) read_key(scan);
+  while (keyboard_key_available()) read_key();
 }
 
 void set_periodic_callback(PeriodicCallback fn, int seconds) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace toolkit {
 
@@ -28,6 +29,16 @@ enum KeyScan : uint16_t {
   kF1 = 59,
 };
 
+// One key as the program reads it. An ordinary key has its character and
+// scan 0; an extended key has character 0 and its scan code.
+struct Key {
+  uint8_t character = 0;
+  uint16_t scan = 0;
+
+  bool is(uint8_t c) const { return character == c && c != 0; }
+  bool is_extended(uint16_t code) const { return character == 0 && scan == code; }
+};
+
 // Thrown by get_key on Esc while esc_unwind_enabled is set; the code that set
 // up the landing point catches it and cleans up. Destructors of everything in
 // between run on the way.
@@ -39,9 +50,14 @@ extern bool esc_unwind_enabled;
 extern bool keep_standard_keyboard;
 
 bool key_available();
-uint8_t read_key(uint16_t& scan);
-uint8_t get_key(uint16_t& scan);
-uint8_t wait_key_timed(int ms, int& timed_out, uint16_t& scan);
+// The direct read: waits for a key (running the periodic callback) and takes it.
+Key read_key();
+// The journaled read. A key replayed from the journal carries only its
+// character (the journal keeps no scan code), so its scan is 0.
+Key get_key();
+// Drops the type-ahead, then waits at most ms milliseconds (-1: without
+// limit) for a key and reads it with get_key; nothing when none came.
+std::optional<Key> wait_key_timed(int ms);
 void pause_for_key(int ms);
 void error_flash();
 

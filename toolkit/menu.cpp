@@ -5,6 +5,8 @@
 #include "toolkit/menu.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "display/kit.h"
 #include "display/text_draw.h"
@@ -12,6 +14,7 @@
 #include "toolkit/cascade_step.h"
 #include "toolkit/clock.h"
 #include "toolkit/key_input.h"
+#include "toolkit/menu_button.h"
 #include "toolkit/menu_saved_area.h"
 #include "toolkit/toolkit_style.h"
 
@@ -20,36 +23,42 @@ namespace {
 
 constexpr int kWindowItems = 9;
 constexpr double kHelpDelaySeconds = 5.0;
-constexpr int kHandlerStay = 0;
-constexpr int kHandlerRedraw = 1;
-constexpr int kHandlerClose = 2;
 
 const char* const kHelpOneItem = "Only one item can be selected;";
 const char* const kHelpArrows = "Select an item with the \x18 or \x19 keys;";
 const char* const kHelpPages = "Use Page-Up/Page-Down keys for more items;";
 const char* const kHelpConfirm = "Confirm your selection with the Enter key";
 
+// The menu's items with their Hebrew labels put together once.
 struct MenuItems {
-  int count;
-  const char* const* english;
-  const char* const* hebrew;
-  const char* const* vowel_rows;
-  const uint8_t* item_colors;
+  std::span<const MenuItem> items;
+  std::vector<std::string> hebrew;
+  bool own_colors = false;  // the buttons carry their own colours and blink
 
-  const char* english_of(int i) const { return english && english[i] ? english[i] : ""; }
-  const char* hebrew_of(int i) const { return hebrew && hebrew[i] ? hebrew[i] : ""; }
-  const char* vowels_of(int i) const {
-    return hebrew && vowel_rows && vowel_rows[i] ? vowel_rows[i] : "";
+  explicit MenuItems(std::span<const MenuItem> all) : items(all) {
+    for (const MenuItem& item : items) {
+      hebrew.push_back(item.hebrew_label());
+      if (item.colors) own_colors = true;
+    }
+  }
+  int count() const { return static_cast<int>(items.size()); }
+  const ColorSet& colors_of(int i) const {
+    return items[i].colors ? *items[i].colors : color_set();
+  }
+  ButtonLabel label_of(int i) const {
+    const MenuItem& item = items[i];
+    return {item.english ? item.english : "", hebrew[i],
+            item.hebrew && item.vowel_row ? item.vowel_row : ""};
   }
 };
 
 // The widest label of all items, pages not shown included.
 int button_width(const MenuItems& items) {
   int widest = 0;
-  for (int i = 0; i < items.count; ++i) {
-    int w = kit::textwidth(items.english_of(i));
-    if (items.hebrew)
-      w += hebrew::key_text_width(items.hebrew_of(i)) + hebrew::key_text_width("  ");
+  for (int i = 0; i < items.count(); ++i) {
+    const MenuItem& item = items.items[i];
+    int w = kit::textwidth(item.english ? item.english : "");
+    if (item.hebrew) w += hebrew::key_text_width(items.hebrew[i].c_str()) + hebrew::key_text_width("  ");
     widest = std::max(widest, w);
   }
   return widest + 2 * geometry.corner_radius;
@@ -58,16 +67,12 @@ int button_width(const MenuItems& items) {
 void draw_menu(const MenuItems& items, int top, int visible, int x1, int y1) {
   const ToolkitGeometry& g = geometry;
   clear_box_area(g.origin_x, g.origin_y, x1, y1, false);
-  kit::setcolor(colors.frame);
+  kit::setcolor(color_set().frame);
   draw_rounded_box(g.origin_x, g.origin_y, x1, y1, g.corner_radius, false);
-  hebrew::set_text_colors(colors.label, colors.fill);
   for (int i = top; i < top + visible; ++i) {
-    if (items.item_colors) {
-      load_item_colors(i, items.item_colors);
-      hebrew::set_text_colors(colors.label, colors.fill);
-    }
-    draw_menu_item(i - top, g.item_width, items.english_of(i), items.hebrew_of(i),
-                   items.vowels_of(i));
+    const ColorSet& c = items.colors_of(i);
+    hebrew::set_text_colors(c.label, c.fill);
+    draw_menu_item(i - top, g.item_width, items.label_of(i), c);
   }
 }
 
@@ -102,11 +107,11 @@ struct HelpBox {
 
 }  // namespace
 
-int run_menu(int current, int count, const char* const* english, const char* const* hebrew,
-             const char* const* vowel_rows, const uint8_t* item_colors, const MenuHandler* handlers,
-             int save_mode, int16_t& restore_failed) {
-  if (count < 1) return -1;
-  const MenuItems items{count, english, hebrew, vowel_rows, item_colors};
+MenuChoice run_menu(std::span<const MenuItem> all, int current, SaveMode save_mode) {
+  MenuChoice choice;
+  const int count = static_cast<int>(all.size());
+  if (count < 1) return choice;
+  const MenuItems items(all);
   const int visible = std::min(count, kWindowItems);
   int top = 0;
   current = std::clamp(current, 0, visible - 1);
@@ -125,82 +130,82 @@ int run_menu(int current, int count, const char* const* english, const char* con
   }
 
   MenuSavedArea saved;
-  saved.save(g.origin_x, g.origin_y, x1, y1, save_mode, restore_failed);
+  choice.restore = saved.save(g.origin_x, g.origin_y, x1, y1, save_mode);
 
   HelpBox help;
   const int help_y = y1 + kit::textheight("xx");
   bool escaped = false;
-  int result = kHandlerStay;
+  MenuResult result = MenuResult::kStay;
+  // The current button: ringed, or blinking when the buttons carry their own colours.
+  const auto mark_current = [&] {
+    if (items.own_colors) {
+      blink_menu_item(current, items.colors_of(top + current));
+    } else {
+      highlight_menu_item(current, true, items.colors_of(top + current));
+    }
+  };
   for (;;) {
     draw_menu(items, top, visible, x1, y1);
-    if (item_colors) {
-      load_item_colors(current, item_colors);
-      blink_menu_item(current);
-    } else {
-      highlight_menu_item(current, true);
-    }
-    uint8_t key = 0;
-    result = kHandlerStay;
+    mark_current();
+    Key key;
+    result = MenuResult::kStay;
     int32_t idle_since = clock_ticks();
 
     for (;;) {
-      uint16_t scan = 0;
       if (key_available()) {
-        key = read_key(scan);
+        key = read_key();
         const int previous = current;
-        if (key >= '1' && key <= '9' && key - '0' <= visible) {
-          current = key - '1';
-        } else if (key == 0 && scan == kDown) {
+        if (key.character >= '1' && key.character <= '9' && key.character - '0' <= visible) {
+          current = key.character - '1';
+        } else if (key.is_extended(kDown)) {
           current = (current + 1) % visible;
-        } else if (key == 0 && scan == kUp) {
+        } else if (key.is_extended(kUp)) {
           current = current == 0 ? visible - 1 : current - 1;
-        } else if (key == 0 && scan == kPageDown && count > kWindowItems) {
+        } else if (key.is_extended(kPageDown) && count > kWindowItems) {
           top = std::min(top + kWindowItems, count - kWindowItems);
-          result = kHandlerRedraw;
-        } else if (key == 0 && scan == kPageUp && count > kWindowItems) {
+          result = MenuResult::kRedraw;
+        } else if (key.is_extended(kPageUp) && count > kWindowItems) {
           top = std::max(top - kWindowItems, 0);
-          result = kHandlerRedraw;
+          result = MenuResult::kRedraw;
         }
-        if (item_colors) {
-          if (key != kEnter && key != kEsc) {
-            load_item_colors(current, item_colors);
-            blink_menu_item(current);
-          }
+        if (items.own_colors) {
+          if (!key.is(kEnter) && !key.is(kEsc)) mark_current();
         } else if (current != previous) {
-          highlight_menu_item(previous, false);
-          highlight_menu_item(current, true);
+          highlight_menu_item(previous, false, items.colors_of(top + previous));
+          mark_current();
         }
       }
 
-      if (!help.shown && !item_colors &&
+      if (!help.shown && !items.own_colors &&
           static_cast<double>(clock_ticks() - idle_since) / kTicksPerSecond > kHelpDelaySeconds) {
         help.show(count, box_width, help_y);
       }
 
       // A menu of one item with a handler confirms itself.
-      if (count == 1 && handlers && handlers[0]) key = kEnter;
+      if (count == 1 && all[0].handler) key = Key{kEnter, 0};
 
-      if (key == kEnter || key == kEsc) {
+      if (key.is(kEnter) || key.is(kEsc)) {
         help.take_away();
-        if (key == kEnter) {
-          const MenuHandler handler = handlers ? handlers[top + current] : nullptr;
-          result = handler ? handler() : kHandlerClose;
-          if (result == kHandlerStay) help.shown = false;
-          key = 0;
+        if (key.is(kEnter)) {
+          const MenuHandler& handler = all[top + current].handler;
+          result = handler ? handler() : MenuResult::kClose;
+          if (result == MenuResult::kStay) help.shown = false;
+          key = Key{};
           idle_since = clock_ticks();
         } else {
           escaped = true;
         }
       }
-      if (result == kHandlerStay && !escaped) continue;
+      if (result == MenuResult::kStay && !escaped) continue;
       break;
     }
-    if (result != kHandlerRedraw || escaped) break;
+    if (result != MenuResult::kRedraw || escaped) break;
   }
 
-  saved.put_back(g.origin_x, g.origin_y, restore_failed);
-  if (restore_failed) clear_box_area(g.origin_x, g.origin_y, x1, y1, true);
-  return escaped ? -1 : top + current;
+  choice.restore |= saved.put_back(g.origin_x, g.origin_y);
+  if (choice.restore == ScreenRestore::kFailed) clear_box_area(g.origin_x, g.origin_y, x1, y1, true);
+  choice.item = escaped ? -1 : top + current;
+  return choice;
 }
 
 }  // namespace toolkit

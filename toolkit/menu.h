@@ -4,38 +4,54 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "toolkit/color_set.h"
+#include "toolkit/save_mode.h"
+#include "toolkit/screen_restore.h"
 
 namespace toolkit {
 
-// Runs when its item is confirmed: 0 stay, 1 redraw and stay, 2 (or any
-// other value) close the menu.
-using MenuHandler = int (*)();
+// What the menu does after an item's handler has run.
+enum class MenuResult {
+  kStay,    // keep the menu as it is
+  kRedraw,  // draw the menu again and stay
+  kClose,   // close the menu and return the item
+};
 
-// Shows a menu and returns the chosen item (0-based over all items), or -1
-// after Esc. hebrew and vowel_rows may be null; item_colors (4 colours an
-// item: fill, frame, highlight, label) and handlers may be null. save_mode 0
-// saves nothing, 1 saves when memory allows (compressed), 2 always saves.
-// restore_failed is set to 1 when the screen under the menu could not be put
-// back; it is never cleared here.
-int run_menu(int current, int count, const char* const* english, const char* const* hebrew,
-             const char* const* vowel_rows, const uint8_t* item_colors, const MenuHandler* handlers,
-             int save_mode, int16_t& restore_failed);
+using MenuHandler = std::function<MenuResult()>;
 
-// The button of window row k of the innermost menu, in the raised look.
-void draw_menu_item(int row, int width, const char* english, const char* hebrew,
-                    const char* vowel_row);
-void frame_menu_item(int row);
-void highlight_menu_item(int row, bool on);
-void blink_menu_item(int row);
-void load_item_colors(int item, const uint8_t* item_colors);
+// A letter of a Hebrew label that no key types (a Shin with its dot, a Kaph
+// Sofit with its vowel): its display code stands at position of the label.
+struct PrecomposedLetter {
+  int position = -1;
+  uint8_t code = 0;
+};
 
-// The run-length format of saved areas. rle_compress writes at most n bytes
-// and returns 0 when the result would not be worth keeping (more than three
-// quarters of n).
-uint32_t rle_compress(const uint8_t* source, uint32_t n, uint8_t* destination);
-// Expands m bytes into destination, never more than destination_bytes, and
-// returns the number of bytes produced.
-uint32_t rle_expand(const uint8_t* source, uint32_t m, uint8_t* destination,
-                    uint32_t destination_bytes = UINT32_MAX);
+struct MenuItem {
+  const char* english = "";
+  const char* hebrew = nullptr;  // a key string; null: the item has no Hebrew label
+  const char* vowel_row = "";
+  PrecomposedLetter precomposed[2] = {};
+  const ColorSet* colors = nullptr;  // the item drawn in colours of its own
+  MenuHandler handler = {};          // none: confirming the item closes the menu
+
+  // The Hebrew label with its precomposed letters in place.
+  std::string hebrew_label() const;
+};
+
+struct MenuChoice {
+  int item = -1;  // 0-based over all items; -1 after Esc
+  ScreenRestore restore = ScreenRestore::kRestored;
+
+  bool escaped() const { return item < 0; }
+};
+
+// Shows the menu with the item current highlighted and returns the chosen
+// item. When the items carry their own colours, each button is drawn in them
+// and the current one blinks instead of being ringed.
+MenuChoice run_menu(std::span<const MenuItem> items, int current, SaveMode save_mode);
 
 }  // namespace toolkit

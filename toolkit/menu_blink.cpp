@@ -2,7 +2,7 @@
 // The blinking ring of menus whose items carry their own colours.
 #include "toolkit/clock.h"
 #include "toolkit/key_input.h"
-#include "toolkit/menu.h"
+#include "toolkit/menu_button.h"
 
 namespace toolkit {
 namespace {
@@ -12,15 +12,15 @@ constexpr int kBlinkStepMs = 30;
 
 }  // namespace
 
-void blink_menu_item(int row) {
+void blink_menu_item(int row, const ColorSet& colors) {
   // 300 ms on, 300 ms off, until a key arrives; the button is left unringed.
   bool on = true;
   while (!key_available()) {
-    highlight_menu_item(row, on);
+    highlight_menu_item(row, on, colors);
     for (int step = 0; step < kBlinkSteps && !key_available(); ++step) delay_ms(kBlinkStepMs);
     on = !on;
   }
-  highlight_menu_item(row, false);
+  highlight_menu_item(row, false, colors);
 }
 
 }  // namespace toolkit

@@ -9,6 +9,7 @@
 #include "toolkit/boxes.h"
 #include "toolkit/button_position.h"
 #include "toolkit/menu.h"
+#include "toolkit/menu_button.h"
 
 namespace toolkit {
 namespace {
@@ -43,62 +44,64 @@ void draw_raised_bevels(int x, int y, int w) {
 
 }  // namespace
 
-void draw_menu_item(int row, int width, const char* english, const char* hebrew,
-                    const char* vowel_row) {
+std::string MenuItem::hebrew_label() const {
+  std::string label = hebrew ? hebrew : "";
+  for (const PrecomposedLetter& letter : precomposed) {
+    if (letter.position >= 0 && letter.position < static_cast<int>(label.size())) {
+      label[static_cast<size_t>(letter.position)] = static_cast<char>(letter.code);
+    }
+  }
+  return label;
+}
+
+void draw_menu_item(int row, int width, const ButtonLabel& label, const ColorSet& c) {
   const ToolkitGeometry& g = geometry;
   const ButtonPosition at = button_position(row);
   const int x = at.x, y = at.y, w = width, h = g.item_height, r = g.corner_radius;
   const int q = r / 2;
   draw_raised_bevels(x, y, w);
 
-  kit::setcolor(colors.frame);
-  kit::setfillstyle(kit::kSolidFill, colors.fill);
+  kit::setcolor(c.frame);
+  kit::setfillstyle(kit::kSolidFill, c.fill);
   draw_rounded_box(x, y, x + w, y + h, r, true);
 
   kit::settextjustify(kit::kLeftText, kit::kTopText);
-  if (!hide_item_numbers) {
+  if (label.numbered) {
     kit::setcolor(colors.number);
     kit::outtextxy(x + q, y + q, std::to_string(row + 1).c_str());
   }
-  kit::setcolor(colors.label);
+  kit::setcolor(c.label);
   kit::settextjustify(kit::kLeftText, kit::kCenterText);
-  kit::outtextxy(x + r + q, y + h / 2, english ? english : "");
+  kit::outtextxy(x + r + q, y + h / 2, label.english ? label.english : "");
   kit::settextjustify(kit::kLeftText, kit::kTopText);
 
   const int right = x + w - r;
   const int top = y + r - (kit::ega_mode() ? 2 : 0);
-  hebrew::draw_key_text_at(right, top, hebrew ? hebrew : "");
+  hebrew::draw_key_text_at(right, top, label.hebrew.c_str());
   kit::moveto(right, top);
-  hebrew::draw_key_vowel_row(hebrew ? hebrew : "", vowel_row ? vowel_row : "");
+  hebrew::draw_key_vowel_row(label.hebrew.c_str(), label.vowel_row ? label.vowel_row : "");
 }
 
-void frame_menu_item(int row) {
+void frame_menu_item(int row, const ColorSet& c) {
   const ToolkitGeometry& g = geometry;
   const ButtonPosition at = button_position(row);
   const int x = at.x, y = at.y, w = g.item_width, h = g.item_height, r = g.corner_radius;
-  kit::setcolor(colors.frame);
+  kit::setcolor(c.frame);
   draw_rounded_box(x, y, x + w, y + h, r, false);
-  kit::setcolor(colors.fill);
+  kit::setcolor(c.fill);
   draw_rounded_box(x + 1, y + 1, x + w - 1, y + h - 1, r - 1, false);
 }
 
-void highlight_menu_item(int row, bool on) {
+void highlight_menu_item(int row, bool on, const ColorSet& c) {
   if (!on) {
-    frame_menu_item(row);
+    frame_menu_item(row, c);
     return;
   }
   // Both outlines in the highlight colour make a two-pixel ring.
-  const int frame = colors.frame, fill = colors.fill;
-  colors.frame = colors.highlight;
-  colors.fill = colors.highlight;
-  frame_menu_item(row);
-  colors.frame = frame;
-  colors.fill = fill;
-}
-
-void load_item_colors(int item, const uint8_t* item_colors) {
-  const uint8_t* c = item_colors + 4 * item;
-  set_toolkit_colors(c[0], c[1], c[2], c[3]);
+  ColorSet ring = c;
+  ring.frame = c.highlight;
+  ring.fill = c.highlight;
+  frame_menu_item(row, ring);
 }
 
 }  // namespace toolkit

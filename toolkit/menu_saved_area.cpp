@@ -6,7 +6,7 @@
 #include "display/kit.h"
 #include "platform/platform.h"
 #include "toolkit/boxes.h"
-#include "toolkit/menu.h"
+#include "toolkit/rle.h"
 
 namespace toolkit {
 
@@ -21,21 +21,18 @@ void MenuSavedArea::release_all() {
   packed_ = nullptr;
 }
 
-void MenuSavedArea::save(int x0, int y0, int x1, int y1, int save_mode, int16_t& restore_failed) {
+ScreenRestore MenuSavedArea::save(int x0, int y0, int x1, int y1, SaveMode save_mode) {
   save_mode_ = save_mode;
-  if (save_mode != 1 && save_mode != 2) return;
+  if (save_mode == SaveMode::kNone) return ScreenRestore::kRestored;
   plain_ = save_screen_area(x0, y0, x1, y1, save_mode, plain_bytes_);
-  if (!plain_) {
-    restore_failed = 1;
-    return;
-  }
-  if (save_mode != 1) return;
+  if (!plain_) return ScreenRestore::kFailed;
+  if (save_mode != SaveMode::kWhenMemoryAllows) return ScreenRestore::kRestored;
   auto* work = static_cast<uint8_t*>(platform::allocate(plain_bytes_));
-  if (!work) return;
+  if (!work) return ScreenRestore::kRestored;
   const uint32_t m = rle_compress(static_cast<const uint8_t*>(plain_), plain_bytes_, work);
   if (m == 0) {
     platform::release(work);
-    return;
+    return ScreenRestore::kRestored;
   }
   // Keep only the packed bytes: the plain image goes first, so the smaller
   // block always fits where it was.
@@ -49,25 +46,28 @@ void MenuSavedArea::save(int x0, int y0, int x1, int y1, int save_mode, int16_t&
     packed_ = work;
   }
   packed_bytes_ = m;
+  return ScreenRestore::kRestored;
 }
 
-void MenuSavedArea::put_back(int x0, int y0, int16_t& restore_failed) {
+ScreenRestore MenuSavedArea::put_back(int x0, int y0) {
+  ScreenRestore result = ScreenRestore::kRestored;
   if (packed_) {
     auto* image = static_cast<uint8_t*>(platform::allocate(plain_bytes_));
     if (!image) {
-      restore_failed = 1;
+      result = ScreenRestore::kFailed;
     } else if (rle_expand(packed_, packed_bytes_, image, plain_bytes_) != plain_bytes_) {
-      restore_failed = 1;  // never put back a half image
+      result = ScreenRestore::kFailed;  // never put back a half image
     } else {
       kit::putimage(x0, y0, image, kit::kCopyPut);
     }
     platform::release(image);
   } else if (plain_) {
     kit::putimage(x0, y0, plain_, kit::kCopyPut);
-  } else if (save_mode_ == 1 || save_mode_ == 2) {
-    restore_failed = 1;
+  } else if (save_mode_ != SaveMode::kNone) {
+    result = ScreenRestore::kFailed;
   }
   release_all();
+  return result;
 }
 
 }  // namespace toolkit

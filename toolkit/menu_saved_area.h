@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "toolkit/save_mode.h"
+#include "toolkit/screen_restore.h"
+
 namespace toolkit {
 
 class MenuSavedArea {
@@ -14,15 +17,15 @@ class MenuSavedArea {
   MenuSavedArea(const MenuSavedArea&) = delete;
   MenuSavedArea& operator=(const MenuSavedArea&) = delete;
 
-  // Saves the rectangle; sets restore_failed when a saving mode saved nothing.
-  void save(int x0, int y0, int x1, int y1, int save_mode, int16_t& restore_failed);
-  // Puts the saved area back at (x0, y0) and gives it back; sets
-  // restore_failed when a saving mode cannot put anything back.
-  void put_back(int x0, int y0, int16_t& restore_failed);
+  // Saves the rectangle; kFailed when a saving mode saved nothing.
+  ScreenRestore save(int x0, int y0, int x1, int y1, SaveMode save_mode);
+  // Puts the saved area back at (x0, y0) and gives it back; kFailed when a
+  // saving mode cannot put anything back.
+  ScreenRestore put_back(int x0, int y0);
 
  private:
   void release_all();
-  int save_mode_ = 0;
+  SaveMode save_mode_ = SaveMode::kNone;
   void* plain_ = nullptr;      // the image as the kit took it
   uint8_t* packed_ = nullptr;  // or its run-length packed copy
   uint32_t plain_bytes_ = 0;

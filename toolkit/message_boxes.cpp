@@ -27,18 +27,12 @@ class FlagForDialog {
   bool& flag_;
 };
 
-class LabelColorForMessage {
- public:
-  LabelColorForMessage() : saved_(colors.label) {
-    colors.label = colors.fill == kRed || colors.fill == kLightRed ? kYellow : kRed;
-  }
-  ~LabelColorForMessage() { colors.label = saved_; }
-  LabelColorForMessage(const LabelColorForMessage&) = delete;
-  LabelColorForMessage& operator=(const LabelColorForMessage&) = delete;
-
- private:
-  int saved_;
-};
+// A message is written in yellow on a red or light-red box, in red on any other.
+ColorSet message_colors() {
+  ColorSet colors = color_set();
+  colors.label = colors.fill == kRed || colors.fill == kLightRed ? kYellow : kRed;
+  return colors;
+}
 
 char upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -48,28 +42,23 @@ char upper(char c) {
 
 bool ask_yes_no(const char* question) {
   char answer[2] = "Y";
-  int16_t restore_failed = 0;
-  prompt_answer(question, answer, 2, restore_failed);
+  prompt_answer(question, answer, 2);
   return upper(answer[0]) == 'Y';
 }
 
 void show_note(const char* message) {
   char answer[1] = "";
-  int16_t restore_failed = 0;
-  prompt_answer(message, answer, 1, restore_failed);
+  prompt_answer(message, answer, 1);
 }
 
-bool show_message(const char* message) {
+MessageAnswer show_message(const char* message) {
+  // Esc empties the answer; Enter keeps its one space.
   char answer[2] = " ";
-  int16_t restore_failed = 0;
-  {
-    LabelColorForMessage label;
-    prompt_answer(message, answer, 1, restore_failed);
-  }
-  return answer[0] == ' ';
+  prompt_answer(message, answer, 1, message_colors());
+  return answer[0] == ' ' ? MessageAnswer::kEnter : MessageAnswer::kEsc;
 }
 
-bool show_retry_message(const char* message) {
+MessageAnswer show_retry_message(const char* message) {
   FlagForDialog retry(retry_prompt);
   return show_message(message);
 }
@@ -78,7 +67,7 @@ void register_low_memory_reserve(uint8_t* buffer) {
   g_low_memory_reserve = buffer;
 }
 
-bool show_message_low_memory(const char* message) {
+MessageAnswer show_message_low_memory(const char* message) {
   set_image_pool(g_low_memory_reserve, g_low_memory_reserve ? kLowMemoryReserveBytes : 0);
   FlagForDialog pool(use_image_pool);
   return show_message(message);

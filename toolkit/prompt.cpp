@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "display/kit.h"
 #include "platform/platform.h"
@@ -12,7 +13,7 @@
 #include "toolkit/cascade_step.h"
 #include "toolkit/clock.h"
 #include "toolkit/key_input.h"
-#include "toolkit/menu.h"
+#include "toolkit/menu_button.h"
 #include "toolkit/toolkit_style.h"
 
 namespace toolkit {
@@ -28,19 +29,14 @@ constexpr uint8_t kFlashColor = 4;
 
 // Keys come from the keyboard itself in the low-memory form (no journal, no
 // periodic callback), through the direct read otherwise.
-bool take_dialog_key(uint8_t& character, uint16_t& scan) {
-  scan = 0;
+std::optional<Key> take_dialog_key() {
   if (use_image_pool) {
-    platform::KeyEvent key;
-    if (!platform::key_waiting(&key)) return false;
-    key = platform::take_key();
-    character = key.character;
-    if (character == 0) scan = key.scan;
-    return true;
+    if (!platform::key_waiting(nullptr)) return std::nullopt;
+    const platform::KeyEvent key = platform::take_key();
+    return Key{key.character, static_cast<uint16_t>(key.character == 0 ? key.scan : 0)};
   }
-  if (!key_available()) return false;
-  character = read_key(scan);
-  return true;
+  if (!key_available()) return std::nullopt;
+  return read_key();
 }
 
 void drop_waiting_keys() {
@@ -66,14 +62,15 @@ void refuse_key() {
 
 class AnswerField {
  public:
-  AnswerField(char* answer, int cells, int x, int y)
+  AnswerField(char* answer, int cells, int x, int y, int fill_color)
       : answer_(answer),
         cells_(cells),
         y_(y),
         px_(x),
         length_(static_cast<int>(std::strlen(answer))),
         cell_width_(kit::textwidth("a")),
-        cell_height_(kit::textheight("a")) {}
+        cell_height_(kit::textheight("a")),
+        fill_color_(fill_color) {}
 
   int cursor() const { return cursor_; }
 
@@ -81,7 +78,7 @@ class AnswerField {
   void toggle_cursor() const {
     const int old_color = kit::getcolor();
     kit::setwritemode(kit::kXorMode);
-    kit::setcolor(colors.fill);
+    kit::setcolor(fill_color_);
     const int base = y_ + cell_height_ / 2;
     kit::line(px_, base - 1, px_ + cell_width_ - 1, base - 1);
     kit::line(px_, base, px_ + cell_width_ - 1, base);
@@ -90,10 +87,10 @@ class AnswerField {
   }
 
   // Handles one key other than Enter and Esc; false when it is refused.
-  bool handle(uint8_t character, uint16_t scan) {
-    if (character >= 32 && character <= 126) return type(static_cast<char>(character));
-    if (character == kBackspace) return backspace();
-    if (character == 0) return extended(scan);
+  bool handle(const Key& key) {
+    if (key.character >= 32 && key.character <= 126) return type(static_cast<char>(key.character));
+    if (key.is(kBackspace)) return backspace();
+    if (key.character == 0) return extended(key.scan);
     return false;
   }
 
@@ -160,7 +157,7 @@ class AnswerField {
   }
 
   void clear_cells(int x, int count) const {
-    kit::setfillstyle(kit::kSolidFill, colors.fill);
+    kit::setfillstyle(kit::kSolidFill, fill_color_);
     kit::bar(x, y_ - cell_height_ / 2, x + count * cell_width_ - 1, y_ + cell_height_ / 2);
   }
 
@@ -174,6 +171,7 @@ class AnswerField {
   int length_;
   int cell_width_;
   int cell_height_;
+  int fill_color_;
 };
 
 // A saved screen area given back when the dialog ends, even by an exception.
@@ -195,7 +193,8 @@ const char* timed_help_line(int cells, int cursor) {
 
 }  // namespace
 
-void prompt_answer(const char* question, char* answer, int field_length, int16_t& restore_failed) {
+ScreenRestore prompt_answer(const char* question, char* answer, int field_length,
+                            const ColorSet& box_colors) {
   const bool low_memory = use_image_pool;
   drop_waiting_keys();
 
@@ -221,14 +220,12 @@ void prompt_answer(const char* question, char* answer, int field_length, int16_t
 
   uint32_t saved_bytes = 0;
   HeldArea saved;
-  saved.image = save_screen_area(g.origin_x, g.origin_y, x1, y1, 2, saved_bytes);
+  saved.image = save_screen_area(g.origin_x, g.origin_y, x1, y1, SaveMode::kAlways, saved_bytes);
 
   clear_box_area(g.origin_x, g.origin_y, x1, y1, false);
-  kit::setcolor(colors.frame);
+  kit::setcolor(box_colors.frame);
   draw_rounded_box(g.origin_x, g.origin_y, x1, y1, g.corner_radius, false);
-  hide_item_numbers = true;
-  draw_menu_item(0, w, question, "", "");
-  hide_item_numbers = false;
+  draw_menu_item(0, w, ButtonLabel{question, "", "", false}, box_colors);
 
   const int r = g.corner_radius;
   const int x = g.origin_x + g.side_pad + g.gap + r + r / 2 + kit::textwidth(question);
@@ -238,7 +235,7 @@ void prompt_answer(const char* question, char* answer, int field_length, int16_t
   kit::moveto(x, y);
   if (answer[0]) kit::outtextxy(x, y, answer);
 
-  AnswerField field(answer, cells, x, y);
+  AnswerField field(answer, cells, x, y, box_colors.fill);
   field.toggle_cursor();
   const int32_t shown_at = clock_ticks();
 
@@ -267,17 +264,16 @@ void prompt_answer(const char* question, char* answer, int field_length, int16_t
       }
     }
 
-    uint8_t character = 0;
-    uint16_t scan = 0;
-    if (!take_dialog_key(character, scan)) continue;
-    if (character == kEsc) {
+    const std::optional<Key> key = take_dialog_key();
+    if (!key) continue;
+    if (key->is(kEsc)) {
       answer[0] = 0;
       break;
     }
-    if (character == kEnter) break;
+    if (key->is(kEnter)) break;
     field.toggle_cursor();
     kit::setcolor(colors.number);
-    if (!field.handle(character, scan)) refuse_key();
+    if (!field.handle(*key)) refuse_key();
     field.toggle_cursor();
   }
 
@@ -286,10 +282,10 @@ void prompt_answer(const char* question, char* answer, int field_length, int16_t
   if (help.image) help.put_back(help_left, help_y);
   if (saved.image) {
     saved.put_back(g.origin_x, g.origin_y);
-  } else {
-    restore_failed = 1;
-    clear_box_area(g.origin_x, g.origin_y, x1, y1, true);
+    return ScreenRestore::kRestored;
   }
+  clear_box_area(g.origin_x, g.origin_y, x1, y1, true);
+  return ScreenRestore::kFailed;
 }
 
 }  // namespace toolkit

@@ -5,19 +5,28 @@
 
 #include <cstdint>
 
+#include "toolkit/color_set.h"
+#include "toolkit/screen_restore.h"
+
 namespace toolkit {
 
 // Edits answer (a zero-terminated buffer of at least field_length bytes) in
-// place until Enter or Esc; Esc empties it.
-void prompt_answer(const char* question, char* answer, int field_length, int16_t& restore_failed);
-bool ask_yes_no(const char* question);
+// place until Enter or Esc; Esc empties it. The box is drawn in colors.
+ScreenRestore prompt_answer(const char* question, char* answer, int field_length,
+                            const ColorSet& colors = color_set());
+
+// How a message box was closed.
+enum class MessageAnswer { kEnter, kEsc };
+
+bool ask_yes_no(const char* question);  // true for an answer beginning with Y
 void show_note(const char* message);
-bool show_message(const char* message);        // true when closed with Enter
-bool show_retry_message(const char* message);  // Enter means retry
+MessageAnswer show_message(const char* message);
+// A message whose Enter means "try again".
+MessageAnswer show_retry_message(const char* message);
 // The 15000-byte buffer the low-memory message box saves its area into.
 constexpr int kLowMemoryReserveBytes = 15000;
 void register_low_memory_reserve(uint8_t* buffer);
-bool show_message_low_memory(const char* message);
+MessageAnswer show_message_low_memory(const char* message);
 
 // Set by show_retry_message for the length of its dialog.
 extern bool retry_prompt;

@@ -3,7 +3,7 @@
 // repeat marker: the byte after it comes (marker AND 0x3F) times. Every other
 // byte stands for itself; a single byte in the marker range is written as
 // 0x81 and the byte.
-#include "toolkit/menu.h"
+#include "toolkit/rle.h"
 
 namespace toolkit {
 namespace {

@@ -2,6 +2,7 @@
 // The rounded box every menu, dialog and panel is drawn with.
 #include "display/kit.h"
 #include "toolkit/boxes.h"
+#include "toolkit/color_set.h"
 #include "toolkit/toolkit_style.h"
 
 namespace toolkit {
@@ -36,7 +37,7 @@ void draw_rounded_box(int x0, int y0, int x1, int y1, int radius, bool filled) {
 }
 
 void draw_panel(int x0, int y0, int x1, int y1) {
-  kit::setcolor(colors.frame);
+  kit::setcolor(color_set().frame);
   draw_rounded_box(x0, y0, x1, y1, geometry.corner_radius, true);
 }
 

@@ -11,7 +11,7 @@ bool use_image_pool = false;
 
 namespace {
 
-// Save mode 1 saves only with more than this much memory free.
+// Saving "when memory allows" needs more than this much memory free.
 constexpr long kSaveModeOneFreeBytes = 64512;
 // Each image taken from the pool uses four bytes more than its size.
 constexpr uint32_t kPoolSlackBytes = 4;
@@ -42,12 +42,15 @@ void set_image_pool(uint8_t* address, uint32_t free_bytes) {
   p.free_bytes = address ? free_bytes : 0;
 }
 
-void* save_screen_area(int x0, int y0, int x1, int y1, int save_mode, uint32_t& size) {
+void* save_screen_area(int x0, int y0, int x1, int y1, SaveMode save_mode, uint32_t& size) {
   size = 0;
-  if (save_mode == 0) return nullptr;
+  if (save_mode == SaveMode::kNone) return nullptr;
   const uint32_t bytes = kit::imagesize(x0, y0, x1, y1);
   if (bytes == 0) return nullptr;
-  if (save_mode != 2 && platform::free_memory_bytes() <= kSaveModeOneFreeBytes) return nullptr;
+  if (save_mode == SaveMode::kWhenMemoryAllows &&
+      platform::free_memory_bytes() <= kSaveModeOneFreeBytes) {
+    return nullptr;
+  }
   void* image = nullptr;
   if (use_image_pool) {
     ImagePool& p = pool();

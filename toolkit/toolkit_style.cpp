@@ -7,8 +7,6 @@
 namespace toolkit {
 
 ToolkitGeometry geometry;
-ToolkitColors colors;
-bool hide_item_numbers = false;
 
 void init_toolkit_geometry() {
   ToolkitGeometry& g = geometry;
@@ -26,17 +24,8 @@ void init_toolkit_geometry() {
   g.item_width = 0;
 }
 
-void set_toolkit_colors(int fill, int frame, int highlight, int label) {
-  colors.fill = fill;
-  colors.frame = frame;
-  colors.highlight = highlight;
-  colors.label = label;
-}
-
 void reset_toolkit_style() {
   geometry = ToolkitGeometry{};
-  colors = ToolkitColors{};
-  hide_item_numbers = false;
 }
 
 }  // namespace toolkit

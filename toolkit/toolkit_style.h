@@ -21,21 +21,15 @@ struct ToolkitGeometry {
 extern ToolkitGeometry geometry;
 void init_toolkit_geometry();
 
+// The colours of the toolkit's look that no colour set changes; the four
+// that it does are the colour set's (toolkit/color_set.h).
 struct ToolkitColors {
-  int fill = 2;
-  int frame = 10;
-  int highlight = 12;
-  int label = 14;
   int number = 0;
   int light_shade = 7;
   int dark_shade = 8;
   int edge = 15;
 };
-extern ToolkitColors colors;
-void set_toolkit_colors(int fill, int frame, int highlight, int label);
-
-// When set, draw_menu_item draws no number.
-extern bool hide_item_numbers;
+constexpr ToolkitColors colors;
 
 void reset_toolkit_style();
 

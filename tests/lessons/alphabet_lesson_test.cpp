@@ -173,7 +173,7 @@ TEST(ShowPronunciation, TheColourWordAndTheSoundsStandInTheLessonColourAsAChain)
   LessonScreen screen("pronunciation");
   kit::settextstyle(kit::kDefaultFont, 0, 0);
   kit::setcolor(14);
-  lessons::set_lesson_color(12);
+  toolkit::use_color_set({2, 12, 12, 14});  // the lesson colour is the set's frame colour
   kit::moveto(0, 100);
   lessons::show_pronunciation("Samech", "SUMmit", "mEt", "baCH");
   // Line two: "(read the red parts only)", the word in light red.

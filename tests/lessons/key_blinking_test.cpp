@@ -78,9 +78,7 @@ TEST(BlinkUntilInput, ReadsTheKeyThatEndsTheBlinkAndRemovesTheHighlight) {
   LessonScreen screen("until-input", false, "wait 1000\nkey Left\n");
   int top = 0, bottom = 0;
   lessons::draw_keyboard(9, top, bottom, true);
-  uint16_t scan = 0;
-  EXPECT_EQ(lessons::blink_until_input('k', scan), 0);
-  EXPECT_EQ(scan, toolkit::kLeft);
+  EXPECT_TRUE(lessons::blink_until_input('k').is_extended(toolkit::kLeft));
   const lessons::KeyCap* cap = lessons::key_of('k');
   EXPECT_EQ(screen.pixel(cap->x, cap->y + 18), 10);
 }

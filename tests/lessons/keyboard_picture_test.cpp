@@ -9,7 +9,7 @@
 #include "display/keyboard_map.h"
 #include "lessons/key_caps.h"
 #include "lessons/key_drawing.h"
-#include "lessons/keyboard_colors.h"
+#include "toolkit/color_set.h"
 #include "lessons/keyboard_style.h"
 #include "tests/lessons/lesson_fixture.h"
 
@@ -38,7 +38,7 @@ TEST(KeyboardPlacement, TopAndBottomOnEachScreen) {
     EXPECT_EQ(top, c.top) << "ega " << c.ega << " position " << c.position;
     EXPECT_EQ(bottom, c.bottom) << "ega " << c.ega << " position " << c.position;
     EXPECT_EQ(lessons::keyboard_top(), c.top);
-    EXPECT_EQ(lessons::keyboard_style.key_height, c.ega ? 30 : 36);
+    EXPECT_EQ(lessons::key_size.height, c.ega ? 30 : 36);
   }
 }
 
@@ -124,7 +124,7 @@ TEST(KeyRecords, AThirtyNinthRegistrationIsIgnored) {
 // The left edge of the key of character, halfway down: outline, then inner ring.
 int left_edge(const LessonScreen& screen, uint8_t character, int offset) {
   const lessons::KeyCap* cap = key_of(character);
-  return screen.pixel(cap->x + offset, cap->y + lessons::keyboard_style.key_height / 2);
+  return screen.pixel(cap->x + offset, cap->y + lessons::key_size.height / 2);
 }
 
 TEST(KeyHighlight, ARingTwoPixelsWideInTheHighlightColourComesAndGoes) {
@@ -158,9 +158,9 @@ TEST(KeyHighlight, CharactersOutsideThePrintableRangeLightNothing) {
 int label_pixels(const LessonScreen& screen, uint8_t character) {
   const lessons::KeyCap* cap = key_of(character);
   int n = 0;
-  for (int y = cap->y + 1; y < cap->y + lessons::keyboard_style.key_height; ++y) {
-    for (int x = cap->x + 1; x < cap->x + lessons::keyboard_style.key_width; ++x) {
-      n += screen.pixel(x, y) == lessons::keyboard_style.hebrew_label_color;
+  for (int y = cap->y + 1; y < cap->y + lessons::key_size.height; ++y) {
+    for (int x = cap->x + 1; x < cap->x + lessons::key_size.width; ++x) {
+      n += screen.pixel(x, y) == lessons::keyboard_style().hebrew_label_color;
     }
   }
   return n;
@@ -244,7 +244,7 @@ TEST(KeyboardCache, AnotherColourSetOrScreenFontMakesTheCacheInvalid) {
   LessonScreen screen("cache-colours");
   int top = 0, bottom = 0;
   draw_keyboard(10, top, bottom, false);
-  lessons::set_keyboard_colors(1, 9, 13, 11);
+  toolkit::use_color_set({1, 9, 13, 11});
   draw_keyboard(10, top, bottom, false);
   EXPECT_EQ(lessons::keyboard_full_drawings(), 2);
   std::string file = harness::read_text_file(cache_path(screen));

@@ -23,6 +23,7 @@
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
 #include "toolkit/boxes.h"
+#include "toolkit/color_set.h"
 #include "toolkit/key_input.h"
 #include "toolkit/toolkit_style.h"
 
@@ -35,6 +36,7 @@ inline void reset_lessons_state() {
   hebrew::reset_text_state();
   hebrew::reset_screen_font();
   toolkit::reset_toolkit_style();
+  toolkit::reset_color_set();
   toolkit::reset_boxes();
 }
 

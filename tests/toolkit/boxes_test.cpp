@@ -116,25 +116,25 @@ TEST(DrawRoundedBox, EgaDrawsTheStraightEdgesOnePixelInside) {
 TEST(SaveScreenArea, TheThreeModesAndTheFreeMemoryRule) {
   ToolkitScreen screen;
   uint32_t size = 1;
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 49, 0, size), nullptr);
+  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kNone, size), nullptr);
   EXPECT_EQ(size, 0u);
 
   // Mode 1 needs more than 64512 bytes free; mode 2 saves whatever is free.
   platform::set_memory_budget(60000);
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 49, 1, size), nullptr);
-  void* forced = toolkit::save_screen_area(0, 0, 99, 49, 2, size);
+  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kWhenMemoryAllows, size), nullptr);
+  void* forced = toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kAlways, size);
   ASSERT_NE(forced, nullptr);
   EXPECT_EQ(size, kit::imagesize(0, 0, 99, 49));
   toolkit::release_screen_area(forced);
 
   platform::set_memory_budget(64512 + 1);
-  void* saved = toolkit::save_screen_area(0, 0, 99, 49, 1, size);
+  void* saved = toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kWhenMemoryAllows, size);
   EXPECT_NE(saved, nullptr);
   toolkit::release_screen_area(saved);
 
   // A save larger than all the memory there is fails, even in mode 2.
   platform::set_memory_budget(1000);
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 49, 2, size), nullptr);
+  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kAlways, size), nullptr);
 }
 
 TEST(SaveScreenArea, RestoresThePixelsItSaved) {
@@ -142,7 +142,7 @@ TEST(SaveScreenArea, RestoresThePixelsItSaved) {
   paint_screen(3);
   kit::putpixel(10, 10, 12);
   uint32_t size = 0;
-  void* saved = toolkit::save_screen_area(5, 5, 30, 20, 2, size);
+  void* saved = toolkit::save_screen_area(5, 5, 30, 20, toolkit::SaveMode::kAlways, size);
   ASSERT_NE(saved, nullptr);
   paint_screen(0);
   kit::putimage(5, 5, saved, kit::kCopyPut);
@@ -159,12 +159,12 @@ TEST(SaveScreenArea, ThePoolHandsOutItsBytesAndNeverMore) {
   toolkit::use_image_pool = true;
   const uint32_t one = kit::imagesize(0, 0, 19, 19);  // 204 bytes
   uint32_t size = 0;
-  void* first = toolkit::save_screen_area(0, 0, 19, 19, 2, size);
-  void* second = toolkit::save_screen_area(0, 0, 19, 19, 2, size);
+  void* first = toolkit::save_screen_area(0, 0, 19, 19, toolkit::SaveMode::kAlways, size);
+  void* second = toolkit::save_screen_area(0, 0, 19, 19, toolkit::SaveMode::kAlways, size);
   EXPECT_EQ(first, pool.data());
   EXPECT_EQ(second, pool.data() + one + 4);
   // An image that does not fit in what is left is not saved at all.
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 99, 2, size), nullptr);
+  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 99, toolkit::SaveMode::kAlways, size), nullptr);
   // Pool images are not heap blocks: giving them back does nothing.
   const long free_before = platform::free_memory_bytes();
   toolkit::release_screen_area(first);
@@ -178,8 +178,8 @@ TEST(SaveScreenArea, AnImageFillingThePoolExactlyLeavesNothingForTheNext) {
   toolkit::set_image_pool(pool.data(), one);
   toolkit::use_image_pool = true;
   uint32_t size = 0;
-  EXPECT_NE(toolkit::save_screen_area(0, 0, 19, 19, 2, size), nullptr);
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 1, 1, 2, size), nullptr);
+  EXPECT_NE(toolkit::save_screen_area(0, 0, 19, 19, toolkit::SaveMode::kAlways, size), nullptr);
+  EXPECT_EQ(toolkit::save_screen_area(0, 0, 1, 1, toolkit::SaveMode::kAlways, size), nullptr);
   EXPECT_EQ(pool[one], 0);  // nothing written past the pool
 }
 
@@ -188,7 +188,7 @@ TEST(SaveScreenArea, AnEmptyPoolSavesNothing) {
   toolkit::set_image_pool(nullptr, 15000);
   toolkit::use_image_pool = true;
   uint32_t size = 0;
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 9, 9, 2, size), nullptr);
+  EXPECT_EQ(toolkit::save_screen_area(0, 0, 9, 9, toolkit::SaveMode::kAlways, size), nullptr);
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ TEST(ReportError, ShowsTheMessageAndTellsHowItWasClosed) {
   for (const char* keys : {"wait 50\nkey Enter\n", "wait 50\nkey Esc\n"}) {
     Script script("report-error", keys);
     ToolkitScreen screen(false, script.path);
-    EXPECT_EQ(toolkit::report_error(1, "KAVIRON.HLP"), std::strstr(keys, "Enter") != nullptr);
+    EXPECT_EQ(toolkit::report_error(1, "KAVIRON.HLP"), std::strstr(keys, "Enter")
+                                                           ? toolkit::MessageAnswer::kEnter
+                                                           : toolkit::MessageAnswer::kEsc);
   }
 }
 

@@ -3,6 +3,7 @@
 // periodic callback, the timed waits and the Esc unwinding.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -28,29 +29,27 @@ TEST(Journal, RecordsOneByteAKeyAndPlaysItBackEvery300Ms) {
   {
     HeadlessScreen screen(false, script_file("journal-record", "type ab\nkey Left\ntype c\n"));
     ASSERT_TRUE(toolkit::open_record_journal(journal));
-    uint16_t scan = 0;
-    EXPECT_EQ(toolkit::get_key(scan), 'a');
-    EXPECT_EQ(toolkit::get_key(scan), 'b');
-    EXPECT_EQ(toolkit::get_key(scan), 0);
-    EXPECT_EQ(scan, toolkit::kLeft);
-    EXPECT_EQ(toolkit::get_key(scan), 'c');
+    EXPECT_EQ(toolkit::get_key().character, 'a');
+    EXPECT_EQ(toolkit::get_key().character, 'b');
+    EXPECT_TRUE(toolkit::get_key().is_extended(toolkit::kLeft));
+    EXPECT_EQ(toolkit::get_key().character, 'c');
     toolkit::close_journals();
   }
   EXPECT_EQ(harness::read_text_file(journal), std::string("ab\0c", 4));
 
   HeadlessScreen screen(false, script_file("journal-replay", "type z\n"));
   ASSERT_TRUE(toolkit::open_playback_journal(journal));
-  uint16_t scan = 1234;
   const int64_t start_ms = platform::now_ms();
-  EXPECT_EQ(toolkit::get_key(scan), 'a');
+  EXPECT_EQ(toolkit::get_key().character, 'a');
   EXPECT_EQ(platform::now_ms() - start_ms, 300);
-  EXPECT_EQ(toolkit::get_key(scan), 'b');
-  EXPECT_EQ(toolkit::get_key(scan), 0);
-  EXPECT_EQ(scan, 1234);  // a journal key leaves the caller's scan word alone
-  EXPECT_EQ(toolkit::get_key(scan), 'c');
+  EXPECT_EQ(toolkit::get_key().character, 'b');
+  const toolkit::Key left = toolkit::get_key();
+  EXPECT_EQ(left.character, 0);
+  EXPECT_EQ(left.scan, 0);  // the journal keeps no scan code
+  EXPECT_EQ(toolkit::get_key().character, 'c');
   EXPECT_EQ(platform::now_ms() - start_ms, 1200);
   // The journal is used up: keys come from the keyboard again.
-  EXPECT_EQ(toolkit::get_key(scan), 'z');
+  EXPECT_EQ(toolkit::get_key().character, 'z');
   EXPECT_FALSE(toolkit::playback_open());
 }
 
@@ -61,9 +60,8 @@ TEST(Journal, DiscardingTypeAheadDuringPlaybackLeavesTheJournalAlone) {
   ASSERT_TRUE(toolkit::open_playback_journal(dir + "keys.jnl"));
   toolkit::pause_for_key(0);  // must neither read the journal nor block
   toolkit::error_flash();
-  uint16_t scan = 0;
-  EXPECT_EQ(toolkit::get_key(scan), 'x');
-  EXPECT_EQ(toolkit::get_key(scan), 'y');
+  EXPECT_EQ(toolkit::get_key().character, 'x');
+  EXPECT_EQ(toolkit::get_key().character, 'y');
 }
 
 TEST(Journal, KeysDroppedAsTypeAheadAreNotRecordedSoPlaybackKeepsInStep) {
@@ -75,9 +73,8 @@ TEST(Journal, KeysDroppedAsTypeAheadAreNotRecordedSoPlaybackKeepsInStep) {
     HeadlessScreen screen(false,
                           script_file("journal-dropped-keys", "wait 100\ntype xy\nkey Esc\n"));
     ASSERT_TRUE(toolkit::open_record_journal(journal));
-    uint16_t scan = 0;
     toolkit::pause_for_key(2000);
-    EXPECT_EQ(toolkit::get_key(scan), 'y');
+    EXPECT_EQ(toolkit::get_key().character, 'y');
     toolkit::esc_unwind_enabled = true;
     EXPECT_THROW(toolkit::pause_for_key(2000), toolkit::EscUnwind);
     toolkit::esc_unwind_enabled = false;
@@ -87,12 +84,11 @@ TEST(Journal, KeysDroppedAsTypeAheadAreNotRecordedSoPlaybackKeepsInStep) {
 
   HeadlessScreen screen(false, script_file("journal-dropped-replay", "type z\n"));
   ASSERT_TRUE(toolkit::open_playback_journal(journal));
-  uint16_t scan = 0;
   toolkit::pause_for_key(2000);
-  EXPECT_EQ(toolkit::get_key(scan), 'y');
+  EXPECT_EQ(toolkit::get_key().character, 'y');
   toolkit::esc_unwind_enabled = true;
   toolkit::pause_for_key(2000);
-  EXPECT_THROW(toolkit::get_key(scan), toolkit::EscUnwind);
+  EXPECT_THROW(toolkit::get_key().character, toolkit::EscUnwind);
   toolkit::esc_unwind_enabled = false;
 }
 
@@ -109,8 +105,7 @@ TEST(PeriodicCallback, OneSecondIsEighteenTicksAndLateCallsCatchUp) {
   HeadlessScreen screen(false, script_file("callback", "wait 3500\ntype k\n"));
   g_calls = 0;
   toolkit::set_periodic_callback(count_call, 1);
-  uint16_t scan = 0;
-  EXPECT_EQ(toolkit::read_key(scan), 'k');
+  EXPECT_EQ(toolkit::read_key().character, 'k');
   // 3.5 s is 63 ticks: calls are due after 19, 37 and 55 ticks.
   EXPECT_EQ(g_calls, 3);
 
@@ -151,8 +146,7 @@ TEST(TimedWaits, PauseEndsAtTheTimeOrAtAKeyAndDropsTheKey) {
   toolkit::pause_for_key(2000);
   // The key after the wait ends the pause early and is dropped with it.
   EXPECT_LT(platform::now_ms() - start, 700);
-  uint16_t scan = 0;
-  EXPECT_EQ(toolkit::get_key(scan), 'b');
+  EXPECT_EQ(toolkit::get_key().character, 'b');
   start = platform::now_ms();
   toolkit::pause_for_key(2000);
   EXPECT_GE(platform::now_ms() - start, 2000);
@@ -161,26 +155,22 @@ TEST(TimedWaits, PauseEndsAtTheTimeOrAtAKeyAndDropsTheKey) {
 
 TEST(ScriptedTyping, DiscardLoopsInARowNeverEatTheNextScriptedKey) {
   HeadlessScreen screen(false, script_file("discards", "type abc\n"));
-  uint16_t scan = 0;
-  EXPECT_EQ(toolkit::read_key(scan), 'a');
+  EXPECT_EQ(toolkit::read_key().character, 'a');
   // A menu closing and a dialog opening drop type-ahead several times over.
   toolkit::pause_for_key(0);
   toolkit::pause_for_key(0);
-  EXPECT_EQ(toolkit::read_key(scan), 'b');
+  EXPECT_EQ(toolkit::read_key().character, 'b');
   // A refused key flashes the screen, then drops what was typed meanwhile.
   toolkit::error_flash();
-  EXPECT_EQ(toolkit::read_key(scan), 'c');
+  EXPECT_EQ(toolkit::read_key().character, 'c');
 }
 
 TEST(TimedWaits, WaitKeyTimedReportsTheTimeout) {
   HeadlessScreen screen(false, script_file("timed", "wait 1000\nkey Right\n"));
-  int timed_out = -1;
-  uint16_t scan = 0;
-  EXPECT_EQ(toolkit::wait_key_timed(300, timed_out, scan), 0);
-  EXPECT_EQ(timed_out, 1);
-  EXPECT_EQ(toolkit::wait_key_timed(30000, timed_out, scan), 0);
-  EXPECT_EQ(timed_out, 0);
-  EXPECT_EQ(scan, toolkit::kRight);
+  EXPECT_FALSE(toolkit::wait_key_timed(300).has_value());
+  const std::optional<toolkit::Key> key = toolkit::wait_key_timed(30000);
+  ASSERT_TRUE(key.has_value());
+  EXPECT_TRUE(key->is_extended(toolkit::kRight));
 }
 
 struct CleanupMark {
@@ -190,15 +180,13 @@ struct CleanupMark {
 
 void nested_read(bool& inner_cleanup) {
   CleanupMark mark{inner_cleanup};
-  uint16_t scan = 0;
-  toolkit::get_key(scan);
+  toolkit::get_key();
   FAIL() << "no code may run after the Esc";
 }
 
 TEST(EscUnwind, EscUnwindsThroughNestedCallsWhenEnabled) {
   HeadlessScreen screen(false, script_file("esc", "key Esc\nkey Esc\n"));
-  uint16_t scan = 0;
-  EXPECT_EQ(toolkit::get_key(scan), toolkit::kEsc);  // not enabled: an ordinary key
+  EXPECT_EQ(toolkit::get_key().character, toolkit::kEsc);  // not enabled: an ordinary key
   toolkit::esc_unwind_enabled = true;
   bool inner_cleanup = false, landed = false;
   try {
@@ -231,8 +219,7 @@ TEST(ErrorFlash, FlashesTheBackgroundRedFor200Ms) {
   EXPECT_GE(platform::now_ms() - start, 200);
   EXPECT_LE(platform::now_ms() - start, 201);
   EXPECT_EQ(platform::frame().background, 0);
-  uint16_t scan = 0;
-  EXPECT_EQ(toolkit::read_key(scan), 'a');  // a key not yet typed is not dropped
+  EXPECT_EQ(toolkit::read_key().character, 'a');  // a key not yet typed is not dropped
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "display/kit.h"
 #include "platform/platform.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "toolkit/color_set.h"
 #include "toolkit/menu.h"
 #include "toolkit/toolkit_style.h"
 
@@ -22,25 +23,42 @@ using toolkit_test::Script;
 using toolkit_test::shot_pixel;
 using toolkit_test::ToolkitScreen;
 
-// Labels "Item 1" to "Item n".
-struct Labels {
+// Items labelled "Item 1" to "Item n", without handlers.
+struct Items {
   std::vector<std::string> text;
-  std::vector<const char*> pointers;
-  explicit Labels(int n) {
+  std::vector<toolkit::MenuItem> items;
+  explicit Items(int n) {
     for (int i = 1; i <= n; ++i) text.push_back("Item " + std::to_string(i));
-    for (const std::string& t : text) pointers.push_back(t.c_str());
+    for (const std::string& t : text) items.push_back({.english = t.c_str()});
   }
-  const char* const* data() const { return pointers.data(); }
+  Items& with_handler(int i, toolkit::MenuHandler handler) {
+    items[static_cast<size_t>(i)].handler = std::move(handler);
+    return *this;
+  }
 };
 
-int run_plain_menu(int count, const std::string& keys, int save_mode = 0,
-                   const toolkit::MenuHandler* handlers = nullptr, int current = 0) {
+using toolkit::MenuResult;
+using toolkit::SaveMode;
+
+// A handler that counts its calls and returns the results it is given in turn.
+struct ScriptedHandler {
+  std::vector<MenuResult> results;
+  int calls = 0;
+  toolkit::MenuHandler handler() {
+    return [this] {
+      const MenuResult r =
+          calls < static_cast<int>(results.size()) ? results[calls] : MenuResult::kClose;
+      ++calls;
+      return r;
+    };
+  }
+};
+
+int run_plain_menu(Items items, const std::string& keys, SaveMode save_mode = SaveMode::kNone,
+                   int current = 0) {
   Script script("menu", keys);
   ToolkitScreen screen(false, script.path);
-  Labels labels(count);
-  int16_t restore_failed = 0;
-  return toolkit::run_menu(current, count, labels.data(), nullptr, nullptr, nullptr, handlers,
-                           save_mode, restore_failed);
+  return toolkit::run_menu(items.items, current, save_mode).item;
 }
 
 TEST(RunMenu, KeysPickTheItem) {
@@ -68,61 +86,50 @@ TEST(RunMenu, KeysPickTheItem) {
       {"Esc on the second page", 12, "key PgDn\ntype 5\nkey Esc\n", -1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(run_plain_menu(c.count, c.keys), c.expected) << c.what;
+    EXPECT_EQ(run_plain_menu(Items(c.count), c.keys), c.expected) << c.what;
   }
 }
 
 TEST(RunMenu, StartsOnTheGivenItemAndPutsTheCascadeBack) {
   Script script("menu-cascade", "key Enter\n");
   ToolkitScreen screen(false, script.path);
-  Labels labels(4);
-  int16_t restore_failed = 0;
-  EXPECT_EQ(
-      toolkit::run_menu(2, 4, labels.data(), nullptr, nullptr, nullptr, nullptr, 0, restore_failed),
-      2);
+  Items items(4);
+  const toolkit::MenuChoice choice = toolkit::run_menu(items.items, 2, SaveMode::kNone);
+  EXPECT_EQ(choice.item, 2);
   EXPECT_EQ(geometry.origin_x, -45);
   EXPECT_EQ(geometry.origin_y, -45);
   EXPECT_EQ(geometry.item_width, 0);
-  EXPECT_EQ(restore_failed, 0);
-}
-
-// A handler that counts its calls and returns the results it is given in turn.
-std::vector<int> g_results;
-int g_calls = 0;
-int scripted_handler() {
-  const int r = g_calls < static_cast<int>(g_results.size()) ? g_results[g_calls] : 2;
-  ++g_calls;
-  return r;
+  EXPECT_EQ(choice.restore, toolkit::ScreenRestore::kRestored);
 }
 
 TEST(RunMenu, HandlerResultsStayRedrawOrClose) {
-  const toolkit::MenuHandler handlers[3] = {scripted_handler, nullptr, scripted_handler};
   struct Case {
-    std::vector<int> results;
+    std::vector<MenuResult> results;
     const char* keys;
     int expected, calls;
   };
   const Case cases[] = {
-      {{0, 2}, "key Enter\nkey Enter\n", 0, 2},
-      {{1, 7}, "key Enter\nkey Enter\n", 0, 2},  // any value but 0 and 1 closes
-      {{0}, "key Enter\ntype 2\nkey Enter\n", 1, 1},
-      {{1}, "type 3\nkey Enter\nkey Esc\n", -1, 1},
+      {{MenuResult::kStay, MenuResult::kClose}, "key Enter\nkey Enter\n", 0, 2},
+      {{MenuResult::kRedraw, MenuResult::kClose}, "key Enter\nkey Enter\n", 0, 2},
+      {{MenuResult::kStay}, "key Enter\ntype 2\nkey Enter\n", 1, 1},
+      {{MenuResult::kRedraw}, "type 3\nkey Enter\nkey Esc\n", -1, 1},
   };
   for (const Case& c : cases) {
-    g_results = c.results;
-    g_calls = 0;
-    EXPECT_EQ(run_plain_menu(3, c.keys, 0, handlers), c.expected);
-    EXPECT_EQ(g_calls, c.calls);
+    ScriptedHandler scripted{c.results};
+    Items items(3);
+    items.with_handler(0, scripted.handler()).with_handler(2, scripted.handler());
+    EXPECT_EQ(run_plain_menu(items, c.keys), c.expected);
+    EXPECT_EQ(scripted.calls, c.calls);
   }
 }
 
 TEST(RunMenu, AOneItemMenuWithAHandlerConfirmsItself) {
-  const toolkit::MenuHandler handlers[1] = {scripted_handler};
-  g_results = {0, 0, 2};
-  g_calls = 0;
+  ScriptedHandler scripted{{MenuResult::kStay, MenuResult::kStay, MenuResult::kClose}};
+  Items items(1);
+  items.with_handler(0, scripted.handler());
   // No key at all: the script is empty.
-  EXPECT_EQ(run_plain_menu(1, "", 0, handlers), 0);
-  EXPECT_EQ(g_calls, 3);
+  EXPECT_EQ(run_plain_menu(items, ""), 0);
+  EXPECT_EQ(scripted.calls, 3);
 }
 
 // Where the help box of a menu of labels "Item n" at the origin stands.
@@ -140,9 +147,7 @@ HelpBoxSpot help_box_spot(int count) {
 }
 
 TEST(RunMenu, TheHelpBoxComesAfterFiveSecondsAndAgainAfterAHandlerStays) {
-  const toolkit::MenuHandler handlers[2] = {scripted_handler, nullptr};
-  g_results = {0};
-  g_calls = 0;
+  ScriptedHandler scripted{{MenuResult::kStay}};
   Script script("menu-help", R"(wait 4900
 shot $DIR/before.png
 key Down
@@ -158,11 +163,10 @@ key Esc
 )");
   ToolkitScreen screen(false, script.path);
   const HelpBoxSpot spot = help_box_spot(2);
-  Labels labels(2);
-  int16_t restore_failed = 0;
-  EXPECT_EQ(toolkit::run_menu(0, 2, labels.data(), nullptr, nullptr, nullptr, handlers, 2,
-                              restore_failed),
-            -1);
+  Items items(2);
+  items.with_handler(0, scripted.handler());
+  const toolkit::MenuChoice choice = toolkit::run_menu(items.items, 0, SaveMode::kAlways);
+  EXPECT_TRUE(choice.escaped());
   // Arrow keys do not put the help box off.
   EXPECT_EQ(shot_pixel(script.dir + "before.png", spot.x, spot.y), 0);
   EXPECT_EQ(shot_pixel(script.dir + "after.png", spot.x, spot.y), 8);
@@ -171,13 +175,11 @@ key Esc
   EXPECT_EQ(shot_pixel(script.dir + "again-after.png", spot.x, spot.y), 8);
   // Esc puts back what was under it.
   EXPECT_EQ(screen.pixel(spot.x, spot.y), 0);
-  EXPECT_EQ(restore_failed, 0);
+  EXPECT_EQ(choice.restore, toolkit::ScreenRestore::kRestored);
 }
 
 TEST(RunMenu, AfterARedrawTheHelpBoxDoesNotComeBack) {
-  const toolkit::MenuHandler handlers[2] = {scripted_handler, nullptr};
-  g_results = {1};
-  g_calls = 0;
+  ScriptedHandler scripted{{MenuResult::kRedraw}};
   Script script("menu-help-redraw", R"(wait 5200
 shot $DIR/shown.png
 key Enter
@@ -187,12 +189,10 @@ key Esc
 )");
   ToolkitScreen screen(false, script.path);
   const HelpBoxSpot spot = help_box_spot(2);
-  Labels labels(2);
-  int16_t restore_failed = 0;
-  EXPECT_EQ(toolkit::run_menu(0, 2, labels.data(), nullptr, nullptr, nullptr, handlers, 2,
-                              restore_failed),
-            -1);
-  EXPECT_EQ(g_calls, 1);
+  Items items(2);
+  items.with_handler(0, scripted.handler());
+  EXPECT_TRUE(toolkit::run_menu(items.items, 0, SaveMode::kAlways).escaped());
+  EXPECT_EQ(scripted.calls, 1);
   EXPECT_EQ(shot_pixel(script.dir + "shown.png", spot.x, spot.y), 8);
   // Only a handler that leaves the menu as it is brings the help box back.
   EXPECT_EQ(shot_pixel(script.dir + "after-redraw.png", spot.x, spot.y), 0);
@@ -206,22 +206,13 @@ key Enter
 )");
   ToolkitScreen screen(false, script.path);
   const HelpBoxSpot spot = help_box_spot(3);
-  Labels labels(3);
-  const uint8_t item_colors[12] = {2, 10, 12, 14, 1, 9, 13, 11, 4, 12, 14, 7};
-  int16_t restore_failed = 0;
-  EXPECT_EQ(toolkit::run_menu(0, 3, labels.data(), nullptr, nullptr, item_colors, nullptr, 2,
-                              restore_failed),
-            1);
+  Items items(3);
+  const toolkit::ColorSet sets[3] = {{2, 10, 12, 14}, {1, 9, 13, 11}, {4, 12, 14, 7}};
+  for (int i = 0; i < 3; ++i) items.items[static_cast<size_t>(i)].colors = &sets[i];
+  EXPECT_EQ(toolkit::run_menu(items.items, 0, SaveMode::kAlways).item, 1);
   EXPECT_EQ(shot_pixel(script.dir + "late.png", spot.x, spot.y), 0);
-  // The toolkit keeps the colours of the last item loaded; the caller restores them.
-  EXPECT_EQ(toolkit::colors.fill, 1);
-  EXPECT_EQ(toolkit::colors.label, 11);
-}
-
-int g_seen_origin_y = 0;
-int record_origin() {
-  g_seen_origin_y = geometry.origin_y;
-  return 2;
+  // The items' colours were only drawn with: the colour set in use is unchanged.
+  EXPECT_EQ(toolkit::color_set(), toolkit::ColorSet{});
 }
 
 TEST(RunMenu, OnEgaANineItemMenuThatDoesNotFitMovesUpToTwo) {
@@ -230,13 +221,14 @@ TEST(RunMenu, OnEgaANineItemMenuThatDoesNotFitMovesUpToTwo) {
   // One menu is open already, so this one would stand at y = 32.
   geometry.origin_x = 0;
   geometry.origin_y = 0;
-  Labels labels(9);
-  const toolkit::MenuHandler handlers[9] = {record_origin};
-  int16_t restore_failed = 0;
-  EXPECT_EQ(toolkit::run_menu(0, 9, labels.data(), nullptr, nullptr, nullptr, handlers, 0,
-                              restore_failed),
-            0);
-  EXPECT_EQ(g_seen_origin_y, 2);
+  Items items(9);
+  int seen_origin_y = 0;
+  items.with_handler(0, [&seen_origin_y] {
+    seen_origin_y = geometry.origin_y;
+    return MenuResult::kClose;
+  });
+  EXPECT_EQ(toolkit::run_menu(items.items, 0, SaveMode::kNone).item, 0);
+  EXPECT_EQ(seen_origin_y, 2);
   // The box's outline runs from 2 to 346 (its straight edges one pixel inside on EGA).
   const int middle = 45 + 30;
   EXPECT_EQ(screen.pixel(middle, 3), 10);
@@ -246,62 +238,63 @@ TEST(RunMenu, OnEgaANineItemMenuThatDoesNotFitMovesUpToTwo) {
 }
 
 struct SaveOutcome {
-  int16_t restore_failed;
+  toolkit::ScreenRestore restore;
   int inside, outside;
   long leaked;
 };
 
-SaveOutcome close_menu_over_painted_screen(int save_mode, long budget,
-                                           const toolkit::MenuHandler* handlers = nullptr) {
+SaveOutcome close_menu_over_painted_screen(SaveMode save_mode, long budget,
+                                           toolkit::MenuHandler first_handler = {}) {
   Script script("menu-save", "key Enter\n");
   ToolkitScreen screen(false, script.path);
   paint_screen(5);
   platform::set_memory_budget(budget);
   const long free_before = platform::free_memory_bytes();
-  Labels labels(3);
-  int16_t restore_failed = 0;
-  toolkit::run_menu(0, 3, labels.data(), nullptr, nullptr, nullptr, handlers, save_mode,
-                    restore_failed);
-  return {restore_failed, screen.pixel(60, 40), screen.pixel(600, 400),
+  Items items(3);
+  items.with_handler(0, std::move(first_handler));
+  const toolkit::MenuChoice choice = toolkit::run_menu(items.items, 0, save_mode);
+  return {choice.restore, screen.pixel(60, 40), screen.pixel(600, 400),
           free_before - platform::free_memory_bytes()};
 }
 
 TEST(RunMenu, SaveModesPutBackOrClearTheArea) {
+  using toolkit::ScreenRestore;
   struct Case {
     const char* what;
-    int save_mode;
+    SaveMode save_mode;
     long budget;
-    int16_t restore_failed;
+    ScreenRestore restore;
     int inside;
   };
   const Case cases[] = {
-      {"mode 0 saves nothing and leaves the menu", 0, 1000000, 0, 2},
-      {"mode 1 with plenty of memory packs and restores", 1, 1000000, 0, 5},
-      {"mode 1 with 60000 bytes free saves nothing and clears", 1, 60000, 1, 0},
-      {"mode 2 with 60000 bytes free still saves", 2, 60000, 0, 5},
-      {"mode 2 with no memory clears", 2, 100, 1, 0},
+      {"saving nothing leaves the menu", SaveMode::kNone, 1000000, ScreenRestore::kRestored, 2},
+      {"with plenty of memory it packs and restores", SaveMode::kWhenMemoryAllows, 1000000,
+       ScreenRestore::kRestored, 5},
+      {"with 60000 bytes free it saves nothing and clears", SaveMode::kWhenMemoryAllows, 60000,
+       ScreenRestore::kFailed, 0},
+      {"always saving with 60000 bytes free still saves", SaveMode::kAlways, 60000,
+       ScreenRestore::kRestored, 5},
+      {"always saving with no memory clears", SaveMode::kAlways, 100, ScreenRestore::kFailed, 0},
   };
   for (const Case& c : cases) {
     const SaveOutcome out = close_menu_over_painted_screen(c.save_mode, c.budget);
-    EXPECT_EQ(out.restore_failed, c.restore_failed) << c.what;
+    EXPECT_EQ(out.restore, c.restore) << c.what;
     EXPECT_EQ(out.inside, c.inside) << c.what;
     EXPECT_EQ(out.outside, 5) << c.what;
     EXPECT_EQ(out.leaked, 0) << c.what;
   }
 }
 
-void* g_hog = nullptr;
-int hog_memory() {
-  // Leaves too little memory to unpack the saved area.
-  g_hog = platform::allocate(platform::free_memory_bytes() - 100);
-  return 2;
-}
-
 TEST(RunMenu, AFailedUnpackingClearsTheAreaAndSetsTheFlag) {
-  const toolkit::MenuHandler handlers[3] = {hog_memory, nullptr, nullptr};
-  const SaveOutcome out = close_menu_over_painted_screen(1, 1000000, handlers);
-  platform::release(g_hog);
-  EXPECT_EQ(out.restore_failed, 1);
+  void* hog = nullptr;
+  const SaveOutcome out =
+      close_menu_over_painted_screen(SaveMode::kWhenMemoryAllows, 1000000, [&hog] {
+        // Leaves too little memory to unpack the saved area.
+        hog = platform::allocate(platform::free_memory_bytes() - 100);
+        return MenuResult::kClose;
+      });
+  platform::release(hog);
+  EXPECT_EQ(out.restore, toolkit::ScreenRestore::kFailed);
   EXPECT_EQ(out.inside, 0);
   EXPECT_EQ(out.outside, 5);
 }

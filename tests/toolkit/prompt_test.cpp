@@ -12,6 +12,7 @@
 #include "display/kit.h"
 #include "platform/platform.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "toolkit/color_set.h"
 #include "toolkit/key_input.h"
 #include "toolkit/prompt.h"
 #include "toolkit/toolkit_style.h"
@@ -28,7 +29,7 @@ constexpr int kFlashMs = 200;
 struct Answered {
   std::string answer;
   int flashes;
-  int16_t restore_failed;
+  toolkit::ScreenRestore restore;
 };
 
 Answered answer_prompt(const char* question, const char* start, int field_length,
@@ -37,11 +38,10 @@ Answered answer_prompt(const char* question, const char* start, int field_length
   ToolkitScreen screen(false, script.path);
   char buffer[64] = {};
   std::strcpy(buffer, start);
-  int16_t restore_failed = 0;
   const int64_t before = platform::now_ms();
-  toolkit::prompt_answer(question, buffer, field_length, restore_failed);
+  const toolkit::ScreenRestore restore = toolkit::prompt_answer(question, buffer, field_length);
   const int64_t took = platform::now_ms() - before;
-  return {buffer, static_cast<int>(took / kFlashMs), restore_failed};
+  return {buffer, static_cast<int>(took / kFlashMs), restore};
 }
 
 TEST(PromptAnswer, EditingKeys) {
@@ -79,7 +79,7 @@ TEST(PromptAnswer, EditingKeys) {
     const Answered out = answer_prompt("Name? ", c.start, c.field_length, c.keys);
     EXPECT_EQ(out.answer, c.answer) << c.what;
     EXPECT_EQ(out.flashes, c.flashes) << c.what;
-    EXPECT_EQ(out.restore_failed, 0) << c.what;
+    EXPECT_EQ(out.restore, toolkit::ScreenRestore::kRestored) << c.what;
   }
 }
 
@@ -110,10 +110,10 @@ TEST(PromptAnswer, PutsBackTheScreenOrClearsItWithoutMemory) {
     paint_screen(5);
     platform::set_memory_budget(budget);
     char answer[8] = "";
-    int16_t restore_failed = 0;
-    toolkit::prompt_answer("Name? ", answer, 8, restore_failed);
+    const toolkit::ScreenRestore restore = toolkit::prompt_answer("Name? ", answer, 8);
     EXPECT_EQ(answer, std::string("x"));
-    EXPECT_EQ(restore_failed, budget == 0 ? 1 : 0);
+    EXPECT_EQ(restore, budget == 0 ? toolkit::ScreenRestore::kFailed
+                                   : toolkit::ScreenRestore::kRestored);
     EXPECT_EQ(screen.pixel(60, 30), budget == 0 ? 0 : 5);
     EXPECT_EQ(screen.pixel(600, 400), 5);
     EXPECT_EQ(toolkit::geometry.origin_x, -45);
@@ -146,29 +146,44 @@ TEST(ShowMessage, EnterConfirmsAndEscOrARemovedSpaceCancels) {
     Script script("message", std::string("wait 50\n") + c.keys);
     ToolkitScreen screen(false, script.path);
     const int64_t before = platform::now_ms();
-    EXPECT_EQ(toolkit::show_message("Disk full "), c.confirmed) << c.keys;
+    EXPECT_EQ(toolkit::show_message("Disk full ") == toolkit::MessageAnswer::kEnter, c.confirmed)
+        << c.keys;
     EXPECT_EQ((platform::now_ms() - before) / kFlashMs, c.flashes) << c.keys;
   }
 }
 
-int g_label_seen = -1;
-void record_label_color() {
-  g_label_seen = toolkit::colors.label;
+// How many pixels of a colour the message's text has in a screenshot of the
+// dialog at the origin.
+int text_pixels(const std::string& png, const char* message, int color) {
+  const toolkit::ToolkitGeometry& g = toolkit::geometry;
+  const int left = g.side_pad + g.gap + g.corner_radius + g.corner_radius / 2;
+  const int middle = g.gap + g.item_height / 2;
+  harness::IndexedImage image;
+  if (!harness::read_indexed_png(png, image)) return -1;
+  int n = 0;
+  for (int y = middle - 6; y <= middle + 6; ++y) {
+    for (int x = left; x < left + kit::textwidth(message); ++x) {
+      n += image.pixels[static_cast<size_t>(y) * image.width + x] == color;
+    }
+  }
+  return n;
 }
 
 TEST(ShowMessage, YellowTextOnARedFillAndRedOtherwise) {
   struct Case {
-    int fill, label_during;
+    uint8_t fill;
+    int label_during;
   };
   for (const Case& c : {Case{4, 14}, Case{12, 14}, Case{2, 4}, Case{1, 4}}) {
-    Script script("message-colour", "wait 1500\nkey Enter\n");
+    Script script("message-colour", "wait 1500\nshot $DIR/during.png\nkey Enter\n");
     ToolkitScreen screen(false, script.path);
-    toolkit::set_toolkit_colors(c.fill, 10, 12, 7);
-    g_label_seen = -1;
-    toolkit::set_periodic_callback(record_label_color, 1);
+    toolkit::use_color_set({c.fill, 10, 12, 7});
     toolkit::show_message("Message ");
-    EXPECT_EQ(g_label_seen, c.label_during) << "fill " << c.fill;
-    EXPECT_EQ(toolkit::colors.label, 7);
+    EXPECT_GT(text_pixels(script.dir + "during.png", "Message ", c.label_during), 20)
+        << "fill " << c.fill;
+    EXPECT_EQ(text_pixels(script.dir + "during.png", "Message ", 7), 0) << "fill " << c.fill;
+    EXPECT_EQ(toolkit::color_set().label, 7);
+    toolkit::reset_color_set();
   }
 }
 
@@ -201,7 +216,7 @@ TEST(ShowMessage, TheHelpBoxComesAfterFiveSecondsOrAtOnceForARetry) {
   {
     Script script("retry-help", "wait 50\nshot $DIR/at-once.png\nkey Enter\n");
     ToolkitScreen screen(false, script.path);
-    EXPECT_TRUE(toolkit::show_retry_message(message));
+    EXPECT_EQ(toolkit::show_retry_message(message), toolkit::MessageAnswer::kEnter);
     EXPECT_EQ(
         help_box_pixel(script.dir + "at-once.png", message, "Enter to retry,", "Esc to cancel."),
         8);
@@ -224,7 +239,7 @@ TEST(ShowMessageLowMemory, SavesIntoTheReserveReadsTheKeyboardAndAllocatesNothin
   platform::set_memory_budget(0);  // the heap has nothing left at all
   g_callback_runs = 0;
   toolkit::set_periodic_callback(count_callback, 1);
-  EXPECT_TRUE(toolkit::show_message_low_memory(message));
+  EXPECT_EQ(toolkit::show_message_low_memory(message), toolkit::MessageAnswer::kEnter);
   EXPECT_EQ(g_callback_runs, 0);
   EXPECT_EQ(
       help_box_pixel(script.dir + "at-once.png", message, "Enter to continue,", "Esc to cancel."),
@@ -238,7 +253,8 @@ TEST(ShowMessageLowMemory, WithoutAReserveTheAreaIsClearedAndEscCancels) {
   Script script("low-memory-none", "wait 50\nkey Esc\n");
   ToolkitScreen screen(false, script.path);
   paint_screen(5);
-  EXPECT_FALSE(toolkit::show_message_low_memory("Error: \"write protect\" on / "));
+  EXPECT_EQ(toolkit::show_message_low_memory("Error: \"write protect\" on / "),
+            toolkit::MessageAnswer::kEsc);
   EXPECT_EQ(screen.pixel(60, 30), 0);
   EXPECT_EQ(screen.pixel(600, 400), 5);
 }

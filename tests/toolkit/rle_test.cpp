@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "toolkit/menu.h"
+#include "toolkit/rle.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
 #include "toolkit/boxes.h"
+#include "toolkit/color_set.h"
 #include "toolkit/error_report.h"
 #include "toolkit/prompt.h"
 #include "toolkit/toolkit_style.h"
@@ -22,6 +23,7 @@ namespace toolkit_test {
 
 inline void reset_toolkit_state() {
   toolkit::reset_toolkit_style();
+  toolkit::reset_color_set();
   toolkit::reset_boxes();
   toolkit::reset_prompts();
   toolkit::reset_error_reports();
