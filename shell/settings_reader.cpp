@@ -6,17 +6,9 @@
 // "=") is one of the known keys, and its value passes that key's test; every
 // other piece is ignored and the settings stay as they were.
 #include <cstring>
-#include <vector>
 
-#include "display/screen_font.h"
-#include "editor/search_pattern.h"
-#include "game/game_level.h"
-#include "platform/files.h"
-#include "platform/program_dirs.h"
-#include "printing/draft_mode.h"
-#include "printing/printer_choice.h"
 #include "shell/color_sets.h"
-#include "shell/settings_file.h"
+#include "shell/settings.h"
 
 namespace shell {
 
@@ -24,8 +16,6 @@ namespace {
 
 // One piece holds at most this many characters (the 40-byte line buffer).
 constexpr size_t kPieceLength = 39;
-// A settings file is a few lines; anything beyond this is not looked at.
-constexpr long kMaxSettingsFileBytes = 64 * 1024;
 // The end-of-file mark of old DOS text files.
 constexpr uint8_t kDosEndOfFile = 0x1A;
 
@@ -38,31 +28,31 @@ bool says_yes(const char* value) {
   return std::strncmp(value, "YES", 3) == 0;
 }
 
-void apply_printer(const char* value) {
+void read_printer(const char* value, Settings& s) {
   // Three characters are compared, so a two-letter code, whose terminator
   // takes part, matches only a value that ends after its two letters.
   for (int model = 0; model < printing::kPrinterModelCount; ++model) {
     if (std::strncmp(value, printing::kPrinterCodes[model], 3) == 0) {
-      printing::printer_model = model;
+      s.printer_model = model;
       return;
     }
   }
 }
 
-void apply_port(const char* value) {
+void read_port(const char* value, Settings& s) {
   if (!is_digit(value[0])) return;
   // The port table has 8 entries; "8" and "9" name no port and are ignored.
   const int port = value[0] - '0';
-  if (port < printing::kPrinterPortCount) printing::printer_port = port;
+  if (port < printing::kPrinterPortCount) s.printer_port = port;
 }
 
-void apply_color_set_value(const char* value) {
+void read_color_set(const char* value, Settings& s) {
   if (!is_digit(value[0])) return;
   const int index = value[0] - '0';
-  color_set_index = index < kColorSetCount ? index : 0;
+  s.color_set = index < kColorSetCount ? index : 0;
 }
 
-void apply_game_level(const char* value) {
+void read_game_level(const char* value, Settings& s) {
   if (!is_digit(value[0])) return;
   // The number is read with saturation, so a long run of digits cannot
   // overflow: any number above the highest level gives the highest level.
@@ -72,42 +62,43 @@ void apply_game_level(const char* value) {
   }
   if (level < game::kLowestGameLevel) level = game::kLowestGameLevel;
   if (level > game::kHighestGameLevel) level = game::kHighestGameLevel;
-  game::game_level = static_cast<int16_t>(level);
+  s.game_level = level;
 }
 
-void apply_search_pattern(const char* value) {
+void read_search_pattern(const char* value, Settings& s) {
   size_t length = 0;
   while (length < static_cast<size_t>(editor::kSearchPatternLength) && value[length]) ++length;
-  editor::search_pattern.assign(value, length);
+  s.search_pattern.assign(value, length);
 }
 
-// Applies one piece, a zero-terminated string without its line feed.
-void apply_piece(char* piece) {
+// Reads one piece, a zero-terminated string without its line feed.
+void read_piece(char* piece, Settings& s) {
   char* equals = std::strchr(piece, '=');
   if (!equals) return;
   *equals = 0;
   const char* key = piece;
   const char* value = equals + 1;
   if (std::strcmp(key, "Printer") == 0) {
-    apply_printer(value);
+    read_printer(value, s);
   } else if (std::strcmp(key, "Port") == 0) {
-    apply_port(value);
+    read_port(value, s);
   } else if (std::strcmp(key, "E24DraftMode") == 0) {
-    printing::draft_mode = says_yes(value);
+    s.draft_mode = says_yes(value);
   } else if (std::strcmp(key, "ColorSet") == 0) {
-    apply_color_set_value(value);
+    read_color_set(value, s);
   } else if (std::strcmp(key, "IsScript") == 0) {
-    hebrew::select_screen_font(says_yes(value) ? &hebrew::script_font : &hebrew::block_font);
+    s.script_font = says_yes(value);
   } else if (std::strcmp(key, "SearchPattern") == 0) {
-    apply_search_pattern(value);
+    read_search_pattern(value, s);
   } else if (std::strcmp(key, "GameLevel") == 0) {
-    apply_game_level(value);
+    read_game_level(value, s);
   }
 }
 
 }  // namespace
 
-void apply_settings_text(const uint8_t* data, size_t size) {
+Settings read_settings(const uint8_t* data, size_t size, const Settings& base) {
+  Settings settings = base;
   char piece[kPieceLength + 1];
   size_t length = 0;
   size_t i = 0;
@@ -125,20 +116,11 @@ void apply_settings_text(const uint8_t* data, size_t size) {
       if (line_end) --length;
       piece[length] = 0;
       // A zero byte ends the piece as it ends a C string.
-      apply_piece(piece);
+      read_piece(piece, settings);
       length = 0;
     }
   }
-}
-
-void load_settings() {
-  editor::search_pattern = editor::kDefaultSearchPattern;
-  std::vector<uint8_t> contents;
-  if (!platform::read_whole_file(platform::kept_file_read_path(kSettingsFileName), contents,
-                                 kMaxSettingsFileBytes)) {
-    return;
-  }
-  apply_settings_text(contents.data(), contents.size());
+  return settings;
 }
 
 }  // namespace shell

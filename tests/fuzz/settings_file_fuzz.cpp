@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/settings_file.h"
+#include "shell/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  shell::apply_settings_text(data, size);
+  shell::read_settings(data, size);
   return 0;
 }

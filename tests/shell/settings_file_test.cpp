@@ -7,60 +7,20 @@
 #include <filesystem>
 #include <string>
 
-#include "display/screen_font.h"
-#include "editor/search_pattern.h"
-#include "game/game_level.h"
-#include "printing/draft_mode.h"
-#include "printing/printer_choice.h"
-#include "shell/color_sets.h"
-#include "shell/settings_file.h"
+#include "shell/settings.h"
 #include "tests/harness/program_run.h"
 
-namespace {
-
-// The seven settings, as the reader leaves them.
-struct Settings {
-  int printer_model = 8;
-  int printer_port = 0;
-  bool draft_mode = false;
-  int color_set = 0;
-  bool script_font = false;
-  std::string search_pattern = "*.KAV";
-  int game_level = 3;
-  bool operator==(const Settings&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Settings& s) {
-  return out << "{printer " << s.printer_model << ", port " << s.printer_port << ", draft "
+namespace shell {
+// How a failed comparison shows a settings value.
+void PrintTo(const Settings& s, std::ostream* out) {
+  *out << "{printer " << s.printer_model << ", port " << s.printer_port << ", draft "
              << s.draft_mode << ", colour set " << s.color_set << ", script " << s.script_font
              << ", pattern \"" << s.search_pattern << "\", level " << s.game_level << "}";
 }
 
-Settings current_settings() {
-  return {printing::printer_model, printing::printer_port,        printing::draft_mode,
-          shell::color_set_index,  hebrew::script_font_current(), editor::search_pattern,
-          game::game_level};
+Settings read(const std::string& text) {
+  return shell::read_settings(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
-
-void reset_settings() {
-  printing::reset_printer_choice();
-  printing::reset_draft_mode();
-  shell::reset_color_sets();
-  hebrew::reset_screen_font();
-  editor::reset_search_pattern();
-  game::reset_game_level();
-}
-
-class SettingsFile : public ::testing::Test {
- protected:
-  void SetUp() override { reset_settings(); }
-  void TearDown() override { reset_settings(); }
-  static Settings read(const std::string& text) {
-    reset_settings();
-    shell::apply_settings_text(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    return current_settings();
-  }
-};
 
 struct ReadCase {
   const char* name;
@@ -126,33 +86,29 @@ const ReadCase kReadCases[] = {
     {"A very long line without = changes nothing", std::string(5000, 'z') + "\n", {}},
 };
 
-TEST_F(SettingsFile, ReadingRules) {
+TEST(SettingsFile, ReadingRules) {
   for (const ReadCase& c : kReadCases) {
     EXPECT_EQ(read(c.text), c.expected) << c.name;
   }
 }
 
-TEST_F(SettingsFile, TheWrittenFileHasItsLinesInOrderWithCrLf) {
-  printing::printer_model = 5;
-  EXPECT_EQ(shell::settings_file_text(),
+TEST(SettingsFile, TheWrittenFileHasItsLinesInOrderWithCrLf) {
+  EXPECT_EQ(shell::write_settings({.printer_model = 5}),
             "E24DraftMode=NO\r\nIsScript=NO\r\nPrinter=LJ2\r\nPort=0\r\n"
             "SearchPattern=*.KAV\r\nColorSet=0\r\nGameLevel=3\r\n");
-  printing::printer_model = 8;
-  EXPECT_EQ(shell::settings_file_text(),
+  EXPECT_EQ(shell::write_settings({}),
             "E24DraftMode=NO\r\nIsScript=NO\r\nPort=0\r\n"
             "SearchPattern=*.KAV\r\nColorSet=0\r\nGameLevel=3\r\n");
 }
 
-TEST_F(SettingsFile, ALongSearchPatternIsWrittenWholeButReadBackCut) {
-  editor::search_pattern = std::string(79, 'L');
-  const std::string text = shell::settings_file_text();
+TEST(SettingsFile, ALongSearchPatternIsWrittenWholeButReadBackCut) {
+  const std::string text = shell::write_settings({.search_pattern = std::string(79, 'L')});
   EXPECT_NE(text.find("SearchPattern=" + std::string(79, 'L') + "\r\n"), std::string::npos);
   EXPECT_EQ(read(text).search_pattern, std::string(25, 'L'));
 }
 
-TEST_F(SettingsFile, AValueWithALineEndCannotSplitItsLine) {
-  editor::search_pattern = "*.KAV\r\nGameLevel=9";
-  const std::string text = shell::settings_file_text();
+TEST(SettingsFile, AValueWithALineEndCannotSplitItsLine) {
+  const std::string text = shell::write_settings({.search_pattern = "*.KAV\r\nGameLevel=9"});
   EXPECT_NE(text.find("SearchPattern=*.KAV\r\nColorSet=0"), std::string::npos) << text;
   EXPECT_EQ(read(text).game_level, 3);
 }

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// KAVIRON.INI between the disk and the program: read and applied at
+// start-up, gathered and written at shutdown.
+#include "shell/settings_file.h"
+
+#include <vector>
+
+#include "display/screen_font.h"
+#include "platform/files.h"
+#include "platform/program_dirs.h"
+#include "printing/draft_mode.h"
+#include "shell/color_sets.h"
+#include "shell/settings.h"
+
+namespace shell {
+
+namespace {
+
+// A settings file is a few lines; anything beyond this is not looked at.
+constexpr long kMaxSettingsFileBytes = 64 * 1024;
+
+}  // namespace
+
+Settings gather_settings() {
+  Settings s;
+  s.printer_model = printing::printer_model;
+  s.printer_port = printing::printer_port;
+  s.draft_mode = printing::draft_mode;
+  s.color_set = color_set_index;
+  s.script_font = hebrew::script_font_current();
+  s.search_pattern = editor::search_pattern;
+  s.game_level = game::game_level;
+  return s;
+}
+
+void apply_settings(const Settings& s) {
+  printing::printer_model = s.printer_model;
+  printing::printer_port = s.printer_port;
+  printing::draft_mode = s.draft_mode;
+  // The colour set is made current at the Esc landing point, before the
+  // title's second half.
+  color_set_index = s.color_set;
+  hebrew::select_screen_font(s.script_font ? &hebrew::script_font : &hebrew::block_font);
+  editor::search_pattern = s.search_pattern;
+  game::game_level = static_cast<int16_t>(s.game_level);
+}
+
+void load_settings() {
+  Settings settings = gather_settings();
+  settings.search_pattern = editor::kDefaultSearchPattern;
+  std::vector<uint8_t> contents;
+  if (platform::read_whole_file(platform::kept_file_read_path(kSettingsFileName), contents,
+                                kMaxSettingsFileBytes)) {
+    settings = read_settings(contents.data(), contents.size(), settings);
+  }
+  apply_settings(settings);
+}
+
+void save_settings() {
+  const std::string text = write_settings(gather_settings());
+  // Written beside the old file and renamed over it; a failure leaves the old
+  // file as it was and is not reported.
+  platform::write_file_atomic(platform::kept_file_write_path(kSettingsFileName), text.data(),
+                              static_cast<long>(text.size()));
+}
+
+}  // namespace shell
