@@ -25,19 +25,30 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-build() {  # build DIR [cmake options...]
+build() {  # build DIR [cmake options...]; warnings are errors in the developers' builds
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVIRON_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
+}
+
+# A user's plain Release build, with each compiler: a warning that only the
+# optimiser reveals is seen here rather than on a user's machine.
+release_builds() {
+  build build-release-gcc -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
+    -DKAVIRON_TESTS=OFF -DKAVIRON_BENCH=OFF
+  build build-release-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DKAVIRON_TESTS=OFF -DKAVIRON_BENCH=OFF
+  echo "release builds with g++ and clang++ done"
 }
 
 # Each reader of outside files is fuzzed for a while from its seed corpus.
 fuzz() {
   build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DKAVIRON_FUZZ=ON -DKAVIRON_TESTS=OFF \
     -DKAVIRON_BENCH=OFF
-  local seconds=${KAVIRON_FUZZ_SECONDS:-20} failed=0
+  local seconds=${KAVIRON_FUZZ_SECONDS:-20} failed=0 count=0
   for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
     [ -x "$fuzzer" ] || continue
+    count=$((count + 1))
     local name; name=$(basename "$fuzzer" _fuzz)
     local corpus; corpus=$(mktemp -d)
     cp tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
@@ -50,24 +61,28 @@ fuzz() {
     fi
     rm -rf "$corpus"
   done
-  echo "fuzzers done"
+  if [ "$count" -eq 0 ]; then
+    echo "fuzz: no fuzzer was built"; return 1
+  fi
+  echo "$count fuzzers done"
   return $failed
 }
 
 case "${1:-run}" in
   run)
     install_missing
-    build build -DKAVIRON_TESTS=OFF -DKAVIRON_BENCH=OFF
+    build build-run -DKAVIRON_TESTS=OFF -DKAVIRON_BENCH=OFF
     shift || true
-    exec build/kaviron "$@"
+    exec build-run/kaviron "$@"
     ;;
   test)
     install_missing
-    build build
-    (cd build && ctest --output-on-failure -j "$jobs")
+    build build -DKAVIRON_TESTS=ON
+    (cd build && ctest --output-on-failure --no-tests=error -j "$jobs")
+    release_builds
     fuzz
-    build build-asan -DKAVIRON_SANITIZE=ON -DKAVIRON_BENCH=OFF
-    (cd build-asan && ctest --output-on-failure -j "$jobs")
+    build build-asan -DKAVIRON_SANITIZE=ON -DKAVIRON_TESTS=ON -DKAVIRON_BENCH=OFF
+    (cd build-asan && ctest --output-on-failure --no-tests=error -j "$jobs")
     ;;
   *)
     echo "usage: ./dev.sh run | test" >&2

@@ -9,21 +9,14 @@
 
 #include "display/kit.h"
 #include "platform/platform.h"
+#include "tests/harness/headless_screen.h"
 
 namespace {
 
-// A 640 x 480 screen on the headless backend.
+// A 640 x 480 screen on the headless backend, open for the whole run.
 void open_screen() {
-  static bool opened = false;
-  if (opened) return;
-  platform::Options options;
-  options.headless = true;
-  std::string error;
-  platform::start(options, error);
-  int driver = kit::kDetect;
-  int mode = kit::kVgaHi;
-  kit::initgraph(driver, mode);
-  opened = true;
+  static const harness::HeadlessScreen* const screen = new harness::HeadlessScreen();
+  (void)screen;
 }
 
 // A 20-point outline like a stroked glyph's, inside a 13 x 23 box: a wavy

@@ -7,27 +7,10 @@
 
 #include "display/kit.h"
 #include "platform/platform.h"
+#include "tests/harness/headless_screen.h"
 
 namespace {
 
-class HeadlessKit {
- public:
-  HeadlessKit() {
-    platform::reset();
-    kit::reset();
-    platform::Options options;
-    options.headless = true;
-    std::string error;
-    platform::start(options, error);
-    int driver = kit::kDetect, mode = kit::kVgaHi;
-    kit::initgraph(driver, mode);
-  }
-  ~HeadlessKit() {
-    kit::closegraph();
-    kit::reset();
-    platform::reset();
-  }
-};
 
 const char* eighty_characters() {
   static const std::string line =
@@ -36,7 +19,7 @@ const char* eighty_characters() {
 }
 
 void draw_line(benchmark::State& state, int font, int size) {
-  HeadlessKit screen;
+  const harness::HeadlessScreen screen;
   const char* line = eighty_characters();
   kit::settextstyle(font, 0, size);
   kit::settextjustify(kit::kLeftText, kit::kTopText);

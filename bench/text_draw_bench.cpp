@@ -10,6 +10,7 @@
 #include "display/screen_font.h"
 #include "display/text_draw.h"
 #include "platform/platform.h"
+#include "tests/harness/headless_screen.h"
 
 namespace {
 
@@ -26,33 +27,21 @@ struct Line {
   }
 };
 
-void open_screen() {
-  platform::reset();
-  kit::reset();
-  platform::Options options;
-  options.headless = true;
-  std::string error;
-  platform::start(options, error);
-  int driver = kit::kDetect, mode = kit::kVgaHi;
-  kit::initgraph(driver, mode);
-  keymap::build_keyboard_map();
-  hebrew::reset_text_state();
-  hebrew::set_text_colors(14, 1);
-}
-
-void close_screen() {
-  hebrew::reset_screen_font();
-  kit::closegraph();
-  kit::reset();
-  platform::reset();
-}
+// A 640 x 480 screen on the headless backend with the text state ready.
+struct TextScreen {
+  harness::HeadlessScreen screen;
+  TextScreen() {
+    keymap::build_keyboard_map();
+    hebrew::set_text_colors(14, 1);
+  }
+};
 
 void select_font(const benchmark::State& state) {
   hebrew::select_screen_font(state.range(0) == 0 ? &hebrew::block_font : &hebrew::script_font);
 }
 
 void BM_DrawLineWithMarks(benchmark::State& state) {
-  open_screen();
+  const TextScreen screen;
   select_font(state);
   const Line line;
   // The line is about 1000 pixels wide at scale 0, so its right end starts
@@ -65,17 +54,15 @@ void BM_DrawLineWithMarks(benchmark::State& state) {
     hebrew::draw_key_vowel_row(line.keys.c_str(), line.vowels.c_str());
   }
   state.SetItemsProcessed(state.iterations() * 88);
-  close_screen();
 }
 BENCHMARK(BM_DrawLineWithMarks)->Arg(0)->Arg(1);
 
 void BM_MeasureLine(benchmark::State& state) {
-  open_screen();
+  const TextScreen screen;
   select_font(state);
   const Line line;
   for (auto _ : state) benchmark::DoNotOptimize(hebrew::key_text_width(line.keys.c_str()));
   state.SetItemsProcessed(state.iterations() * 88);
-  close_screen();
 }
 BENCHMARK(BM_MeasureLine)->Arg(0)->Arg(1);
 

@@ -21,13 +21,14 @@ void build_keyboard_map() {
     keyboard_map[static_cast<uint8_t>(kLetterKeys[i])] = static_cast<uint8_t>(kAleph + i);
   }
   // Punctuation that moves to other keys, as on the Israeli layout.
-  keyboard_map['/'] = '.';
-  keyboard_map['q'] = '/';
-  keyboard_map['w'] = '\'';
-  keyboard_map['\''] = ',';
+  const auto key = [](char c) { return static_cast<uint8_t>(c); };
+  keyboard_map[key('/')] = '.';
+  keyboard_map[key('q')] = '/';
+  keyboard_map[key('w')] = '\'';
+  keyboard_map[key('\'')] = ',';
   // Upper case: the same letter; the shifted comma key types Tav too.
   for (int c = 'A'; c <= 'Z'; ++c) keyboard_map[c] = keyboard_map[c - 'A' + 'a'];
-  keyboard_map['<'] = kTav;
+  keyboard_map[key('<')] = kTav;
 }
 
 uint8_t key_for_display_code(uint8_t code) {

@@ -96,7 +96,8 @@ bool key_for_name(const std::string& name, KeyEvent& key) {
   }
   if (name.size() >= 2 && name[0] == 'F') {
     const int n = std::atoi(name.c_str() + 1);
-    if (n >= 1 && n <= 10 && name == "F" + std::to_string(n)) {
+    // The digits after the F must be the number's own ("F01" names no key).
+    if (n >= 1 && n <= 10 && name.compare(1, std::string::npos, std::to_string(n)) == 0) {
       key = {0, static_cast<uint8_t>(kScanF1 + n - 1), 0};
       return true;
     }

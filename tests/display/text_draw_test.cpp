@@ -171,10 +171,10 @@ int enclosed_pixels(const harness::HeadlessScreen& screen, int left, int top, in
 TEST_F(TextDraw, TheScriptLamedKeepsTheLoopAtItsFootAtScaleZero) {
   // The loop is what tells the cursive Lamed from a slanted stroke; it must
   // stay open at the smallest size, with and without its dagesh or holam.
-  hebrew::select_screen_font(&hebrew::script_font);
   for (const uint8_t code : {140, 180}) {
     for (const uint8_t mark : {0x20, 0x01}) {
       harness::HeadlessScreen fresh(false);
+      hebrew::select_screen_font(&hebrew::script_font);
       hebrew::set_text_colors(15, 0);
       kit::moveto(300, 100);
       hebrew::draw_glyph(code);

@@ -16,18 +16,16 @@
 #include "lessons/keyboard_style.h"
 #include "platform/platform.h"
 #include "platform/program_dirs.h"
+#include "tests/harness/headless_screen.h"
 
 namespace {
 
 bool set_up() {
-  platform::Options options;
-  options.headless = true;
-  std::string error;
-  platform::start(options, error);
-  int driver = kit::kDetect, mode = kit::kVgaHi;
-  kit::initgraph(driver, mode);
-  platform::program_dir = "/tmp/kaviron-cache-fuzz-" + std::to_string(::getpid()) + "/";
-  ::mkdir(platform::program_dir.c_str(), 0700);
+  const std::string dir = "/tmp/kaviron-cache-fuzz-" + std::to_string(::getpid()) + "/";
+  ::mkdir(dir.c_str(), 0700);
+  static const harness::HeadlessScreen* const screen =
+      new harness::HeadlessScreen(harness::HeadlessOptions{.program_dir = dir});
+  (void)screen;
   return true;
 }
 
@@ -39,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string file;
   if (size > 0 && (data[0] & 1)) {
     uint8_t style[lessons::kKeyboardStyleBytes];
-    lessons::keyboard_style_bytes(lessons::keyboard_style, style);
+    lessons::keyboard_style_bytes(lessons::keyboard_style(), style);
     file.assign(reinterpret_cast<const char*>(style), sizeof style);
     file.append("\0\0", 2);
     data += 1;

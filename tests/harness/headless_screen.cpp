@@ -1,31 +1,37 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/harness/headless_screen.h"
 
+#include <stdexcept>
+
 #include "display/kit.h"
 #include "platform/png_writer.h"
-#include "toolkit/key_input.h"
+#include "platform/program_dirs.h"
+#include "tests/harness/program_state.h"
 
 namespace harness {
 
-HeadlessScreen::HeadlessScreen(bool ega, const std::string& key_script_path) {
-  platform::reset();
-  kit::reset();
-  toolkit::reset_key_input();
-  platform::Options options;
-  options.headless = true;
-  options.key_script = key_script_path;
+HeadlessScreen::HeadlessScreen(const HeadlessOptions& options) {
+  reset_program_state();
+  platform::Options platform_options;
+  platform_options.headless = true;
+  platform_options.key_script = options.key_script;
+  platform_options.event_log = options.event_log;
+  platform_options.program_dir = options.program_dir;
   std::string error;
-  platform::start(options, error);
-  int driver = ega ? kit::kEga : kit::kDetect;
-  int mode = ega ? kit::kEgaHi : kit::kVgaHi;
+  // Without a backend the first wait for a key would never end.
+  if (!platform::start(platform_options, error)) throw std::runtime_error(error);
+  platform::program_dir = options.program_dir;
+  int driver = options.ega ? kit::kEga : kit::kDetect;
+  int mode = options.ega ? kit::kEgaHi : kit::kVgaHi;
   kit::initgraph(driver, mode);
 }
 
+HeadlessScreen::HeadlessScreen(bool ega, const std::string& key_script_path)
+    : HeadlessScreen(HeadlessOptions{.ega = ega, .key_script = key_script_path}) {}
+
 HeadlessScreen::~HeadlessScreen() {
   kit::closegraph();
-  kit::reset();
-  toolkit::reset_key_input();
-  platform::reset();
+  reset_program_state();
 }
 
 int HeadlessScreen::pixel(int x, int y) const {

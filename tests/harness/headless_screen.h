@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// An in-process headless screen for tests of drawing code: starts the
-// headless backend (with an optional key script) and opens the kit on a VGA
-// or EGA screen; everything is reset when it goes away.
+// The one way tests, benchmarks and fuzzers start the program's parts in
+// process: all program state reset, the headless backend started (with an
+// optional key script, event log and data directory) and the kit opened on a
+// VGA or EGA screen; everything is reset again when it goes away.
 #pragma once
 
 #include <string>
@@ -10,8 +11,16 @@
 
 namespace harness {
 
+struct HeadlessOptions {
+  bool ega = false;
+  std::string key_script = {};  // path of a key script, or empty
+  std::string event_log = {};   // path of the tone and screenshot log, or empty
+  std::string program_dir = {};  // the data directory (--dir), or empty
+};
+
 class HeadlessScreen {
  public:
+  explicit HeadlessScreen(const HeadlessOptions& options);
   explicit HeadlessScreen(bool ega = false, const std::string& key_script_path = "");
   ~HeadlessScreen();
   HeadlessScreen(const HeadlessScreen&) = delete;

@@ -21,6 +21,7 @@
 #include "platform/program_dirs.h"
 #include "shell/startup.h"
 #include "tests/harness/golden.h"
+#include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
 #include "toolkit/boxes.h"
 #include "toolkit/color_set.h"
@@ -29,58 +30,25 @@
 
 namespace lessons_test {
 
-inline void reset_lessons_state() {
-  lessons::reset_on_screen_keyboard();
-  lessons::reset_lesson_screen();
-  lessons::reset_lesson_random();
-  hebrew::reset_text_state();
-  hebrew::reset_screen_font();
-  toolkit::reset_toolkit_style();
-  toolkit::reset_color_set();
-  toolkit::reset_boxes();
-}
-
-// A headless screen of its own (not harness::HeadlessScreen, to have the
-// event log of tones). The script text is written to DIR/script.keys;
-// "$DIR/" in it stands for the scratch folder, so screenshots land there.
+// A headless screen with the event log of tones and a scratch folder as the
+// data directory. The script text is written to DIR/script.keys; "$DIR/" in
+// it stands for the scratch folder, so screenshots land there.
 class LessonScreen {
  public:
   explicit LessonScreen(const std::string& name, bool ega = false, std::string script = "")
-      : dir_(harness::scratch_dir("lessons-" + name)) {
-    platform::reset();
-    kit::reset();
-    toolkit::reset_key_input();
-    platform::Options options;
-    options.headless = true;
-    options.key_script = write_script(dir_, script);
-    options.event_log = dir_ + "events.log";
-    std::string error;
-    // Without a backend the first wait for a key would never end.
-    if (!platform::start(options, error)) throw std::runtime_error(error);
-    int driver = ega ? kit::kEga : kit::kDetect;
-    int mode = ega ? kit::kEgaHi : kit::kVgaHi;
-    kit::initgraph(driver, mode);
-    reset_lessons_state();
-    platform::program_dir = dir_;
+      : dir_(harness::scratch_dir("lessons-" + name)),
+        screen_(harness::HeadlessOptions{.ega = ega,
+                                         .key_script = write_script(dir_, std::move(script)),
+                                         .event_log = dir_ + "events.log",
+                                         .program_dir = dir_}) {
     keymap::build_keyboard_map();
     toolkit::init_toolkit_geometry();
-  }
-  ~LessonScreen() {
-    reset_lessons_state();
-    platform::reset_program_dirs();
-    kit::closegraph();
-    kit::reset();
-    toolkit::reset_key_input();
-    platform::reset();
   }
   LessonScreen(const LessonScreen&) = delete;
   LessonScreen& operator=(const LessonScreen&) = delete;
 
   const std::string& dir() const { return dir_; }
-  int pixel(int x, int y) const {
-    const platform::Frame& f = platform::frame();
-    return f.pixels[y * f.width + x];
-  }
+  int pixel(int x, int y) const { return screen_.pixel(x, y); }
   // A name is taken inside the scratch folder, an absolute path as it is.
   std::string save_png(const std::string& name) const {
     const std::string path = name.rfind('/', 0) == 0 ? name : dir_ + name;
@@ -114,6 +82,7 @@ class LessonScreen {
   }
 
   std::string dir_;
+  harness::HeadlessScreen screen_;
 };
 
 // A colour index of a screenshot taken by a script, or -1 when it is missing.

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/platform.h"
 #include "platform/program_dirs.h"
 #include "shell/program_paths.h"
+#include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
 
 namespace {
@@ -16,17 +18,13 @@ namespace {
 class ProgramDirs : public ::testing::Test {
  protected:
   void start_with_dir(const std::string& dir) {
-    platform::reset();
-    platform::Options options;
-    options.headless = true;
-    options.program_dir = dir;
-    std::string error;
-    platform::start(options, error);
+    screen_.reset();
+    screen_ = std::make_unique<harness::HeadlessScreen>(harness::HeadlessOptions{.program_dir = dir});
   }
-  void TearDown() override {
-    shell::reset_program_paths();
-    platform::reset();
-  }
+  void TearDown() override { screen_.reset(); }
+
+ private:
+  std::unique_ptr<harness::HeadlessScreen> screen_;
 };
 
 TEST_F(ProgramDirs, FontsDirIsTheFontsFolderWhenItExistsElseProgramDir) {

@@ -88,7 +88,7 @@ TEST(Journal, KeysDroppedAsTypeAheadAreNotRecordedSoPlaybackKeepsInStep) {
   EXPECT_EQ(toolkit::get_key().character, 'y');
   toolkit::esc_unwind_enabled = true;
   toolkit::pause_for_key(2000);
-  EXPECT_THROW(toolkit::get_key().character, toolkit::EscUnwind);
+  EXPECT_THROW(toolkit::get_key(), toolkit::EscUnwind);
   toolkit::esc_unwind_enabled = false;
 }
 

@@ -21,23 +21,10 @@
 
 namespace toolkit_test {
 
-inline void reset_toolkit_state() {
-  toolkit::reset_toolkit_style();
-  toolkit::reset_color_set();
-  toolkit::reset_boxes();
-  toolkit::reset_prompts();
-  toolkit::reset_error_reports();
-  hebrew::reset_text_state();
-}
-
 class ToolkitScreen {
  public:
   explicit ToolkitScreen(bool ega = false, const std::string& script = "") : screen_(ega, script) {
-    reset_toolkit_state();
     toolkit::init_toolkit_geometry();
-  }
-  ~ToolkitScreen() {
-    reset_toolkit_state();
   }
   harness::HeadlessScreen& screen() { return screen_; }
   int pixel(int x, int y) const { return screen_.pixel(x, y); }

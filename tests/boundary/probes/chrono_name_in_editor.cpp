@@ -1,0 +1,2 @@
+// folder: editor
+auto f() { return std::chrono::steady_clock::now(); }

@@ -1,0 +1,2 @@
+// folder: lessons
+void f() { std::cout << 1; }

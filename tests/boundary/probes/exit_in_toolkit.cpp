@@ -1,0 +1,3 @@
+// folder: toolkit
+#include <stdlib.h>
+void f() { exit(2); }

@@ -1,0 +1,2 @@
+// folder: editor
+#include <fstream>

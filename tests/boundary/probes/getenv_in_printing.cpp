@@ -1,0 +1,2 @@
+// folder: printing
+const char* f() { return getenv("HOME"); }

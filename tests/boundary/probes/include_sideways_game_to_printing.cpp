@@ -1,0 +1,2 @@
+// folder: game
+#include "printing/draft_mode.h"

@@ -1,0 +1,2 @@
+// folder: display
+#include "toolkit/menu.h"

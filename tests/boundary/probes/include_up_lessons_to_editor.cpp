@@ -1,0 +1,2 @@
+// folder: lessons
+#include "editor/text_area.h"

@@ -1,0 +1,2 @@
+// folder: platform
+#include "display/kit.h"

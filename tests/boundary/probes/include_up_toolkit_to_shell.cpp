@@ -1,0 +1,2 @@
+// folder: toolkit
+#include "shell/startup.h"

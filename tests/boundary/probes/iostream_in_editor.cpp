@@ -1,0 +1,3 @@
+// folder: editor
+#include <iostream>
+void f() { std::cout << 1; }

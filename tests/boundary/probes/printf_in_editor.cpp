@@ -1,0 +1,3 @@
+// folder: editor
+#include <cstdio>
+void f() { printf("x"); }

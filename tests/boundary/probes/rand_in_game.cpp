@@ -1,0 +1,2 @@
+// folder: game
+int f() { return rand() % 6; }

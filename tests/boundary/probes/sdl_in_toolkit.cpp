@@ -1,0 +1,2 @@
+// folder: toolkit
+#include <SDL2/SDL.h>

@@ -1,0 +1,2 @@
+// folder: game
+void f(unsigned s) { srand(s); }

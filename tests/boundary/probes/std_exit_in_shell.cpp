@@ -1,0 +1,3 @@
+// folder: shell
+#include <cstdlib>
+void f() { std::exit(1); }

@@ -1,0 +1,2 @@
+// folder: shell
+void f() { system("ls"); }

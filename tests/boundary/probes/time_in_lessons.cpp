@@ -1,0 +1,2 @@
+// folder: lessons
+long f() { return time(nullptr); }

@@ -1,0 +1,2 @@
+// folder: printing
+#include <unistd.h>
