@@ -11,7 +11,6 @@
 
 namespace {
 
-
 const char* eighty_characters() {
   static const std::string line =
       "The quick brown fox jumps over the lazy dog while 0123456789 keys light up here.";

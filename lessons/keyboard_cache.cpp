@@ -14,8 +14,8 @@
 #include "display/screen_font.h"
 #include "lessons/keyboard_style.h"
 #include "platform/files.h"
-#include "platform/program_dirs.h"
 #include "platform/platform.h"
+#include "platform/program_dirs.h"
 
 namespace lessons {
 namespace {

@@ -25,7 +25,7 @@ toolkit::MenuResult change_color() {
       toolkit::run_menu(kItems, color_set_index, toolkit::SaveMode::kAlways);
   if (choice.escaped() || choice.item == color_set_index) {
     return choice.restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
-                                                              : toolkit::MenuResult::kStay;
+                                                             : toolkit::MenuResult::kStay;
   }
   apply_color_set(choice.item);
   return toolkit::MenuResult::kClose;

@@ -23,7 +23,7 @@ toolkit::MenuResult change_font() {
     return toolkit::MenuResult::kClose;
   }
   return choice.restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
-                                                            : toolkit::MenuResult::kStay;
+                                                           : toolkit::MenuResult::kStay;
 }
 
 }  // namespace shell

@@ -51,7 +51,7 @@ toolkit::MenuResult fun_and_games() {
   if (color_set_index == color_before && hebrew::current_screen_font() == font_before &&
       !game_played) {
     return choice.restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
-                                                              : toolkit::MenuResult::kStay;
+                                                             : toolkit::MenuResult::kStay;
   }
   // The main menu closes and opens again on a clean screen, in the new
   // colours or font.

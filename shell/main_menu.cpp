@@ -61,8 +61,7 @@ constexpr int kExitAnswerLength = 2;
 // Asks whether to end the program; true for an answer beginning with Y.
 bool exit_confirmed() {
   char answer[kExitAnswerLength] = {'Y', 0};
-  toolkit::prompt_answer("Do you want to exit Keyboard Kaviron (Y/N)? ", answer,
-                         kExitAnswerLength);
+  toolkit::prompt_answer("Do you want to exit Keyboard Kaviron (Y/N)? ", answer, kExitAnswerLength);
   return std::toupper(static_cast<unsigned char>(answer[0])) == 'Y';
 }
 

@@ -58,7 +58,8 @@ int button_width(const MenuItems& items) {
   for (int i = 0; i < items.count(); ++i) {
     const MenuItem& item = items.items[i];
     int w = kit::textwidth(item.english ? item.english : "");
-    if (item.hebrew) w += hebrew::key_text_width(items.hebrew[i].c_str()) + hebrew::key_text_width("  ");
+    if (item.hebrew)
+      w += hebrew::key_text_width(items.hebrew[i].c_str()) + hebrew::key_text_width("  ");
     widest = std::max(widest, w);
   }
   return widest + 2 * geometry.corner_radius;
@@ -203,7 +204,8 @@ MenuChoice run_menu(std::span<const MenuItem> all, int current, SaveMode save_mo
   }
 
   choice.restore |= saved.put_back(g.origin_x, g.origin_y);
-  if (choice.restore == ScreenRestore::kFailed) clear_box_area(g.origin_x, g.origin_y, x1, y1, true);
+  if (choice.restore == ScreenRestore::kFailed)
+    clear_box_area(g.origin_x, g.origin_y, x1, y1, true);
   choice.item = escaped ? -1 : top + current;
   return choice;
 }

@@ -13,8 +13,8 @@ namespace harness {
 
 struct HeadlessOptions {
   bool ega = false;
-  std::string key_script = {};  // path of a key script, or empty
-  std::string event_log = {};   // path of the tone and screenshot log, or empty
+  std::string key_script = {};   // path of a key script, or empty
+  std::string event_log = {};    // path of the tone and screenshot log, or empty
   std::string program_dir = {};  // the data directory (--dir), or empty
 };
 

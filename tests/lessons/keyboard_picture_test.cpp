@@ -9,9 +9,9 @@
 #include "display/keyboard_map.h"
 #include "lessons/key_caps.h"
 #include "lessons/key_drawing.h"
-#include "toolkit/color_set.h"
 #include "lessons/keyboard_style.h"
 #include "tests/lessons/lesson_fixture.h"
+#include "toolkit/color_set.h"
 
 namespace {
 

@@ -19,7 +19,8 @@ class ProgramDirs : public ::testing::Test {
  protected:
   void start_with_dir(const std::string& dir) {
     screen_.reset();
-    screen_ = std::make_unique<harness::HeadlessScreen>(harness::HeadlessOptions{.program_dir = dir});
+    screen_ =
+        std::make_unique<harness::HeadlessScreen>(harness::HeadlessOptions{.program_dir = dir});
   }
   void TearDown() override { screen_.reset(); }
 

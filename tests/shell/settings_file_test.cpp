@@ -14,8 +14,8 @@ namespace shell {
 // How a failed comparison shows a settings value.
 void PrintTo(const Settings& s, std::ostream* out) {
   *out << "{printer " << s.printer_model << ", port " << s.printer_port << ", draft "
-             << s.draft_mode << ", colour set " << s.color_set << ", script " << s.script_font
-             << ", pattern \"" << s.search_pattern << "\", level " << s.game_level << "}";
+       << s.draft_mode << ", colour set " << s.color_set << ", script " << s.script_font
+       << ", pattern \"" << s.search_pattern << "\", level " << s.game_level << "}";
 }
 
 Settings read(const std::string& text) {
@@ -147,4 +147,4 @@ TEST(SettingsRoundTrip, AFileThatCannotBeWrittenIsSkippedSilently) {
   EXPECT_FALSE(std::filesystem::exists(dir + "KAVIRON.INI.tmp"));
 }
 
-}  // namespace
+}  // namespace shell

@@ -121,7 +121,8 @@ TEST(SaveScreenArea, TheThreeModesAndTheFreeMemoryRule) {
 
   // Mode 1 needs more than 64512 bytes free; mode 2 saves whatever is free.
   platform::set_memory_budget(60000);
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kWhenMemoryAllows, size), nullptr);
+  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kWhenMemoryAllows, size),
+            nullptr);
   void* forced = toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kAlways, size);
   ASSERT_NE(forced, nullptr);
   EXPECT_EQ(size, kit::imagesize(0, 0, 99, 49));

@@ -112,8 +112,8 @@ TEST(PromptAnswer, PutsBackTheScreenOrClearsItWithoutMemory) {
     char answer[8] = "";
     const toolkit::ScreenRestore restore = toolkit::prompt_answer("Name? ", answer, 8);
     EXPECT_EQ(answer, std::string("x"));
-    EXPECT_EQ(restore, budget == 0 ? toolkit::ScreenRestore::kFailed
-                                   : toolkit::ScreenRestore::kRestored);
+    EXPECT_EQ(restore,
+              budget == 0 ? toolkit::ScreenRestore::kFailed : toolkit::ScreenRestore::kRestored);
     EXPECT_EQ(screen.pixel(60, 30), budget == 0 ? 0 : 5);
     EXPECT_EQ(screen.pixel(600, 400), 5);
     EXPECT_EQ(toolkit::geometry.origin_x, -45);

@@ -46,7 +46,7 @@ std::vector<toolkit::MenuItem> main_menu_items() {
 }
 
 toolkit::MenuResult color_menu() {
-  static const toolkit::ColorSet sets[6] = {{2, 10, 12, 14}, {1, 9, 13, 11}, {3, 11, 12, 14},
+  static const toolkit::ColorSet sets[6] = {{2, 10, 12, 14}, {1, 9, 13, 11},  {3, 11, 12, 14},
                                             {4, 12, 14, 7},  {5, 13, 11, 14}, {8, 14, 13, 14}};
   const char* const english[6] = {"Green", "Blue", "Cyan", "Red", "Magenta", "Gray"};
   const char* const hebrew[6] = {"hrue", "fjuk", ",fk,", "tsuo", "xduk", "tpur"};
@@ -59,7 +59,7 @@ toolkit::MenuResult color_menu() {
   }
   const toolkit::MenuChoice choice = toolkit::run_menu(items, 3, toolkit::SaveMode::kAlways);
   return choice.restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
-                                                            : toolkit::MenuResult::kStay;
+                                                           : toolkit::MenuResult::kStay;
 }
 
 toolkit::MenuResult file_message() {

@@ -3,8 +3,8 @@
 
 namespace fontgen {
 
-const std::vector<LetterSpec>& letters() {
-  static const std::vector<LetterSpec> list = {
+const std::vector<LetterSource>& letters() {
+  static const std::vector<LetterSource> list = {
       {128, "Aleph", 0x05D0, 14, 0, false, 14, false, 14, 14},
       {129, "Bet", 0x05D1, 12, 0, true, 12, true, 12, 12},
       {130, "Gimel", 0x05D2, 9, 0, true, 11, true, 9, 11},
@@ -43,8 +43,8 @@ const std::vector<LetterSpec>& letters() {
   return list;
 }
 
-const std::vector<SharedSpec>& latin_glyphs() {
-  static const std::vector<SharedSpec> list = {
+const std::vector<SharedGlyphSource>& latin_glyphs() {
+  static const std::vector<SharedGlyphSource> list = {
       {32, "Space", 0, 11},      {33, "Exclamation", '!', 5}, {34, "Quote", '"', 9},
       {36, "Dollar", '$', 10},   {37, "Percent", '%', 11},    {39, "Apostrophe", '\'', 7},
       {40, "LeftParen", '(', 7}, {41, "RightParen", ')', 7},  {43, "Plus", '+', 10},
@@ -58,8 +58,8 @@ const std::vector<SharedSpec>& latin_glyphs() {
   return list;
 }
 
-const std::vector<SharedSpec>& vowel_marks() {
-  static const std::vector<SharedSpec> list = {
+const std::vector<SharedGlyphSource>& vowel_marks() {
+  static const std::vector<SharedGlyphSource> list = {
       {156, "Qamats", 0, 8},      {158, "Patah", 0, 8},       {160, "Tsere", 0, 8},
       {162, "Segol", 0, 8},       {164, "Sheva", 0, 4},       {166, "Hiriq", 0, 4},
       {168, "Holam", 0, 4},       {170, "Qubuts", 0, 8},      {172, "HatafQamats", 0, 11},

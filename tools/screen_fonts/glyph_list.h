@@ -8,7 +8,9 @@
 
 namespace fontgen {
 
-struct LetterSpec {
+// Where a letter of both fonts comes from: the character whose outline is
+// fitted, with the advance widths, vowel classes and dagesh dots it must have.
+struct LetterSource {
   uint8_t code;
   const char* name;
   unsigned source;  // the character whose outline is fitted
@@ -19,15 +21,17 @@ struct LetterSpec {
   int block_fit_width, script_fit_width;  // width the outline is fitted into, right-aligned
 };
 
-struct SharedSpec {
+// Where a glyph shared by both fonts (digits, punctuation, vowel marks) comes
+// from, and its advance width.
+struct SharedGlyphSource {
   uint8_t code;
   const char* name;
   unsigned source;  // 0: drawn by hand only
   int width;
 };
 
-const std::vector<LetterSpec>& letters();
-const std::vector<SharedSpec>& latin_glyphs();
-const std::vector<SharedSpec>& vowel_marks();
+const std::vector<LetterSource>& letters();
+const std::vector<SharedGlyphSource>& latin_glyphs();
+const std::vector<SharedGlyphSource>& vowel_marks();
 
 }  // namespace fontgen

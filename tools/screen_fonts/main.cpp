@@ -187,7 +187,7 @@ int run(const std::string& corrections_dir, const std::string& out_dir,
                        "tools/screen_fonts/shared.txt; change those and run the generator again.\n",
                    "kShared",
                    {}};
-  for (const SharedSpec& s : latin_glyphs()) {
+  for (const SharedGlyphSource& s : latin_glyphs()) {
     const Correction* fix = find(shared_fixes, s.code);
     // Digits and punctuation keep to the body; the comma, the underscore
     // and the parentheses may reach below it.
@@ -198,7 +198,7 @@ int run(const std::string& corrections_dir, const std::string& out_dir,
     ok = check("shared", s.code, g) && ok;
     shared.glyphs.push_back({s.code, g});
   }
-  for (const SharedSpec& s : vowel_marks()) {
+  for (const SharedGlyphSource& s : vowel_marks()) {
     GlyphData g = fitted_glyph(block, 0, s.width, s.width, kDigitHeight, 20, 1.3,
                                find(shared_fixes, s.code), RowLimits{0, 22}, true);
     g.name = s.name;
@@ -232,7 +232,7 @@ int run(const std::string& corrections_dir, const std::string& out_dir,
             job.label + ".txt; change those and run the generator again.\n",
         is_block ? "kBlock" : "kScript",
         {}};
-    for (const LetterSpec& l : letters()) {
+    for (const LetterSource& l : letters()) {
       const Correction* fix = find(fixes, l.code);
       const int width = is_block ? l.block_width : l.script_width;
       const int fit_width = is_block ? l.block_fit_width : l.script_fit_width;

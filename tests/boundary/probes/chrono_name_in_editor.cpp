@@ -1,2 +1,4 @@
 // folder: editor
-auto f() { return std::chrono::steady_clock::now(); }
+auto f() {
+  return std::chrono::steady_clock::now();
+}

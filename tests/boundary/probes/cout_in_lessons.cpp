@@ -1,2 +1,4 @@
 // folder: lessons
-void f() { std::cout << 1; }
+void f() {
+  std::cout << 1;
+}

@@ -1,3 +1,5 @@
 // folder: toolkit
 #include <stdlib.h>
-void f() { exit(2); }
+void f() {
+  exit(2);
+}

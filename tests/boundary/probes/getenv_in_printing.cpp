@@ -1,2 +1,4 @@
 // folder: printing
-const char* f() { return getenv("HOME"); }
+const char* f() {
+  return getenv("HOME");
+}

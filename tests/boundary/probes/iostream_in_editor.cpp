@@ -1,3 +1,5 @@
 // folder: editor
 #include <iostream>
-void f() { std::cout << 1; }
+void f() {
+  std::cout << 1;
+}

@@ -1,3 +1,5 @@
 // folder: editor
 #include <cstdio>
-void f() { printf("x"); }
+void f() {
+  printf("x");
+}

@@ -1,2 +1,4 @@
 // folder: game
-int f() { return rand() % 6; }
+int f() {
+  return rand() % 6;
+}

@@ -1,2 +1,4 @@
 // folder: game
-void f(unsigned s) { srand(s); }
+void f(unsigned s) {
+  srand(s);
+}

@@ -1,3 +1,5 @@
 // folder: shell
 #include <cstdlib>
-void f() { std::exit(1); }
+void f() {
+  std::exit(1);
+}

@@ -1,2 +1,4 @@
 // folder: shell
-void f() { system("ls"); }
+void f() {
+  system("ls");
+}

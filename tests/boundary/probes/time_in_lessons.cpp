@@ -1,2 +1,4 @@
 // folder: lessons
-long f() { return time(nullptr); }
+long f() {
+  return time(nullptr);
+}
