@@ -52,7 +52,10 @@ fuzz() {
     local name; name=$(basename "$fuzzer" _fuzz)
     local corpus; corpus=$(mktemp -d)
     cp tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
-    if "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    # A reader whose files are large says so in tests/fuzz/NAME.flags (-max_len=...).
+    local flags=()
+    [ -f tests/fuzz/"$name".flags ] && read -r -a flags <tests/fuzz/"$name".flags
+    if "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "${flags[@]}" \
         -artifact_prefix=build-fuzz/"$name"- "$corpus" >build-fuzz/"$name".log 2>&1; then
       echo "fuzz $name: no fault in ${seconds}s"
     else

@@ -13,6 +13,7 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "lessons/keyboard_style.h"
+#include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/program_dirs.h"

@@ -51,6 +51,11 @@ bool path_exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+bool is_regular_file(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool is_directory(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -76,7 +81,7 @@ bool replace_file(const std::string& from, const std::string& to) {
 }
 
 bool remove_file(const std::string& path) {
-  return ::unlink(path.c_str()) == 0;
+  return is_regular_file(path) && ::unlink(path.c_str()) == 0;
 }
 
 std::string current_directory() {
@@ -120,20 +125,35 @@ std::string mount_point_of(const std::string& path) {
 }
 
 std::unique_ptr<File> File::open(const std::string& path, Mode mode) {
-  const int flags = mode == Mode::kRead ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
+  const bool writing = mode == Mode::kWrite;
+  // Nothing but a regular file is truncated or written: something else at
+  // the path is left alone.
+  struct stat st;
+  if (writing && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return nullptr;
+  // Without waiting: opening a pipe or a device would otherwise block until
+  // the other end comes.
+  const int flags = (writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
   for (;;) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), flags, 0644);
     if (fd >= 0) {
-      struct stat st;
-      if (mode == Mode::kRead && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+      if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return nullptr;
       }
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
       return std::unique_ptr<File>(new File(fd, path, mode));
     }
     if (errno == EINTR) continue;
-    if (!retry_after(errno, mode == Mode::kWrite, path)) return nullptr;
+    if (!retry_after(errno, writing, path)) return nullptr;
   }
+}
+
+std::unique_ptr<File> File::adopt(int fd, const std::string& path) {
+  return std::unique_ptr<File>(new File(fd, path, Mode::kWrite));
+}
+
+bool File::retry_open_after(int os_error, const std::string& path) {
+  return retry_after(os_error, true, path);
 }
 
 File::File(int fd, std::string path, Mode mode) : fd_(fd), path_(std::move(path)), mode_(mode) {}
@@ -188,8 +208,10 @@ bool File::close() {
   return ok && !failed_;
 }
 
-bool read_whole_file(const std::string& path, std::vector<uint8_t>& contents, long max_bytes) {
+bool read_whole_file(const std::string& path, std::vector<uint8_t>& contents, long max_bytes,
+                     bool* cut) {
   contents.clear();
+  if (cut) *cut = false;
   auto file = File::open(path, File::Mode::kRead);
   if (!file) return false;
   uint8_t chunk[8192];
@@ -197,27 +219,12 @@ bool read_whole_file(const std::string& path, std::vector<uint8_t>& contents, lo
     const long want = std::min<long>(sizeof chunk, max_bytes - static_cast<long>(contents.size()));
     const long got = file->read(chunk, want);
     if (got < 0) return false;
-    if (got == 0) break;
+    if (got == 0) return true;
     contents.insert(contents.end(), chunk, chunk + got);
   }
-  return true;
-}
-
-bool write_file_atomic(const std::string& path, const void* data, long bytes) {
-  const std::string temp = path + ".tmp";
-  {
-    auto file = File::open(temp, File::Mode::kWrite);
-    if (!file) return false;
-    const bool written = file->write(data, bytes) && file->flush();
-    if (!file->close() || !written) {
-      remove_file(temp);
-      return false;
-    }
-  }
-  if (!replace_file(temp, path)) {
-    remove_file(temp);
-    return false;
-  }
+  // Full: one more byte tells whether the file goes on.
+  uint8_t more = 0;
+  if (cut) *cut = file->read(&more, 1) == 1;
   return true;
 }
 

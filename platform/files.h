@@ -32,11 +32,13 @@ void set_device_error_handler(DeviceErrorHandler handler);
 // user cannot fix it at the device (a missing file, a full disk).
 int device_error_for(int os_error, bool writing);
 
-bool path_exists(const std::string& path);  // a file or a directory
+bool path_exists(const std::string& path);      // a file or a directory
+bool is_regular_file(const std::string& path);  // not a folder, device, pipe or link
 bool is_directory(const std::string& path);
 bool is_writable_directory(const std::string& path);
 bool make_directories(const std::string& path);
 bool replace_file(const std::string& from, const std::string& to);
+// Removes a regular file (never a device, a pipe or a folder).
 bool remove_file(const std::string& path);
 std::string current_directory();
 // $XDG_CONFIG_HOME/kaviron/ (or ~/.config/kaviron/), with the trailing slash.
@@ -46,11 +48,18 @@ uint64_t disk_free_bytes(const std::string& path);
 // The mount point of the file system that holds path ("/" if unknown).
 std::string mount_point_of(const std::string& path);
 
-// A binary file, closed when destroyed.
+// A binary file, closed when destroyed. Only regular files are opened: a
+// device, a pipe or a folder at the path counts as a file that cannot be
+// opened, and opening never waits on one.
 class File {
  public:
   enum class Mode { kRead, kWrite };
   static std::unique_ptr<File> open(const std::string& path, Mode mode);
+  // Takes over an open descriptor (for the platform's own writers).
+  static std::unique_ptr<File> adopt(int fd, const std::string& path);
+  // Asks the device-error handler whether to try an open again after
+  // os_error.
+  static bool retry_open_after(int os_error, const std::string& path);
   ~File();
   File(const File&) = delete;
   File& operator=(const File&) = delete;
@@ -69,10 +78,9 @@ class File {
   bool failed_ = false;
 };
 
-// Reads a whole file of at most max_bytes (a longer one is cut there).
-bool read_whole_file(const std::string& path, std::vector<uint8_t>& contents, long max_bytes);
-// Writes a file under a temporary name beside it and renames it into place,
-// so a failed write never leaves a half-written file instead of a good one.
-bool write_file_atomic(const std::string& path, const void* data, long bytes);
+// Reads a whole file of at most max_bytes (a longer one is cut there, and
+// *cut, when given, is set).
+bool read_whole_file(const std::string& path, std::vector<uint8_t>& contents, long max_bytes,
+                     bool* cut = nullptr);
 
 }  // namespace platform

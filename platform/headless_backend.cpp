@@ -2,7 +2,6 @@
 // The headless backend: no window, a virtual clock that moves only when the
 // program waits or polls, keys from a key script, screenshots as PNG files and
 // a log of speaker and screenshot events for tests.
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,11 +9,14 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/png_writer.h"
+#include "platform/printable_text.h"
 #include "platform/script_feeder.h"
 
 namespace platform {
 namespace {
 
+// A key script is read whole up to this size; a longer one is refused.
+constexpr long kLongestKeyScriptBytes = 1L << 24;
 // A script that runs out ends the program after this long without a key.
 constexpr int64_t kIdleLimitMs = 10000;
 
@@ -23,10 +25,7 @@ class HeadlessBackend final : public Backend {
   HeadlessBackend(const Options& options, std::vector<ScriptItem> items)
       : shot_at_exit_(options.shot_at_exit),
         feeder_(std::move(items), [this](const std::string& path) { write_shot(path); }) {
-    if (!options.event_log.empty()) log_ = std::fopen(options.event_log.c_str(), "w");
-  }
-  ~HeadlessBackend() override {
-    if (log_) std::fclose(log_);
+    if (!options.event_log.empty()) log_ = File::open(options.event_log, File::Mode::kWrite);
   }
 
   bool open_display(Frame& frame) override {
@@ -54,7 +53,10 @@ class HeadlessBackend final : public Backend {
   void tone_off() override { log("tone off"); }
 
   void finish(const Frame& frame) override {
-    if (!shot_at_exit_.empty()) write_frame_png(frame, shot_at_exit_);
+    std::string error;
+    if (!shot_at_exit_.empty() && !write_frame_png(frame, shot_at_exit_, &error)) {
+      write_stderr("kaviron: " + error + "\n");
+    }
   }
 
  private:
@@ -64,15 +66,15 @@ class HeadlessBackend final : public Backend {
   }
   void log(const std::string& what) {
     if (!log_) return;
-    std::fprintf(log_, "%lld %s\n", static_cast<long long>(clock_ms_), what.c_str());
-    std::fflush(log_);
+    const std::string line = std::to_string(clock_ms_) + " " + what + "\n";
+    log_->write(line.data(), static_cast<long>(line.size()));
   }
 
   std::string shot_at_exit_;
   ScriptFeeder feeder_;
   const Frame* frame_ = nullptr;
   int64_t clock_ms_ = 0;
-  FILE* log_ = nullptr;
+  std::unique_ptr<File> log_;
 };
 
 }  // namespace
@@ -81,8 +83,14 @@ bool load_key_script(const std::string& path, std::vector<ScriptItem>& items, st
   items.clear();
   if (path.empty()) return true;
   std::vector<uint8_t> bytes;
-  if (!read_whole_file(path, bytes, 1L << 24)) {
-    error = "cannot read key script " + path;
+  bool cut = false;
+  if (!read_whole_file(path, bytes, kLongestKeyScriptBytes, &cut)) {
+    error = "cannot read key script " + printable(path);
+    return false;
+  }
+  if (cut) {
+    error = "key script " + printable(path) + " is longer than " +
+            std::to_string(kLongestKeyScriptBytes) + " bytes";
     return false;
   }
   return parse_key_script(std::string(bytes.begin(), bytes.end()), path, items, error);

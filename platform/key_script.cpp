@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/pc_keys.h"
+#include "platform/printable_text.h"
 
 namespace platform {
 namespace {
@@ -51,7 +52,8 @@ bool parse_key_script(const std::string& text, const std::string& name,
     const std::string verb = line.substr(0, space);
     const std::string arg = space == std::string::npos ? "" : line.substr(space + 1);
     auto fail = [&](const std::string& why) {
-      error = name + ":" + std::to_string(line_number) + ": " + why + ": " + trim_right(whole_line);
+      error = printable(name) + ":" + std::to_string(line_number) + ": " + why + ": " +
+              printable(trim_right(whole_line));
       return false;
     };
     if (verb == "type") {

@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/shutdown_signals.h"
 
 namespace platform {
 namespace {
@@ -102,6 +103,7 @@ bool take_options(int argc, char** argv, Options& options, std::vector<std::stri
 
 bool start(const Options& options, std::string& error) {
   State& s = state();
+  install_shutdown_signals();
   s.program_dir = options.program_dir;
   if (options.memory_budget_bytes >= 0) s.budget = options.memory_budget_bytes;
   s.backend =
@@ -148,6 +150,8 @@ void frame_changed() {
 bool key_waiting(KeyEvent* peeked) {
   State& s = state();
   if (!s.backend) return false;
+  // A request to end the program takes the path of a closed window.
+  if (take_shutdown_request()) throw QuitRequest{0};
   s.backend->present(s.frame);
   return s.backend->key_waiting(peeked);
 }

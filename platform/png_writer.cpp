@@ -3,10 +3,9 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/atomic_file.h"
 
 namespace platform {
 
@@ -17,10 +16,21 @@ const uint8_t kEgaPalette[16][3] = {
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 };
 
-bool write_frame_png(const Frame& frame, const std::string& path) {
-  const std::string temp = path + ".tmp";
-  FILE* out = std::fopen(temp.c_str(), "wb");
-  if (!out) return false;
+namespace {
+
+void write_to_file(png_structp png, png_bytep data, png_size_t length) {
+  auto* file = static_cast<AtomicFile*>(png_get_io_ptr(png));
+  // A failed write is remembered by the file, which then refuses to commit.
+  file->write(data, static_cast<long>(length));
+}
+
+void flush_nothing(png_structp) {}
+
+}  // namespace
+
+bool write_frame_png(const Frame& frame, const std::string& path, std::string* error) {
+  std::unique_ptr<AtomicFile> file = AtomicFile::create(path, error);
+  if (!file) return false;
   // The row buffer exists before the error return point below, so that a
   // libpng error, which jumps back there, skips no constructor or destructor.
   std::vector<png_byte> row(static_cast<size_t>((frame.width + 1) / 2));
@@ -28,11 +38,10 @@ bool write_frame_png(const Frame& frame, const std::string& path) {
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(out);
-    std::remove(temp.c_str());
-    return false;
+    if (error) *error = path + " could not be written";
+    return false;  // the unfinished file goes with its writer
   }
-  png_init_io(png, out);
+  png_set_write_fn(png, file.get(), write_to_file, flush_nothing);
   png_set_IHDR(png, info, frame.width, frame.height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
@@ -52,10 +61,8 @@ bool write_frame_png(const Frame& frame, const std::string& path) {
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  // The last bytes may reach the file only now; a file that is not complete
-  // is not left behind.
-  if (std::fclose(out) != 0 || !replace_file(temp, path)) {
-    std::remove(temp.c_str());
+  if (!file->commit()) {
+    if (error) *error = path + " could not be written";
     return false;
   }
   return true;

@@ -11,6 +11,8 @@ namespace platform {
 // The standard 16-colour EGA palette as 8-bit RGB triples.
 extern const uint8_t kEgaPalette[16][3];
 
-bool write_frame_png(const Frame& frame, const std::string& path);
+// Writes the frame to path as a whole file or not at all; false with a
+// message in *error (when given) when it cannot.
+bool write_frame_png(const Frame& frame, const std::string& path, std::string* error = nullptr);
 
 }  // namespace platform

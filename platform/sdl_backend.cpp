@@ -198,7 +198,10 @@ void SdlBackend::write_shot(const std::string& path) {
 }
 
 void SdlBackend::finish(const Frame& frame) {
-  if (!shot_at_exit_.empty()) write_frame_png(frame, shot_at_exit_);
+  std::string error;
+  if (!shot_at_exit_.empty() && !write_frame_png(frame, shot_at_exit_, &error)) {
+    write_stderr("kaviron: " + error + "\n");
+  }
   tone_.close();
   window_.close();
 }

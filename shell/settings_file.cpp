@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "display/screen_font.h"
+#include "platform/atomic_file.h"
 #include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/printable_text.h"
 #include "platform/program_dirs.h"
 #include "printing/draft_mode.h"
 #include "shell/color_sets.h"
@@ -18,6 +21,12 @@ namespace {
 
 // A settings file is a few lines; anything beyond this is not looked at.
 constexpr long kMaxSettingsFileBytes = 64 * 1024;
+
+// What start-up found. A file that is there but could not be read is never
+// written over: the user's settings in it would be lost to the defaults.
+enum class FileAtStart { kMissing, kRead, kUnreadable };
+FileAtStart g_file_at_start = FileAtStart::kMissing;
+std::string g_read_path;
 
 }  // namespace
 
@@ -49,19 +58,34 @@ void load_settings() {
   Settings settings = gather_settings();
   settings.search_pattern = editor::kDefaultSearchPattern;
   std::vector<uint8_t> contents;
-  if (platform::read_whole_file(platform::kept_file_read_path(kSettingsFileName), contents,
-                                kMaxSettingsFileBytes)) {
+  g_read_path = platform::kept_file_read_path(kSettingsFileName);
+  if (platform::read_whole_file(g_read_path, contents, kMaxSettingsFileBytes)) {
+    g_file_at_start = FileAtStart::kRead;
     settings = read_settings(contents.data(), contents.size(), settings);
+  } else {
+    g_file_at_start =
+        platform::path_exists(g_read_path) ? FileAtStart::kUnreadable : FileAtStart::kMissing;
   }
   apply_settings(settings);
 }
 
 void save_settings() {
+  if (g_file_at_start == FileAtStart::kUnreadable) {
+    platform::write_stderr("kaviron: " + platform::printable(g_read_path) +
+                           " could not be read at start-up, so it was left as it is and the "
+                           "settings of this run were not saved\n");
+    return;
+  }
   const std::string text = write_settings(gather_settings());
   // Written beside the old file and renamed over it; a failure leaves the old
   // file as it was and is not reported.
   platform::write_file_atomic(platform::kept_file_write_path(kSettingsFileName), text.data(),
                               static_cast<long>(text.size()));
+}
+
+void reset_settings_file() {
+  g_file_at_start = FileAtStart::kMissing;
+  g_read_path.clear();
 }
 
 }  // namespace shell

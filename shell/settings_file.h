@@ -12,7 +12,10 @@ constexpr const char* kSettingsFileName = "KAVIRON.INI";
 // reported: a missing file, unknown keys and unusable values are ignored.
 void load_settings();
 // Writes the program's settings to the settings file; silently skipped when
-// it cannot be written.
+// it cannot be written. A file that was there at start-up but could not be
+// read is left as it is, and standard error says so.
 void save_settings();
+
+void reset_settings_file();
 
 }  // namespace shell

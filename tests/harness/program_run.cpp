@@ -61,11 +61,37 @@ int spawn_process(const std::vector<std::string>& args, const std::vector<std::s
   return pid;
 }
 
+bool run_unprivileged(std::vector<std::string>& args, const std::string& dir) {
+  if (::geteuid() != 0) return true;
+  // The user "nobody" on Debian and most other systems.
+  constexpr uid_t kNobody = 65534;
+  const char* const setpriv = "/usr/bin/setpriv";
+  if (::access(setpriv, X_OK) != 0) return false;
+  std::error_code ignored;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ignored);
+       it != std::filesystem::recursive_directory_iterator(); ++it) {
+    if (::lchown(it->path().c_str(), kNobody, kNobody) != 0) return false;
+  }
+  if (::lchown(dir.c_str(), kNobody, kNobody) != 0) return false;
+  // The scratch folders above dir must let that user through.
+  for (std::filesystem::path p = std::filesystem::path(dir).parent_path();
+       p.has_relative_path() && p != std::filesystem::temp_directory_path(); p = p.parent_path()) {
+    std::filesystem::permissions(p, std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add, ignored);
+  }
+  args.insert(args.begin(), {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"});
+  return true;
+}
+
 RunResult run_kaviron(const std::vector<std::string>& args) {
-  const std::string out_path = scratch_dir("last-run") + "stdout";
-  const std::string err_path = out_path.substr(0, out_path.size() - 6) + "stderr";
   std::vector<std::string> words{KAVIRON_BINARY};
   words.insert(words.end(), args.begin(), args.end());
+  return run_command(words);
+}
+
+RunResult run_command(const std::vector<std::string>& words) {
+  const std::string out_path = scratch_dir("last-run") + "stdout";
+  const std::string err_path = out_path.substr(0, out_path.size() - 6) + "stderr";
   RunResult result;
   const pid_t pid = spawn_process(words, nullptr, out_path, err_path);
   if (pid > 0) {

@@ -28,11 +28,19 @@ int spawn_process(const std::vector<std::string>& args, const std::vector<std::s
 // Runs kaviron with the arguments (platform options such as --headless are
 // added by the caller) and waits for it.
 RunResult run_kaviron(const std::vector<std::string>& args);
+// Runs a whole command line (the program first) and waits for it.
+RunResult run_command(const std::vector<std::string>& words);
 
 // Runs kaviron --headless --dir DIR --keys SCRIPT --events LOG [extra...],
 // with the script text written to DIR/script.keys.
 RunResult run_script(const std::string& dir, const std::string& script,
                      const std::vector<std::string>& extra = {});
+
+// For tests where permissions matter: makes args (a command line) run as a
+// user who is not root, giving that user the folder dir. Nothing changes
+// when the tests do not run as root; false when they do and cannot change
+// user.
+bool run_unprivileged(std::vector<std::string>& args, const std::string& dir);
 
 std::string read_text_file(const std::string& path);
 void write_text_file(const std::string& path, const std::string& text);

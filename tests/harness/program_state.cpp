@@ -17,6 +17,7 @@
 #include "shell/fun_and_games.h"
 #include "shell/main_menu.h"
 #include "shell/program_paths.h"
+#include "shell/settings_file.h"
 #include "shell/startup.h"
 #include "toolkit/boxes.h"
 #include "toolkit/color_set.h"
@@ -35,6 +36,7 @@ void reset_program_state() {
   shell::reset_fun_and_games();
   shell::reset_color_sets();
   shell::reset_program_paths();
+  shell::reset_settings_file();
   game::reset_game_level();
   printing::reset_printer_choice();
   printing::reset_draft_mode();

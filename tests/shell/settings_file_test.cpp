@@ -4,6 +4,8 @@
 // real program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -136,15 +138,24 @@ TEST(SettingsRoundTrip, WithoutAFileTheDefaultsAreWritten) {
 }
 
 TEST(SettingsRoundTrip, AFileThatCannotBeWrittenIsSkippedSilently) {
-  // A directory stands where the file would go: it can be neither read nor
-  // replaced, and nothing is left behind.
+  // A read-only folder: the file is read, but cannot be replaced; nothing is
+  // reported and nothing is left behind.
   const auto dir = harness::scratch_dir("settings-unwritable");
-  std::filesystem::create_directory(dir + "KAVIRON.INI");
-  const auto result = harness::run_script(dir, "wait 10\n");
+  const auto data = dir + "data/";
+  std::filesystem::create_directory(data);
+  harness::write_text_file(data + "KAVIRON.INI", "GameLevel=9\r\n");
+  harness::write_text_file(dir + "script.keys", "wait 10\n");
+  std::vector<std::string> command{KAVIRON_BINARY, "--headless", "--dir",
+                                   data,           "--keys",     dir + "script.keys"};
+  if (!harness::run_unprivileged(command, dir)) GTEST_SKIP() << "cannot run as another user";
+  std::filesystem::permissions(
+      data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const auto result = harness::run_command(command);
+  std::filesystem::permissions(data, std::filesystem::perms::owner_all);
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.errors, "");
-  EXPECT_TRUE(std::filesystem::is_directory(dir + "KAVIRON.INI"));
-  EXPECT_FALSE(std::filesystem::exists(dir + "KAVIRON.INI.tmp"));
+  EXPECT_EQ(harness::read_text_file(data + "KAVIRON.INI"), "GameLevel=9\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data), {}), 1);
 }
 
 }  // namespace shell

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The signals that ask a program to end (SIGTERM, SIGINT, SIGHUP, SIGQUIT):
+// the first one makes the next key check end the program by its normal
+// shutdown, so the settings are written, the journal is flushed and the
+// window is closed; a second one, while that shutdown is under way, ends the
+// program at once.
+#pragma once
+
+namespace platform {
+
+void install_shutdown_signals();
+// True once one of the signals has come and the program has not yet been
+// told; telling it is left to the caller, which then ends the program.
+bool take_shutdown_request();
+
+}  // namespace platform
