@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/printable_text.h"
 #include "platform/shutdown_signals.h"
 
 namespace platform {
@@ -52,6 +53,10 @@ bool take_options(int argc, char** argv, Options& options, std::vector<std::stri
   if (argc > 0) program_args.emplace_back(argv[0]);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "-h") {
+      options.show_help = true;
+      continue;
+    }
     if (arg.rfind("--", 0) != 0) {
       program_args.push_back(arg);
       continue;
@@ -65,7 +70,13 @@ bool take_options(int argc, char** argv, Options& options, std::vector<std::stri
       return true;
     };
     std::string text;
-    if (arg == "--headless") {
+    if (arg == "--help") {
+      options.show_help = true;
+    } else if (arg == "--version") {
+      options.show_version = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
+    } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
@@ -94,7 +105,7 @@ bool take_options(int argc, char** argv, Options& options, std::vector<std::stri
         return false;
       }
     } else {
-      error = "unknown option " + arg;
+      error = "unknown option " + printable(arg) + " (kaviron --help lists the options)";
       return false;
     }
   }
@@ -210,11 +221,15 @@ const std::string& program_dir_option() {
 }
 
 std::string installed_data_dir() {
-#ifdef KAVIRON_DATA_DIR
-  return KAVIRON_DATA_DIR;
-#else
-  return "/usr/local/share/kaviron/";
-#endif
+  // An installation keeps its data in share/kaviron beside the bin folder,
+  // wherever the tree was installed or unpacked.
+  const std::string exe = executable_path();
+  const size_t slash = exe.find_last_of('/');
+  if (slash == std::string::npos) return {};
+  std::string dir = exe.substr(0, slash);
+  const size_t parent = dir.find_last_of('/');
+  dir = parent == std::string::npos ? "." : dir.substr(0, parent);
+  return dir + "/" + KAVIRON_DATA_SUBDIR + "/";
 }
 
 std::string executable_path() {

@@ -52,6 +52,9 @@ struct QuitRequest {
 // Options of the platform layer ("--" arguments), taken off the command line
 // before the program looks at its own arguments.
 struct Options {
+  bool show_help = false;     // --help or -h: the usage text, then the program ends
+  bool show_version = false;  // --version
+  bool verbose = false;       // notes on standard error (no sound device, a reduced scale)
   bool headless = false;
   bool fullscreen = false;
   int scale = 0;  // 0: the largest whole factor that fits the desktop
@@ -103,7 +106,8 @@ void set_memory_budget(long bytes);
 
 // The folder given by --dir, or empty.
 const std::string& program_dir_option();
-// The directory the build or installation keeps the data files in.
+// The directory an installation keeps the data files in: share/kaviron
+// beside the folder of the executable, with a trailing slash.
 std::string installed_data_dir();
 // The full path of the running executable.
 std::string executable_path();

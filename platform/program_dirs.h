@@ -15,12 +15,17 @@ extern std::string program_dir;
 // program_dir + "FONTS/" when that directory exists, else program_dir.
 extern std::string fonts_dir;
 
+// Set when program_dir is an installation's data directory: the files the
+// program keeps then always live in the user's configuration directory.
+extern bool program_dir_installed;
+
 // The path a file the program keeps is read from: the user's configuration
-// directory when program_dir cannot be written and the file is there, else
-// program_dir.
+// directory for an installed copy, or when program_dir cannot be written
+// and the file is there; else program_dir.
 std::string kept_file_read_path(const std::string& name);
-// The path it is written to: program_dir when that can be written, else the
-// user's configuration directory (created on demand).
+// The path it is written to: the user's configuration directory (created on
+// demand) for an installed copy or when program_dir cannot be written; else
+// program_dir.
 std::string kept_file_write_path(const std::string& name);
 
 void reset_program_dirs();

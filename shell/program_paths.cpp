@@ -45,13 +45,18 @@ std::string resolve_program_path(const std::string& first_word) {
 void set_program_dirs(const std::string& path) {
   std::string& program_dir = platform::program_dir;
   std::string& fonts_dir = platform::fonts_dir;
+  platform::program_dir_installed = false;
   const std::string& chosen = platform::program_dir_option();
   if (!chosen.empty()) {
     program_dir = chosen;
   } else {
     program_dir = directory_of(path);
-    if (!holds_data_files(program_dir) && holds_data_files(platform::installed_data_dir())) {
+    // An installation's share directory serves even before it holds every
+    // data file, so that an installed copy never keeps its files beside the
+    // program itself.
+    if (!holds_data_files(program_dir) && platform::is_directory(platform::installed_data_dir())) {
       program_dir = platform::installed_data_dir();
+      platform::program_dir_installed = true;
     }
   }
   fonts_dir = program_dir + "FONTS";
