@@ -3,6 +3,7 @@
 # Set-up, build, run and test on a Debian machine.
 #   ./dev.sh run    install what is missing, build, start Keyboard Kaviron in a window
 #   ./dev.sh test   install what is missing, build, run every test (also under the sanitizers)
+#   ./dev.sh test ARGS...   only the normal build's ctest, with these ctest arguments
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -81,6 +82,11 @@ case "${1:-run}" in
   test)
     install_missing
     build build -DKAVIRON_TESTS=ON
+    shift || true
+    if [ $# -gt 0 ]; then
+      (cd build && ctest --output-on-failure --no-tests=error -j "$jobs" "$@")
+      exit
+    fi
     (cd build && ctest --output-on-failure --no-tests=error -j "$jobs")
     release_builds
     fuzz

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
@@ -18,6 +20,34 @@ TEST(StartupSwitches, WhichCommandsPrintsTwoLinesBeforeAnyGraphics) {
   const auto result = run_kaviron({"__WhichCommands"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.output, "__WhichCommands\n__WhenCompiled\n");
+}
+
+TEST(StartupSwitches, HelpAndVersionAnswerWithoutADisplay) {
+  // No --headless, and the tests have no display: both end before one is opened.
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    const char* output_starts;
+    const char* errors_hold;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, "Usage: kaviron [OPTION]...", ""},
+      {{"-h"}, 0, "Usage: kaviron [OPTION]...", ""},
+      {{"/EGA", "--help"}, 0, "Usage: kaviron [OPTION]...", ""},
+      {{"--version"}, 0, "Keyboard Kaviron 1.5\n", ""},
+      {{"--colour"}, 2, "", "unknown option --colour (kaviron --help lists the options)"},
+  };
+  for (const Case& c : cases) {
+    const auto result = run_kaviron(c.args);
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.args[0];
+    EXPECT_EQ(result.output.rfind(c.output_starts, 0), 0u) << c.args[0] << ": " << result.output;
+    EXPECT_NE(result.errors.find(c.errors_hold), std::string::npos) << result.errors;
+  }
+  const std::string help = run_kaviron({"--help"}).output;
+  for (const char* word : {"--fullscreen", "--scale", "--dir", "--headless", "--keys", "--shot",
+                           "--events", "--memory", "/EGA", "/AT", "KAVIRON.INI", "key script"}) {
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+  }
 }
 
 TEST(StartupSwitches, TheFirstOfTheTwoSwitchesWins) {
