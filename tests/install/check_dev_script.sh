@@ -10,7 +10,8 @@ trap 'rm -rf "$scratch"' EXIT
 git clone --quiet "$source" "$scratch/clone" || exit 1
 cd "$scratch/clone" || exit 1
 failed=0
-version=$(./dev.sh run --version 2>"$scratch/run.log") || { cat "$scratch/run.log"; exit 1; }
+./dev.sh run --version >"$scratch/run.log" 2>&1 || { tail -20 "$scratch/run.log"; exit 1; }
+version=$(tail -1 "$scratch/run.log")
 case "$version" in
   "Keyboard Kaviron "*) ;;
   *) echo "FAIL: ./dev.sh run --version printed: $version"; failed=1 ;;
