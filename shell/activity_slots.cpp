@@ -8,6 +8,8 @@ namespace shell {
 toolkit::MenuHandler lesson_handler(int lesson) {
   switch (lesson) {
     case 1:
+    case 2:
+    case 3:
       // The main menu is drawn again after a lesson, which clears the screen.
       return [lesson] {
         lessons::run_lesson(lesson);
