@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/activity_slots.h"
 
+#include "game/letter_invaders.h"
 #include "lessons/lesson_runner.h"
 
 namespace shell {
@@ -26,7 +27,7 @@ toolkit::MenuHandler editor_handler() {
   return {};
 }
 toolkit::MenuHandler game_handler() {
-  return {};
+  return game::play_letter_invaders;
 }
 HelpViewer help_viewer() {
   return {};
