@@ -13,6 +13,10 @@ constexpr int16_t kDefaultGameLevel = 3;
 // 1 (slowest) to 10 (fastest).
 extern int16_t game_level;
 
+// The milliseconds a falling letter waits after every second pixel row at
+// a level from 1 to 10: none at level 10.
+int delay_for_level(int level);
+
 void reset_game_level();
 
 }  // namespace game

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "lessons/lesson1_alphabet.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "display/kit.h"
@@ -9,6 +8,7 @@
 #include "lessons/alphabet_table.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
+#include "lessons/lesson_text.h"
 #include "lessons/typing_drill.h"
 #include "toolkit/key_input.h"
 
@@ -62,20 +62,10 @@ void show_title() {
 }
 
 // "For example,   is NOT on the "B" key." with the letter Bet between two
-// apostrophes in the gap. The gap of three spaces is narrower than the
-// Hebrew in the small font, so it is widened to the Hebrew's width and the
-// rest of the line moves right by what it took.
+// apostrophes in the gap, at the normal size.
 void write_example_line(int y) {
-  static const char kBefore[] = "For example,";
-  static const char kAfter[] = "is NOT on the \"B\" key.";
-  static const char kBet[] = "wcw";
   hebrew::set_text_scale(0);
-  const int space = kit::textwidth(" ");
-  const int gap = std::max(3 * space, hebrew::key_text_width(kBet) + 2 * space);
-  const int before = kit::textwidth(kBefore);
-  kit::outtextxy(0, y, kBefore);
-  hebrew::draw_key_text_at(before + gap - space, y, kBet);
-  kit::outtextxy(before + gap, y, kAfter);
+  write_line_with_hebrew(y, {"For example,", "wcw", "is NOT on the \"B\" key."});
   hebrew::set_text_scale(2);
 }
 

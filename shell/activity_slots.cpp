@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/activity_slots.h"
 
+#include "game/letter_invaders.h"
 #include "lessons/lesson_runner.h"
 
 namespace shell {
@@ -8,6 +9,8 @@ namespace shell {
 toolkit::MenuHandler lesson_handler(int lesson) {
   switch (lesson) {
     case 1:
+    case 2:
+    case 3:
       // The main menu is drawn again after a lesson, which clears the screen.
       return [lesson] {
         lessons::run_lesson(lesson);
@@ -24,7 +27,7 @@ toolkit::MenuHandler editor_handler() {
   return {};
 }
 toolkit::MenuHandler game_handler() {
-  return {};
+  return game::play_letter_invaders;
 }
 HelpViewer help_viewer() {
   return {};

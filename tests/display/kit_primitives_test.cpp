@@ -205,6 +205,28 @@ TEST(KitImages, ImagesPastTheScreenEdgeAreCutNotWrapped) {
   EXPECT_EQ(screen.pixel(10, 20), 0);
 }
 
+TEST(KitRowCopy, RowsMoveDownBottomFirstAndStopAtTheScreenEdge) {
+  HeadlessScreen screen;
+  // Three rows of distinct colours in a block, and a pixel beside it.
+  for (int y = 10; y <= 12; ++y) {
+    for (int x = 16; x <= 23; ++x) kit::putpixel(x, y, y - 9);
+  }
+  kit::putpixel(24, 11, 9);
+  kit::copy_rows_down(16, 10, 23, 12);
+  EXPECT_EQ(screen.pixel(16, 10), 1) << "the top row keeps its pixels";
+  EXPECT_EQ(screen.pixel(20, 11), 1);
+  EXPECT_EQ(screen.pixel(20, 12), 2);
+  EXPECT_EQ(screen.pixel(23, 13), 3) << "copied before it was overwritten";
+  EXPECT_EQ(screen.pixel(24, 11), 9) << "columns beside the block stay";
+  EXPECT_EQ(screen.pixel(24, 12), 0);
+  // At the bottom the last row falls off the screen; nothing is written past it.
+  kit::setfillstyle(kit::kSolidFill, 5);
+  kit::bar(0, 477, 639, 479);
+  kit::copy_rows_down(0, 470, 639, 479);
+  EXPECT_EQ(count_color(screen, 0, 478, 639, 479, 5), 2 * 640);
+  EXPECT_EQ(count_color(screen, 0, 477, 639, 477, 0), 640) << "the blank row 476 moved in";
+}
+
 TEST(KitBackground, SetBkColorChangesWhatIndexZeroShows) {
   HeadlessScreen screen;
   kit::setbkcolor(4);

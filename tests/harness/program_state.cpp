@@ -6,6 +6,7 @@
 #include "display/text_draw.h"
 #include "editor/search_pattern.h"
 #include "game/game_level.h"
+#include "game/letter_invaders.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/on_screen_keyboard.h"
@@ -38,6 +39,7 @@ void reset_program_state() {
   shell::reset_program_paths();
   shell::reset_settings_file();
   game::reset_game_level();
+  game::reset_letter_invaders();
   printing::reset_printer_choice();
   printing::reset_draft_mode();
   editor::reset_search_pattern();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Golden screens of the lessons: a letter of lesson 1 with its chain of
-// pronunciation parts, and a drill line with error marks.
+// pronunciation parts, a drill line with error marks, and lesson 2's rest
+// positions with the letters of the keys off the home row hidden.
 #include <gtest/gtest.h>
 
 #include "lessons/lesson_runner.h"
@@ -18,6 +19,18 @@ TEST(LessonGoldens, ZayinInTheAlphabeticalPass) {
                shot + "\nkey Esc\ntype 8\nkey Enter\n");
   EXPECT_EQ(result.exit_code, 0) << "Esc leaves the lesson for the menu, whose Exit ends";
   EXPECT_EQ(harness::compare_with_golden(shot, "lesson1_zayin"), "");
+}
+
+TEST(LessonGoldens, Lesson2RestPositionsOverTheHomeKeys) {
+  // Past the title, lesson 2 from the menu, its first screen, the hands and
+  // their animation.
+  const std::string dir = harness::scratch_dir("golden-lesson2");
+  const std::string shot = dir + "rest.png";
+  const auto result = harness::run_script(
+      dir, "key Enter\ntype 2\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 100\nshot " + shot +
+               "\nkey Esc\ntype 8\nkey Enter\n");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(harness::compare_with_golden(shot, "lesson2_rest_positions"), "");
 }
 
 TEST(LessonGoldens, ADrillLineWithErrorMarksAndTheCursor) {

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "game/letter_drop.h"
+
+#include "display/kit.h"
+#include "toolkit/clock.h"
+#include "toolkit/key_input.h"
+
+namespace game {
+
+void drop_letter_block(int x1, int y1, int x2, int y2, int& steps, int delay_ms) {
+  if (x1 >= x2 || y1 >= y2) return;
+  const int left = x1 / 8 * 8, right = (x2 + 7) / 8 * 8 + 7;
+  const int rows = y2 - y1 + 1;
+  // The block's top row is blank, so the path behind the letter stays blank.
+  while (steps > 0) {
+    --steps;
+    kit::copy_rows_down(left, y2 - rows + 1, right, y2);
+    ++y2;
+    if (toolkit::key_available()) return;
+    if (steps % 2 != 0 && delay_ms > 0) toolkit::delay_ms(delay_ms);
+  }
+}
+
+}  // namespace game

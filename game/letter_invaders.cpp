@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "game/letter_invaders.h"
+
+#include <string>
+
+#include "display/keyboard_map.h"
+#include "display/kit.h"
+#include "display/text_draw.h"
+#include "game/game_colors.h"
+#include "game/game_level.h"
+#include "game/letter_columns.h"
+#include "game/letter_drop.h"
+#include "game/points_panel.h"
+#include "lessons/lesson_random.h"
+#include "lessons/speaker_tone.h"
+#include "toolkit/clock.h"
+#include "toolkit/key_input.h"
+#include "toolkit/prompt.h"
+
+namespace game {
+namespace {
+
+constexpr int kLitLetterColor = 14;
+constexpr int kMissHz = 120;
+constexpr int kMissBeepMs = 120;
+constexpr int kLandingToneMs = 100;
+constexpr int kLandingTones = 50;
+constexpr int kLevelField = 3;  // two digits
+
+int g_last_letter = -1;
+int32_t g_score = 0;
+
+// The rising tones of the landings, one for each letter a column already holds.
+struct LandingTones {
+  int hz[kLandingTones] = {};
+  LandingTones() {
+    double f = 150.0;
+    for (int& tone : hz) {
+      tone = static_cast<int>(f);
+      f *= 1.2;
+    }
+  }
+};
+
+// Esc ends the game instead of unwinding past it, whoever started it.
+class EscUnwindOff {
+ public:
+  EscUnwindOff() : saved_(toolkit::esc_unwind_enabled) { toolkit::esc_unwind_enabled = false; }
+  ~EscUnwindOff() { toolkit::esc_unwind_enabled = saved_; }
+  EscUnwindOff(const EscUnwindOff&) = delete;
+  EscUnwindOff& operator=(const EscUnwindOff&) = delete;
+
+ private:
+  bool saved_;
+};
+
+// Asks the level; false when the answer gives none from 1 to 10. An answer
+// that starts with a digit becomes the level even then, so the next question
+// offers it again.
+bool ask_level(toolkit::ScreenRestore& restore) {
+  char answer[kLevelField] = {};
+  const std::string level = std::to_string(game_level).substr(0, kLevelField - 1);
+  level.copy(answer, kLevelField - 1);
+  restore = toolkit::prompt_answer("Difficulty level (1 to 10): ", answer, kLevelField);
+  if (answer[0] < '0' || answer[0] > '9') return false;
+  int number = 0;
+  for (const char* p = answer; *p >= '0' && *p <= '9'; ++p) number = number * 10 + (*p - '0');
+  game_level = static_cast<int16_t>(number);
+  return game_level >= kLowestGameLevel && game_level <= kHighestGameLevel;
+}
+
+// The board as one game leaves it: the columns, their landed letters and
+// the measures of a letter.
+struct Board {
+  LetterColumns columns;
+  int landed[kLetterCount] = {};
+  int letter_height = 0;
+  int capacity = 0;  // letters a column holds
+};
+
+void draw_board(Board& board) {
+  hebrew::set_text_scale(1);
+  hebrew::set_text_colors(game_letter_color(), 0);
+  board.letter_height = hebrew::text_height();
+  board.capacity = kit::getmaxy() / (board.letter_height - 5);
+  kit::cleardevice();
+  board.columns = lay_out_columns();
+  kit::settextstyle(kit::kSmallFont, 0, kit::ega_mode() ? 6 : 7);
+  kit::settextjustify(kit::kCenterText, kit::kTopText);
+  hebrew::set_text_scale(0);
+  const int panel_bottom = 32 + 4 * kit::textheight("w") + hebrew::text_height();
+  draw_points_panel(0, 32, board.columns.right[kLetterCount] - 5, panel_bottom);
+  hebrew::set_text_scale(1);
+  hebrew::set_text_colors(game_letter_color(), 0);
+}
+
+enum class Fall { kHit, kLanded, kEsc };
+
+// One letter falls from the top of its column onto the letters already
+// there. Every key typed meanwhile is a shot: the letter's key scores a tenth
+// of the rows still to fall, any other key costs as much.
+Fall drop_letter(Board& board, int k) {
+  const LetterColumns& c = board.columns;
+  const int h = board.letter_height;
+  int pos = 0;
+  int remaining = kit::getmaxy() - (board.landed[k] + 1) * (h - 5);
+  while (remaining > 0) {
+    const int before = remaining;
+    drop_letter_block(c.right[k + 1] + 1, pos, c.right[k] - 8, pos + h, remaining,
+                      delay_for_level(game_level));
+    pos += before - remaining;
+    if (remaining <= 0) break;
+    if (!toolkit::key_available()) continue;
+    const uint8_t key = toolkit::get_key().character;
+    if (keymap::display_code_of(key) == keymap::kAleph + k) {
+      g_score += remaining / 10;
+      show_points(g_score);
+      kit::setfillstyle(kit::kSolidFill, 0);
+      kit::bar(c.right[k + 1] + 1, pos, c.right[k], pos + h);
+      return Fall::kHit;
+    }
+    if (key == toolkit::kEsc) return Fall::kEsc;
+    g_score -= remaining / 10;
+    show_points(g_score);
+    lessons::SpeakerTone beep(kMissHz);
+    toolkit::pause_for_key(kMissBeepMs);
+  }
+  return Fall::kLanded;
+}
+
+// Turns until a column is full or the player presses Esc.
+void play(Board& board) {
+  const LandingTones tones;
+  lessons::seed_random(static_cast<uint32_t>(toolkit::clock_ticks()));
+  for (;;) {
+    const int k = random_letter();
+    // A final form has no column: the turn passes.
+    if (is_final_form(k)) continue;
+    hebrew::set_text_colors(kLitLetterColor, 0);
+    draw_column_letter(board.columns, k);
+    const Fall fall = drop_letter(board, k);
+    if (fall == Fall::kEsc) return;
+    if (fall == Fall::kLanded) {
+      lessons::SpeakerTone tone(tones.hz[board.landed[k]]);
+      toolkit::delay_ms(kLandingToneMs);
+      ++board.landed[k];
+    }
+    hebrew::set_text_colors(game_letter_color(), 0);
+    draw_column_letter(board.columns, k);
+    if (board.landed[k] >= board.capacity) return;
+  }
+}
+
+void show_game_over() {
+  kit::settextstyle(kit::kDefaultFont, 0, 0);
+  kit::settextjustify(kit::kLeftText, kit::kTopText);
+  char answer[1] = {};
+  toolkit::prompt_answer("Game Over! ", answer, 1);
+  kit::cleardevice();
+  hebrew::set_text_scale(0);
+}
+
+}  // namespace
+
+int random_letter() {
+  int k = 0;
+  do {
+    k = lessons::next_random() * kLetterCount / 32768;
+  } while (k == g_last_letter);
+  g_last_letter = k;
+  return k;
+}
+
+int32_t game_score() {
+  return g_score;
+}
+
+toolkit::MenuResult play_letter_invaders() {
+  const EscUnwindOff esc_ends_the_game;
+  toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
+  if (!ask_level(restore)) {
+    return restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
+                                                      : toolkit::MenuResult::kStay;
+  }
+  g_score = 0;
+  Board board;
+  draw_board(board);
+  play(board);
+  show_game_over();
+  return toolkit::MenuResult::kRedraw;
+}
+
+void reset_letter_invaders() {
+  g_last_letter = -1;
+  g_score = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The points panel left of the letters: a rounded box with the Hebrew word
+// for points, the score and "Points".
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// Draws the panel in the current kit text style (centred) and remembers
+// where the score stands.
+void draw_points_panel(int x1, int y1, int x2, int y2);
+// Writes the score, with its sign when it is negative, over the last one.
+void show_points(int32_t score);
+
+}  // namespace game
