@@ -20,6 +20,17 @@ constexpr uint8_t kKaphSofitSheva = 183, kKaphSofitQamats = 184;
 constexpr uint8_t kShevaMark = 164, kQamatsMark = 156, kHolamMark = 168;
 constexpr uint8_t kNoMark = 0x20, kDageshAlone = 1;
 
+// The precomposed letters: a letter with the mark that its glyph carries.
+struct Precomposed {
+  uint8_t code;
+  char32_t letter, mark;
+};
+constexpr Precomposed kPrecomposed[] = {{kLamedHolam, kLamed, kHolam},
+                                        {kShinRightDot, kShin, kShinDot},
+                                        {kShinLeftDot, kShin, kSinDot},
+                                        {kKaphSofitSheva, kKaphSofit, kSheva},
+                                        {kKaphSofitQamats, kKaphSofit, kQamats}};
+
 bool is_letter_code(uint8_t code) {
   return (code >= kFirstLetterCode && code <= kLastLetterCode) ||
          (code >= kLamedHolam && code <= kKaphSofitQamats);
@@ -83,27 +94,12 @@ int hold_cluster(char32_t base, std::u32string& marks, DocumentLine& line) {
 // The letter and points of a display code and its vowel-row byte, in
 // canonical order; returns 1 if the byte held no mark that could be written.
 int write_letter(uint8_t code, uint8_t byte, std::string& out) {
-  char32_t letter = 0;
+  char32_t letter = kAleph + (code - kFirstLetterCode);
   std::u32string marks;
-  switch (code) {
-    case kLamedHolam:
-      letter = kLamed, marks = {kHolam};
-      break;
-    case kShinRightDot:
-      letter = kShin, marks = {kShinDot};
-      break;
-    case kShinLeftDot:
-      letter = kShin, marks = {kSinDot};
-      break;
-    case kKaphSofitSheva:
-      letter = kKaphSofit, marks = {kSheva};
-      break;
-    case kKaphSofitQamats:
-      letter = kKaphSofit, marks = {kQamats};
-      break;
-    default:
-      letter = kAleph + (code - kFirstLetterCode);
-      break;
+  for (const Precomposed& p : kPrecomposed) {
+    if (p.code != code) continue;
+    letter = p.letter;
+    marks.push_back(p.mark);
   }
   int unknown = 0;
   if (byte == kDageshAlone) {
