@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "tools/kav_text/document_source.h"
 #include "tools/kav_text/help_source.h"
@@ -41,8 +42,9 @@ bool convert(const std::string& source_path, const std::string& out_dir) {
   for (const std::string& message : messages.list) std::fprintf(stderr, "%s\n", message.c_str());
   if (!ok) return false;
   const std::string out_path = out_dir + "/" + name;
-  if (!platform::write_file_atomic(out_path, file.data(), static_cast<long>(file.size()))) {
-    std::fprintf(stderr, "kav_text: cannot write %s\n", out_path.c_str());
+  std::string error;
+  if (!platform::write_file_atomic(out_path, file.data(), static_cast<long>(file.size()), &error)) {
+    std::fprintf(stderr, "kav_text: cannot write %s: %s\n", out_path.c_str(), error.c_str());
     return false;
   }
   return true;
