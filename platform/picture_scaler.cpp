@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "platform/png_writer.h"
 
@@ -38,6 +39,104 @@ void stretch_row(const uint8_t* source, int width, const int* column_end,
   }
 }
 
+// Mixes two colours of byte-wide channels (any 32-bit pixel format):
+// weight256 parts in 256 of b.
+uint32_t blend(uint32_t a, uint32_t b, uint32_t weight256) {
+  const uint32_t rb =
+      (((a & 0x00FF00FFu) * (256 - weight256) + (b & 0x00FF00FFu) * weight256) >> 8) & 0x00FF00FFu;
+  const uint32_t ag =
+      ((((a >> 8) & 0x00FF00FFu) * (256 - weight256) + ((b >> 8) & 0x00FF00FFu) * weight256) >> 8) &
+      0x00FF00FFu;
+  return rb | (ag << 8);
+}
+
+// Where output row y of a picture `out` rows high takes its colour from,
+// when `screen` rows are spread over it (out > screen): the screen rows that
+// the output row's footprint covers, and how much of it lies in the lower
+// one. The footprint is less than a screen row high, so it covers one screen
+// row (a pure row) or two (the one mixed row where they meet); each screen
+// row thereby gets the same total height, out / screen picture rows, and
+// strokes keep their thickness.
+struct RowSource {
+  int upper = 0;
+  int lower = 0;
+  uint32_t weight256 = 0;  // parts in 256 of the lower row
+};
+RowSource sharp_row_source(int y, int screen, int out) {
+  // In units of 1 / out of a screen row, output row y spans
+  // [y * screen, (y + 1) * screen) and screen row r spans [r * out, (r + 1) * out).
+  const int64_t start = static_cast<int64_t>(y) * screen;
+  const int64_t end = start + screen;
+  RowSource source;
+  source.upper = static_cast<int>(start / out);
+  const int64_t boundary = (static_cast<int64_t>(source.upper) + 1) * out;
+  source.lower = source.upper;
+  if (end > boundary && source.upper + 1 < screen) {
+    source.lower = source.upper + 1;
+    source.weight256 = static_cast<uint32_t>((end - boundary) * 256 / screen);
+  }
+  return source;
+}
+
+// One screen row as picture colours, `picture_width` wide.
+void draw_row(const uint8_t* source, int width, int whole_factor, const int* column_end,
+              const uint32_t colours[16], uint32_t* row) {
+  switch (whole_factor) {
+    case 1:
+      widen_row<1>(source, width, colours, row);
+      break;
+    case 2:
+      widen_row<2>(source, width, colours, row);
+      break;
+    case 3:
+      widen_row<3>(source, width, colours, row);
+      break;
+    case 4:
+      widen_row<4>(source, width, colours, row);
+      break;
+    default:
+      stretch_row(source, width, column_end, colours, row);
+      break;
+  }
+}
+
+// A picture taller than the screen by no whole factor (the EGA screen in a
+// 4:3 window): pure rows, and each row that straddles two screen rows mixed
+// from both by how much of it each covers.
+PictureRows draw_sharp_rows(const Frame& frame, int first_row, int last_row,
+                            const uint32_t colours[16], int picture_width, int picture_height,
+                            uint32_t* picture, int pitch_bytes, int whole_factor,
+                            const int* column_end) {
+  std::vector<uint32_t> upper(static_cast<size_t>(picture_width));
+  std::vector<uint32_t> lower(static_cast<size_t>(picture_width));
+  auto* bytes = reinterpret_cast<uint8_t*>(picture);
+  PictureRows written{picture_height, 0};
+  int drawn_upper = -1, drawn_lower = -1;
+  for (int y = 0; y < picture_height; ++y) {
+    const RowSource src = sharp_row_source(y, frame.height, picture_height);
+    if (src.lower < first_row || src.upper > last_row) continue;
+    if (written.count == 0) written.first = y;
+    written.count = y - written.first + 1;
+    auto* row = reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(y) * pitch_bytes);
+    if (src.upper != drawn_upper) {
+      draw_row(frame.pixels + src.upper * frame.width, frame.width, whole_factor, column_end,
+               colours, upper.data());
+      drawn_upper = src.upper;
+    }
+    if (src.weight256 == 0) {
+      std::memcpy(row, upper.data(), static_cast<size_t>(picture_width) * sizeof(uint32_t));
+      continue;
+    }
+    if (src.lower != drawn_lower) {
+      draw_row(frame.pixels + src.lower * frame.width, frame.width, whole_factor, column_end,
+               colours, lower.data());
+      drawn_lower = src.lower;
+    }
+    for (int x = 0; x < picture_width; ++x) row[x] = blend(upper[x], lower[x], src.weight256);
+  }
+  return written;
+}
+
 }  // namespace
 
 void argb_colours(uint8_t background, uint32_t colours[16]) {
@@ -62,30 +161,17 @@ PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
     column_end[x] = first_picture_line(x + 1, frame.width, picture_width);
   }
   const int whole_factor = picture_width % frame.width == 0 ? picture_width / frame.width : 0;
+  if (picture_height > frame.height && picture_height % frame.height != 0) {
+    return draw_sharp_rows(frame, first_row, last_row, colours, picture_width, picture_height,
+                           picture, pitch_bytes, whole_factor, column_end);
+  }
   auto* bytes = reinterpret_cast<uint8_t*>(picture);
   for (int y = first_row; y <= last_row; ++y) {
     const int top = first_picture_line(y, frame.height, picture_height);
     const int bottom = first_picture_line(y + 1, frame.height, picture_height);
     if (top == bottom) continue;  // a picture smaller than the screen skips some rows
     auto* row = reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(top) * pitch_bytes);
-    const uint8_t* source = frame.pixels + y * frame.width;
-    switch (whole_factor) {
-      case 1:
-        widen_row<1>(source, frame.width, colours, row);
-        break;
-      case 2:
-        widen_row<2>(source, frame.width, colours, row);
-        break;
-      case 3:
-        widen_row<3>(source, frame.width, colours, row);
-        break;
-      case 4:
-        widen_row<4>(source, frame.width, colours, row);
-        break;
-      default:
-        stretch_row(source, frame.width, column_end, colours, row);
-        break;
-    }
+    draw_row(frame.pixels + y * frame.width, frame.width, whole_factor, column_end, colours, row);
     // The other picture rows of this screen row are copies of the first.
     for (int copy = top + 1; copy < bottom; ++copy) {
       std::memcpy(bytes + static_cast<ptrdiff_t>(copy) * pitch_bytes, row,

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Draws rows of the indexed screen into a 32-bit picture, scaled
-// nearest-neighbour to any size: each screen pixel becomes a block of
-// picture pixels. The 350 rows of the EGA screen are spread over the same
-// picture height as the 480 rows of VGA, so both keep a monitor's shape.
+// Draws rows of the indexed screen into a 32-bit picture scaled to any size.
+// Each screen pixel becomes a block of picture pixels (nearest-neighbour).
+// The 350 rows of the EGA screen are spread over the same picture height as
+// the 480 rows of VGA, so both keep a monitor's shape; since that height is
+// no whole multiple of 350, each picture row shows the screen row it lies in,
+// and only a picture row that straddles two screen rows is a mix of both by
+// how much of it each covers: every screen row gets the same height, and
+// strokes stay sharp and even (instead of rows of uneven height).
 #pragma once
 
 #include <cstdint>

@@ -64,42 +64,70 @@ TEST(PictureScaler, WholeFactorMakesBlocksOfEachPixel) {
   EXPECT_EQ(picture.at(40, 22), kBlack);
 }
 
-TEST(PictureScaler, EgaRowsSpreadOverTheWholePictureHeight) {
-  Frame frame;
-  frame.height = platform::kEgaHeight;
-  for (int y = 0; y < frame.height; ++y) frame.pixels[y * 640] = static_cast<uint8_t>(y % 16);
-  Picture picture(640, 480);
-  const auto rows = picture.draw(frame, 0, 349);
-  EXPECT_EQ(rows.count, 480);
-  // Every picture row shows some screen row, in order, none skipped.
-  int previous = -1;
-  uint32_t colours[16];
-  platform::argb_colours(0, colours);
-  for (int p = 0; p < 480; ++p) {
-    const int shown = p * 350 / 480;
-    ASSERT_EQ(picture.at(0, p), colours[shown % 16]) << "picture row " << p;
-    EXPECT_LE(shown - previous, 1);
-    previous = shown;
+// How much of each screen row a picture column shows, in picture rows: a
+// pure row counts whole, a mixed row by its share of white and black.
+std::vector<double> row_heights(const Picture& picture, const Frame& frame) {
+  std::vector<double> heights(static_cast<size_t>(frame.height), 0.0);
+  int screen_row = 0;
+  for (int p = 0; p < picture.height; ++p) {
+    const uint32_t pixel = picture.at(0, p);
+    const double white = (pixel & 0xFF) / 255.0;  // the share of the white screen row
+    const bool row_is_white = screen_row % 2 == 0;
+    const double own = row_is_white ? white : 1 - white;
+    if (own >= 0.999) {
+      heights[static_cast<size_t>(screen_row)] += 1;
+      continue;
+    }
+    // A mixed row: the rest belongs to the next screen row.
+    heights[static_cast<size_t>(screen_row)] += own;
+    if (screen_row + 1 < frame.height) heights[static_cast<size_t>(screen_row) + 1] += 1 - own;
+    ++screen_row;
   }
-  EXPECT_EQ(previous, 349) << "the last screen row reaches the bottom";
+  return heights;
 }
 
-TEST(PictureScaler, APartialUpdateWritesOnlyTheRowsOfItsScreenRows) {
+TEST(PictureScaler, EgaRowsOfAStripedScreenAreEvenAtEveryScale) {
+  // Rows alternately white and black: each must come out equally high.
+  Frame frame;
+  frame.height = platform::kEgaHeight;
+  for (int y = 0; y < frame.height; y += 2) frame.pixels[y * 640] = 15;
+  for (const int scale : {1, 2, 3, 4}) {
+    Picture picture(640 * scale, 480 * scale);
+    const auto rows = picture.draw(frame, 0, 349);
+    EXPECT_EQ(rows.first, 0);
+    EXPECT_EQ(rows.count, 480 * scale);
+    const std::vector<double> heights = row_heights(picture, frame);
+    const double expected = 480.0 * scale / 350;
+    for (int y = 0; y < frame.height; ++y) {
+      ASSERT_NEAR(heights[static_cast<size_t>(y)], expected, 0.02)
+          << "screen row " << y << " at scale " << scale;
+    }
+    // The picture's top and bottom rows show the screen's first and last rows.
+    EXPECT_EQ(picture.at(0, 0), kWhite);
+    EXPECT_EQ(picture.at(0, 480 * scale - 1), kBlack);
+  }
+}
+
+TEST(PictureScaler, APartialUpdateWritesOnlyThePictureRowsItsScreenRowsTouch) {
   Frame frame;
   frame.height = platform::kEgaHeight;
   frame.pixels[100 * 640 + 5] = 15;
+  frame.pixels[101 * 640 + 5] = 15;
   Picture picture(1280, 960);
   const auto rows = picture.draw(frame, 100, 101);
-  // Screen rows 100 and 101 of 350 cover picture rows ceil(100 * 960 / 350)
-  // up to, not including, ceil(102 * 960 / 350).
-  EXPECT_EQ(rows.first, 275);
-  EXPECT_EQ(rows.count, 280 - 275);
+  // Screen rows 100 and 101 lie in picture rows 100 * 960 / 350 = 274.3 up
+  // to 102 * 960 / 350 = 279.8: rows 274 (mixed with row 99) to 279 (mixed
+  // with row 102).
+  EXPECT_EQ(rows.first, 274);
+  EXPECT_EQ(rows.count, 6);
   for (int y = 0; y < 960; ++y) {
     const bool inside = y >= rows.first && y < rows.first + rows.count;
     EXPECT_EQ(picture.at(0, y) != kUntouched, inside) << "picture row " << y;
   }
-  EXPECT_EQ(picture.at(10, 275), kWhite);
-  EXPECT_EQ(picture.at(12, 275), kBlack);
+  EXPECT_EQ(picture.at(10, 276), kWhite);
+  EXPECT_EQ(picture.at(12, 276), kBlack);
+  EXPECT_NE(picture.at(10, 274), kWhite);  // the mixed rows at the edges
+  EXPECT_NE(picture.at(10, 279), kWhite);
 }
 
 TEST(PictureScaler, APictureSmallerThanTheScreenIsFilledWithEveryOtherPixel) {
