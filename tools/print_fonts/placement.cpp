@@ -144,7 +144,9 @@ Placement Placer::dagesh(const Dots& letter, const Dots& dot, int body) const {
       if (!clear(letter, x, y, dot.width, dot.height)) continue;
       const double dx = (x + dot.width / 2.0 - mid_x) / r_.x_dpi;
       const double dy = (y + dot.height / 2.0 - mid_y) / r_.y_dpi;
-      const double distance = std::hypot(dx, dy);
+      // Beside a letter with no room inside (a Vav, a slanting Nun) the dot
+      // goes to its left, as a shuruk does.
+      const double distance = std::hypot(dx, dy) + (dx > 0 ? dx : 0);
       if (distance < best_distance) {
         best_distance = distance;
         best = {x, y};
