@@ -46,7 +46,7 @@ bool DefinitionReader::finish() {
   if (carriage_return_) add('\r');
   carriage_return_ = false;
   if (!piece_.empty()) take_piece();
-  return all_known_;
+  return all_taken_;
 }
 
 void DefinitionReader::add(char c) {
@@ -67,7 +67,7 @@ void DefinitionReader::take_piece() {
   const int slot = command_slot(name);
   if (slot < 0) {
     report_print_error(kUnknownName, name);
-    all_known_ = false;
+    all_taken_ = false;
     return;
   }
   const size_t open = equals + 1;
@@ -80,7 +80,7 @@ void DefinitionReader::take_piece() {
     // Cutting it would send the printer half a command: the line is refused
     // and the slot keeps what it had.
     show_print_message("Command \"" + name + "\" in .ESC file is longer than 15 bytes ");
-    all_known_ = false;
+    all_taken_ = false;
     return;
   }
   if (!text.empty() && text[0] == 'e') text[0] = kEscape;

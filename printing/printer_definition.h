@@ -41,7 +41,7 @@ class DefinitionReader {
   std::string piece_;
   bool carriage_return_ = false;  // a CR waits to see whether LF follows
   bool ended_ = false;
-  bool all_known_ = true;
+  bool all_taken_ = true;
 };
 
 }  // namespace printing
