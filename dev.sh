@@ -42,32 +42,55 @@ release_builds() {
   echo "release builds with g++ and clang++ done"
 }
 
-# Each reader of outside files is fuzzed for a while from its seed corpus.
+# One fuzzer for a while from its seed corpus; its verdict goes to
+# build-fuzz/NAME.result.
+fuzz_one() {  # fuzz_one FUZZER SECONDS
+  local fuzzer=$1 seconds=$2
+  local name; name=$(basename "$fuzzer" _fuzz)
+  local corpus; corpus=$(mktemp -d)
+  cp tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
+  # A reader whose files are large says so in tests/fuzz/NAME.flags (-max_len=...).
+  local flags=()
+  [ -f tests/fuzz/"$name".flags ] && read -r -a flags <tests/fuzz/"$name".flags
+  if "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "${flags[@]}" \
+      -artifact_prefix=build-fuzz/"$name"- "$corpus" >build-fuzz/"$name".log 2>&1; then
+    echo "fuzz $name: no fault in ${seconds}s" >build-fuzz/"$name".result
+  else
+    echo "FAULT" >build-fuzz/"$name".result
+  fi
+  rm -rf "$corpus"
+}
+
+# Every reader of outside files is fuzzed, several fuzzers at a time.
 fuzz() {
   build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DKAVIRON_FUZZ=ON -DKAVIRON_TESTS=OFF \
     -DKAVIRON_BENCH=OFF
-  local seconds=${KAVIRON_FUZZ_SECONDS:-20} failed=0 count=0
+  local seconds=${KAVIRON_FUZZ_SECONDS:-20} failed=0 count=0 running=0
+  rm -f build-fuzz/*.result
   for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
     [ -x "$fuzzer" ] || continue
     count=$((count + 1))
+    fuzz_one "$fuzzer" "$seconds" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+  done
+  wait
+  if [ "$count" -eq 0 ]; then
+    echo "fuzz: no fuzzer was built"; return 1
+  fi
+  for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
+    [ -x "$fuzzer" ] || continue
     local name; name=$(basename "$fuzzer" _fuzz)
-    local corpus; corpus=$(mktemp -d)
-    cp tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
-    # A reader whose files are large says so in tests/fuzz/NAME.flags (-max_len=...).
-    local flags=()
-    [ -f tests/fuzz/"$name".flags ] && read -r -a flags <tests/fuzz/"$name".flags
-    if "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "${flags[@]}" \
-        -artifact_prefix=build-fuzz/"$name"- "$corpus" >build-fuzz/"$name".log 2>&1; then
-      echo "fuzz $name: no fault in ${seconds}s"
+    if grep -q "no fault" build-fuzz/"$name".result 2>/dev/null; then
+      cat build-fuzz/"$name".result
     else
       echo "fuzz $name: FAULT (see build-fuzz/$name.log)"; tail -30 build-fuzz/"$name".log
       failed=1
     fi
-    rm -rf "$corpus"
   done
-  if [ "$count" -eq 0 ]; then
-    echo "fuzz: no fuzzer was built"; return 1
-  fi
   echo "$count fuzzers done"
   return $failed
 }
