@@ -5,6 +5,7 @@
 #include "display/screen_font.h"
 #include "display/text_draw.h"
 #include "editor/search_pattern.h"
+#include "editor/text_buffer.h"
 #include "game/game_level.h"
 #include "game/letter_invaders.h"
 #include "lessons/lesson_random.h"
@@ -43,6 +44,8 @@ void reset_program_state() {
   printing::reset_printer_choice();
   printing::reset_draft_mode();
   editor::reset_search_pattern();
+  // Its line records go back to the platform's memory budget.
+  editor::reset_text_buffer();
   lessons::reset_on_screen_keyboard();
   lessons::reset_lesson_screen();
   lessons::reset_lesson_random();
