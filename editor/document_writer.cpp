@@ -6,8 +6,8 @@
 
 #include "editor/document_file.h"
 #include "editor/document_format.h"
-#include "editor/text_buffer.h"
 #include "editor/notice.h"
+#include "editor/text_buffer.h"
 #include "platform/atomic_file.h"
 #include "platform/directory.h"
 #include "platform/files.h"
