@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -139,14 +140,14 @@ inline void fill_buffer(const std::vector<LineSpec>& lines) {
     ASSERT_NE(line, nullptr);
     const std::vector<uint8_t> codes = codes_of(spec.keys);
     ASSERT_LE(codes.size(), size_t{kMaxLineLength});
-    std::memcpy(line->text, codes.data(), codes.size());
+    std::copy(codes.begin(), codes.end(), line->text);
     line->length = static_cast<int16_t>(codes.size());
     line->text[line->length] = spec.hard ? kHardLineEnd : kSoftLineEnd;
     line->text[line->length + 1] = 0;
     std::memset(line->vowels, kNoMark, codes.size());
     if (!spec.vowels.empty()) {
       ASSERT_EQ(spec.vowels.size(), codes.size());
-      std::memcpy(line->vowels, spec.vowels.data(), codes.size());
+      std::copy(spec.vowels.begin(), spec.vowels.end(), line->vowels);
     }
     line->vowels[codes.size()] = 0;
     line->vowel_length = line->length;

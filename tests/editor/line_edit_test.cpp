@@ -159,6 +159,20 @@ TEST(LineEdit, DelJoinsTheNextLineOrTheWordsOfItThatFit) {
   EXPECT_EQ(describe_buffer(), first + "ab|s / abcabc ab|s") << "no leading word fits";
 }
 
+TEST(LineEdit, DelAtTheEndOfTheBottomRowJoinsTheLineBelowTheView) {
+  BufferScreen screen;
+  std::vector<LineSpec> lines;
+  for (int i = 1; i <= 10; ++i) lines.push_back({"ab" + std::to_string(i)});
+  fill_buffer(lines);
+  go_to(8, 3);
+  editor::delete_char();
+  EXPECT_EQ(describe_line(editor::line_at(8)), "ab8ab9|s");
+  EXPECT_EQ(describe_line(editor::line_at(9)), "ab10|s");
+  EXPECT_EQ(describe_cursor(), "8:3");
+  expect_invariants();
+  expect_in_step("join below the view");
+}
+
 TEST(LineEdit, DelInsideALineAndOnTheLastLine) {
   BufferScreen screen;
   fill_buffer({{"abcab"}});

@@ -127,6 +127,24 @@ TEST(WordWrap, TypingPastTheWidth) {
   }
 }
 
+TEST(WordWrap, OnTheBottomRowTheViewFollowsTheWord) {
+  for (const bool hard : {false, true}) {
+    BufferScreen screen;
+    std::vector<LineSpec> lines(7, LineSpec{"ab"});
+    lines.push_back({kFull, hard});
+    lines.push_back({"bbb"});
+    fill_buffer(lines);
+    go_to(8, kEnd);
+    editor::insert_char(editor_test::codes_of("c")[0], editor::kNoMark);
+    EXPECT_EQ(editor_test::describe_line(editor::line_at(8)), kWordsTrimmed + "|s");
+    EXPECT_EQ(editor_test::describe_line(editor::line_at(9)), hard ? "abc|h" : "abc bbb|s");
+    EXPECT_EQ(describe_cursor(), "9:3");
+    EXPECT_EQ(editor::cursor_row, 8);
+    expect_invariants();
+    expect_in_step(hard ? "hard line at the bottom" : "soft line at the bottom");
+  }
+}
+
 TEST(WordWrap, PracticeNeverWraps) {
   BufferScreen screen;
   fill_buffer({{kFull}});
