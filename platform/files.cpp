@@ -46,6 +46,10 @@ int device_error_for(int os_error, bool writing) {
   }
 }
 
+bool retry_device_error(int os_error, bool writing, const std::string& path) {
+  return retry_after(os_error, writing, path);
+}
+
 bool path_exists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;

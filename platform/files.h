@@ -31,6 +31,9 @@ void set_device_error_handler(DeviceErrorHandler handler);
 // The device error an operating-system error number stands for, or -1 when the
 // user cannot fix it at the device (a missing file, a full disk).
 int device_error_for(int os_error, bool writing);
+// Asks the installed handler about os_error when it is a device error the
+// user can fix; true to retry the operation.
+bool retry_device_error(int os_error, bool writing, const std::string& path);
 
 bool path_exists(const std::string& path);      // a file or a directory
 bool is_regular_file(const std::string& path);  // not a folder, device, pipe or link

@@ -4,7 +4,10 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
+#include "editor/file_chooser.h"
+#include "editor/file_commands.h"
 #include "editor/search_pattern.h"
+#include "editor/text_buffer.h"
 #include "game/game_level.h"
 #include "game/letter_invaders.h"
 #include "lessons/lesson_random.h"
@@ -42,7 +45,11 @@ void reset_program_state() {
   game::reset_letter_invaders();
   printing::reset_printer_choice();
   printing::reset_draft_mode();
+  editor::reset_file_commands();
+  editor::reset_file_chooser();
   editor::reset_search_pattern();
+  // Its line records go back to the platform's memory budget.
+  editor::reset_text_buffer();
   lessons::reset_on_screen_keyboard();
   lessons::reset_lesson_screen();
   lessons::reset_lesson_random();

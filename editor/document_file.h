@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Loading a document file into the buffer and storing the buffer in one.
+#pragma once
+
+#include <string>
+
+namespace editor {
+
+// Loads the file into the buffer (the caller draws the screen again). On
+// failure the buffer holds what it held before.
+bool read_document(const std::string& path);
+// Stores the buffer in the file document_name, keeping the file it replaces
+// as NAME.BAK. On failure buffer_modified stays as it was.
+bool write_document();
+
+// The backup name of a document file: its extension, if any, replaced by
+// ".BAK" ("notes.v2/LETTER" gives "notes.v2/LETTER.BAK").
+std::string backup_name_of(const std::string& path);
+
+}  // namespace editor

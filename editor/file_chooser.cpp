@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "editor/file_chooser.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "editor/name_pattern.h"
+#include "editor/notice.h"
+#include "editor/search_pattern.h"
+#include "editor/text_buffer.h"
+#include "platform/directory.h"
+#include "toolkit/menu.h"
+#include "toolkit/prompt.h"
+
+namespace editor {
+
+char file_pattern[kPatternBytes] = "";
+
+namespace {
+
+std::string upper_case(std::string name) {
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return name;
+}
+
+// Names in alphabetical order, letters compared in either case.
+bool name_before(const std::string& a, const std::string& b) {
+  const std::string ua = upper_case(a), ub = upper_case(b);
+  return ua != ub ? ua < ub : a < b;
+}
+
+std::vector<std::string> matching_files(const std::string& dir, const std::string& pattern) {
+  std::vector<std::string> names;
+  if (!platform::list_files(dir, names)) return {};
+  std::erase_if(names, [&](const std::string& name) { return !name_matches(pattern, name); });
+  std::sort(names.begin(), names.end(), name_before);
+  if (names.size() > kMaxListedFiles) names.resize(kMaxListedFiles);
+  return names;
+}
+
+// Picks one name; "" after Esc.
+std::string pick_name(const std::vector<std::string>& names, toolkit::ScreenRestore& restore) {
+  if (names.size() == 1) return names[0];
+  std::vector<toolkit::MenuItem> items;
+  for (const std::string& name : names) items.push_back({.english = name.c_str()});
+  const toolkit::MenuChoice choice = toolkit::run_menu(items, 0, toolkit::SaveMode::kAlways);
+  restore |= choice.restore;
+  return choice.escaped() ? "" : names[static_cast<size_t>(choice.item)];
+}
+
+}  // namespace
+
+std::string choose_file(const std::string& start, toolkit::ScreenRestore& restore) {
+  const bool from_setting = start.empty();
+  const std::string& offered = from_setting ? search_pattern : start;
+  const size_t kept = std::min(offered.size(), size_t{kPatternBytes - 1});
+  std::memcpy(file_pattern, offered.data(), kept);
+  file_pattern[kept] = 0;
+
+  restore |= toolkit::prompt_answer("file name(s): ", file_pattern, kPatternBytes);
+  const std::string pattern = file_pattern;
+  if (pattern.empty()) return "";
+  // Everything up to the last "/" is the directory; the rest is matched.
+  const size_t slash = pattern.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
+  const std::string name_part = pattern.substr(dir.size());
+
+  const std::vector<std::string> names = matching_files(dir, name_part);
+  if (names.empty()) {
+    restore |= tell("No files found. OK? ");
+    return "";
+  }
+  const std::string name = pick_name(names, restore);
+  if (name.empty()) return "";
+  const std::string path = dir + name;
+  if (static_cast<int>(path.size()) > kMaxPathLength) {
+    restore |= tell("File name too long. OK? ");
+    return "";
+  }
+  if (from_setting) search_pattern = pattern;
+  return path;
+}
+
+void reset_file_chooser() {
+  file_pattern[0] = 0;
+}
+
+}  // namespace editor

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "editor/file_commands.h"
+
+#include <cstring>
+#include <string>
+
+#include "editor/document_file.h"
+#include "editor/file_chooser.h"
+#include "editor/text_buffer.h"
+#include "platform/directory.h"
+#include "platform/files.h"
+#include "toolkit/prompt.h"
+
+namespace editor {
+
+bool text_redraw_pending = false;
+
+namespace {
+
+using toolkit::MenuResult;
+using toolkit::ScreenRestore;
+
+constexpr int kYesAnswerLength = 2;
+constexpr int kPathBytes = kMaxPathLength + 1;
+
+// A command that did not do its work stays in the menu, which is drawn
+// again when a dialog could not put back the screen under it.
+MenuResult stay(ScreenRestore restore) {
+  return restore == ScreenRestore::kFailed ? MenuResult::kRedraw : MenuResult::kStay;
+}
+
+// A path to offer as an editable answer; one too long for the field is not
+// offered, rather than offered cut short.
+void offer_path(char* answer, const std::string& path) {
+  answer[0] = 0;
+  if (static_cast<int>(path.size()) <= kMaxPathLength) {
+    std::memcpy(answer, path.c_str(), path.size() + 1);
+  }
+}
+
+// The save question of Open and New. False when it was answered with Esc,
+// which ends the command.
+bool save_question(ScreenRestore& restore) {
+  if (!buffer_modified) return true;
+  const std::string question = document_name.empty()
+                                   ? std::string("Save current buffer? (Esc to cancel) ")
+                                   : "Save " + document_name + "? (Esc to cancel) ";
+  char answer[kYesAnswerLength] = "Y";
+  restore |= toolkit::prompt_answer(question.c_str(), answer, kYesAnswerLength);
+  if (answer[0] == 0) return false;
+  if ((answer[0] == 'Y' || answer[0] == 'y') && save_command() == MenuResult::kRedraw) {
+    restore = ScreenRestore::kFailed;
+  }
+  return true;
+}
+
+}  // namespace
+
+MenuResult open_command() {
+  ScreenRestore restore = ScreenRestore::kRestored;
+  if (!save_question(restore)) return stay(restore);
+  const std::string path = choose_file("", restore);
+  if (!path.empty() && read_document(path)) {
+    text_redraw_pending = true;
+    return MenuResult::kClose;
+  }
+  return stay(restore);
+}
+
+MenuResult new_command() {
+  ScreenRestore restore = ScreenRestore::kRestored;
+  if (!save_question(restore)) return stay(restore);
+  clear_buffer(true);
+  text_redraw_pending = true;
+  return MenuResult::kClose;
+}
+
+MenuResult save_command() {
+  ScreenRestore restore = ScreenRestore::kRestored;
+  if (document_name.empty()) {
+    char answer[kPathBytes] = "";
+    restore |= toolkit::prompt_answer("Save file name: ", answer, kPathBytes);
+    document_name = answer;
+    if (!document_name.empty() && platform::path_exists(document_name) &&
+        !toolkit::ask_yes_no("File already exists. Overwrite? ")) {
+      document_name.clear();
+      return stay(restore);
+    }
+  }
+  if (!document_name.empty() && write_document()) return MenuResult::kClose;
+  return stay(restore);
+}
+
+MenuResult save_as_command() {
+  ScreenRestore restore = ScreenRestore::kRestored;
+  const std::string remembered = document_name;
+  char answer[kPathBytes];
+  offer_path(answer, document_name);
+  restore |= toolkit::prompt_answer("Enter file name: ", answer, kPathBytes);
+  if (answer[0] == 0) {
+    document_name = remembered;
+    return stay(restore);
+  }
+  document_name = answer;
+  if (platform::path_exists(document_name) &&
+      !toolkit::ask_yes_no("File already exists. Overwrite?")) {
+    document_name = remembered;
+    return stay(restore);
+  }
+  if (write_document()) return MenuResult::kClose;
+  document_name = remembered;
+  return stay(restore);
+}
+
+MenuResult change_directory_command() {
+  char answer[kPathBytes];
+  offer_path(answer, platform::current_directory());
+  toolkit::prompt_answer("Enter directory name: ", answer, kPathBytes);
+  // Linux paths have no drive letter: the whole answer is the path.
+  if (answer[0] != 0 && answer[0] != ' ' && !platform::change_directory(answer)) {
+    const std::string note = std::string("Cannot change to \"") + answer + "\" ";
+    toolkit::show_note(note.c_str());
+  }
+  return MenuResult::kClose;
+}
+
+void reset_file_commands() {
+  text_redraw_pending = false;
+}
+
+}  // namespace editor

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The File menu's items: labels, Hebrew labels with their vowel rows, and
+// the commands.
+#include "editor/file_menu.h"
+
+#include <cstdint>
+
+#include "editor/file_commands.h"
+
+namespace editor {
+namespace {
+
+using toolkit::MenuResult;
+
+// Shin with the right dot, which no key types.
+constexpr uint8_t kShinRightDot = 181;
+
+const toolkit::MenuItem kItems[] = {
+    {.english = "Open", .hebrew = "p,hjv", .vowel_row = "\xA5\xA6 \x9C", .handler = open_command},
+    {.english = "New",
+     .hebrew = "ec. jsa",
+     .vowel_row = "\xA8\xA2  \x9C\x9C",
+     .precomposed = {{6, kShinRightDot}},
+     .handler = new_command},
+    {.english = "Save",
+     .hebrew = "anhrv",
+     .vowel_row = "\xA4\xA6 \x9C",
+     .precomposed = {{0, kShinRightDot}},
+     .handler = save_command},
+    {.english = "Save as...",
+     .hebrew = "anhrv cao///",
+     .vowel_row = "\xA4\xA6 \x9C  \xA5\xA0",
+     .precomposed = {{0, kShinRightDot}, {7, kShinRightDot}},
+     .handler = save_as_command},
+    {.english = "Change directory",
+     .hebrew = "abuh njhmv",
+     .vowel_row = "\xA6\x01\x01  \xA4\xA6 \x9C",
+     .precomposed = {{0, kShinRightDot}},
+     .handler = change_directory_command},
+    {.english = "Previous menu", .hebrew = ",prhy euso", .vowel_row = "\x9F\xA4\xA6    \xA8\xA0"},
+};
+
+}  // namespace
+
+MenuResult file_menu() {
+  const toolkit::MenuChoice choice =
+      toolkit::run_menu(kItems, 0, toolkit::SaveMode::kWhenMemoryAllows);
+  if (!choice.escaped()) return MenuResult::kClose;
+  return choice.restore == toolkit::ScreenRestore::kFailed ? MenuResult::kRedraw
+                                                           : MenuResult::kStay;
+}
+
+}  // namespace editor

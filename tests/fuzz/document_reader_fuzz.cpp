@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Document files of any bytes read without fault into lines that keep the
+// buffer's rules, and the lines read are written and read back unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "display/text_draw.h"
+#include "editor/document_format.h"
+#include "editor/text_buffer.h"
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+void check_line(const editor::TextLine& line) {
+  const uint8_t end = editor::line_end_of(line);
+  check(end == editor::kSoftLineEnd || end == editor::kHardLineEnd);
+  check(line.length >= 0 && line.length <= editor::length_limit_for(end));
+  check(line.vowel_length == line.length);
+  check(line.text[line.length + 1] == 0 && line.vowels[line.vowel_length] == 0);
+  for (int i = 0; i < line.length; ++i) {
+    check(line.text[i] != 0 && line.text[i] != 10 && line.text[i] != 13);
+    check(line.vowels[i] != 0);
+  }
+  check(line.width == hebrew::display_text_width(line.text));
+}
+
+std::vector<editor::TextLine> parse(const uint8_t* data, size_t size) {
+  std::vector<editor::TextLine> lines;
+  editor::DocumentParser parser(data, size);
+  editor::TextLine line;
+  while (lines.size() < editor::kMaxFileLines && parser.next_entry(line)) lines.push_back(line);
+  return lines;
+}
+
+bool same(const editor::TextLine& a, const editor::TextLine& b) {
+  if (a.length != b.length || a.vowel_length != b.vowel_length || a.width != b.width) return false;
+  for (int i = 0; i <= a.length + 1; ++i) {
+    if (a.text[i] != b.text[i]) return false;
+  }
+  for (int i = 0; i <= a.vowel_length; ++i) {
+    if (a.vowels[i] != b.vowels[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<editor::TextLine> lines = parse(data, size);
+  for (const editor::TextLine& line : lines) check_line(line);
+  if (lines.empty()) return 0;
+
+  // The buffer as the reader fills it, written out and read again.
+  editor::line_count = static_cast<int>(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = &lines[i];
+  const std::vector<uint8_t> bytes = editor::encode_document();
+  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = nullptr;
+  editor::line_count = 0;
+
+  const std::vector<editor::TextLine> again = parse(bytes.data(), bytes.size());
+  check(again.size() == lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) check(same(lines[i], again[i]));
+  return 0;
+}
