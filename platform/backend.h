@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/printer_device.h"
 
 namespace platform {
 
@@ -27,7 +28,18 @@ class Backend {
   virtual void tone_off() = 0;
   // Called once when the program ends normally.
   virtual void finish(const Frame& frame) = 0;
+  // Headless only, for tests: the scripted stand-in printer of the script
+  // file at path (platform/scripted_printer.h), and the event log. A backend
+  // that drives a real machine has neither.
+  virtual std::unique_ptr<PrinterDevice> open_scripted_printer(const std::string& path) {
+    (void)path;
+    return nullptr;
+  }
+  virtual void log_event(const std::string& what) { (void)what; }
 };
+
+// The backend that is running, or null.
+Backend* active_backend();
 
 std::unique_ptr<Backend> make_headless_backend(const Options& options, std::string& error);
 std::unique_ptr<Backend> make_sdl_backend(const Options& options, std::string& error);

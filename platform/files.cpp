@@ -30,6 +30,10 @@ void set_device_error_handler(DeviceErrorHandler handler) {
   g_device_error_handler = handler;
 }
 
+bool ask_device_error_handler(int device_error, const std::string& path, bool character_device) {
+  return g_device_error_handler && g_device_error_handler(device_error, path, character_device);
+}
+
 int device_error_for(int os_error, bool writing) {
   switch (os_error) {
     case EROFS:

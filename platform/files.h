@@ -28,6 +28,9 @@ enum DeviceError : int {
 using DeviceErrorHandler = bool (*)(int device_error, const std::string& path,
                                     bool character_device);
 void set_device_error_handler(DeviceErrorHandler handler);
+// Asks the installed handler about a device error (false when none is
+// installed): the printer channel's serial lines report theirs here.
+bool ask_device_error_handler(int device_error, const std::string& path, bool character_device);
 // The device error an operating-system error number stands for, or -1 when the
 // user cannot fix it at the device (a missing file, a full disk).
 int device_error_for(int os_error, bool writing);

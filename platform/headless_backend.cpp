@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/png_writer.h"
 #include "platform/printable_text.h"
+#include "platform/scripted_printer.h"
 #include "platform/script_feeder.h"
 
 namespace platform {
@@ -51,6 +52,11 @@ class HeadlessBackend final : public Backend {
 
   void tone_on(int frequency_hz) override { log("tone " + std::to_string(frequency_hz)); }
   void tone_off() override { log("tone off"); }
+
+  std::unique_ptr<PrinterDevice> open_scripted_printer(const std::string& path) override {
+    return open_scripted_printer_file(path);
+  }
+  void log_event(const std::string& what) override { log(what); }
 
   void finish(const Frame& frame) override {
     std::string error;

@@ -128,6 +128,10 @@ void stop() {
   s.backend.reset();
 }
 
+Backend* active_backend() {
+  return state().backend.get();
+}
+
 void reset() {
   State& s = state();
   s.backend.reset();

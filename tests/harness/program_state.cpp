@@ -17,6 +17,7 @@
 #include "platform/program_dirs.h"
 #include "printing/draft_mode.h"
 #include "printing/printer_choice.h"
+#include "printing/printer_port.h"
 #include "shell/color_sets.h"
 #include "shell/fun_and_games.h"
 #include "shell/main_menu.h"
@@ -43,6 +44,7 @@ void reset_program_state() {
   shell::reset_settings_file();
   game::reset_game_level();
   game::reset_letter_invaders();
+  printing::reset_printer_port();
   printing::reset_printer_choice();
   printing::reset_draft_mode();
   editor::reset_file_commands();

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/printer_device.h"
+
+#include "platform/backend.h"
+
+namespace platform {
+
+uint8_t status_from_parallel_register(int status_register) {
+  // Bits 7 to 3 are the status lines; the register reads "not busy" as the
+  // status byte does, but acknowledge and error as their low lines.
+  return static_cast<uint8_t>((status_register & 0xF8) ^ (kPrinterAcknowledge | kPrinterIoError));
+}
+
+uint8_t status_from_usb_port_status(int port_status) {
+  uint8_t status = kPrinterNotBusy;
+  if (port_status & 0x20) status |= kPrinterPaperOut;
+  if (port_status & 0x10) status |= kPrinterSelected;
+  if ((port_status & 0x08) == 0) status |= kPrinterIoError;
+  return status;
+}
+
+bool is_plain_queue_name(const std::string& name) {
+  if (name.empty() || name.size() > 127) return false;
+  for (const char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_' || c == '.';
+    if (!plain) return false;
+  }
+  return true;
+}
+
+std::unique_ptr<PrinterDevice> open_printer_device(const PrinterDestination& destination,
+                                                   PrinterLine line,
+                                                   const std::string& port_name) {
+  using Kind = PrinterDestination::Kind;
+  switch (destination.kind) {
+    case Kind::kDevice:
+      return open_device_printer(destination.target, line, port_name);
+    case Kind::kFile:
+      return open_file_printer(destination.target);
+    case Kind::kQueue:
+      return open_queue_printer(destination.target);
+    case Kind::kScript:
+      if (Backend* backend = active_backend()) {
+        return backend->open_scripted_printer(destination.target);
+      }
+      return nullptr;
+  }
+  return nullptr;
+}
+
+uint8_t probe_printer_status(const PrinterDestination& destination) {
+  return destination.kind == PrinterDestination::Kind::kDevice
+             ? probe_device_status(destination.target)
+             : kPrinterReady;
+}
+
+}  // namespace platform
