@@ -59,7 +59,10 @@ uint8_t device_status(int fd, unsigned major) {
 class DevicePrinter final : public PrinterDevice {
  public:
   DevicePrinter(int fd, unsigned major, PrinterLine line, std::string port_name)
-      : fd_(fd), major_(major), tty_(::isatty(fd) == 1), line_(line),
+      : fd_(fd),
+        major_(major),
+        tty_(::isatty(fd) == 1),
+        line_(line),
         port_name_(std::move(port_name)) {
     if (tty_) {
       termios settings{};

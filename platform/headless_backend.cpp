@@ -10,8 +10,8 @@
 #include "platform/files.h"
 #include "platform/png_writer.h"
 #include "platform/printable_text.h"
-#include "platform/scripted_printer.h"
 #include "platform/script_feeder.h"
+#include "platform/scripted_printer.h"
 
 namespace platform {
 namespace {

@@ -88,8 +88,7 @@ class QueuePrinter final : public PrinterDevice {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int failed =
-        ::posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
+    const int failed = ::posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(fds[0]);
@@ -124,7 +123,8 @@ class QueuePrinter final : public PrinterDevice {
     sigaddset(&pipe_signal, SIGPIPE);
     ::pthread_sigmask(SIG_BLOCK, &pipe_signal, &old_mask);
     while (result.taken < count) {
-      const ssize_t put = ::write(fd_, bytes + result.taken, static_cast<size_t>(count - result.taken));
+      const ssize_t put =
+          ::write(fd_, bytes + result.taken, static_cast<size_t>(count - result.taken));
       if (put > 0) {
         result.taken += put;
         continue;

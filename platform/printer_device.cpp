@@ -30,8 +30,7 @@ bool is_plain_queue_name(const std::string& name) {
 }
 
 std::unique_ptr<PrinterDevice> open_printer_device(const PrinterDestination& destination,
-                                                   PrinterLine line,
-                                                   const std::string& port_name) {
+                                                   PrinterLine line, const std::string& port_name) {
   using Kind = PrinterDestination::Kind;
   switch (destination.kind) {
     case Kind::kDevice:

@@ -74,8 +74,7 @@ class PrinterDevice {
 // Opens the destination for a job on a port named port_name ("LPT1"), or
 // null when it cannot be opened.
 std::unique_ptr<PrinterDevice> open_printer_device(const PrinterDestination& destination,
-                                                   PrinterLine line,
-                                                   const std::string& port_name);
+                                                   PrinterLine line, const std::string& port_name);
 
 // The status of a destination that no job holds open: a device is asked,
 // a file or a queue is always ready, a device that cannot be opened is off

@@ -122,8 +122,8 @@ bool parse_printer_script(const std::string& text, const std::string& name, Prin
     phase.status = static_cast<uint8_t>(status);
     if (ok && words.size() == 4 && words[1] == "for" && (words[3] == "ms" || words[3] == "bytes")) {
       ok = parse_number(words[2], kLongestPhase, phase.amount) && phase.amount > 0;
-      phase.until = words[3] == "ms" ? PrinterPhase::Until::kMilliseconds
-                                     : PrinterPhase::Until::kBytes;
+      phase.until =
+          words[3] == "ms" ? PrinterPhase::Until::kMilliseconds : PrinterPhase::Until::kBytes;
     } else if (words.size() != 1) {
       ok = false;
     }

@@ -15,8 +15,8 @@
 
 namespace printing {
 
-constexpr const char* kPortNames[kPrinterPortCount] = {"LPT1:", "LPT2:", "LPT3:", "LPT4:",
-                                                       "COM1:", "COM2:", "COM3:", "COM4:"};
+constexpr const char* kPortNames[kPrinterPortCount] = {
+    "LPT1:", "LPT2:", "LPT3:", "LPT4:", "COM1:", "COM2:", "COM3:", "COM4:"};
 constexpr int kFirstSerialPort = 4;
 inline bool is_serial_port(int port) {
   return port >= kFirstSerialPort;

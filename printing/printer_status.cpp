@@ -62,7 +62,8 @@ bool printer_error_prompt(uint8_t status) {
     }
   }
   printer_prompt_shown = true;
-  if (toolkit::show_retry_message(printer_error_message(status)) == toolkit::MessageAnswer::kEnter) {
+  if (toolkit::show_retry_message(printer_error_message(status)) ==
+      toolkit::MessageAnswer::kEnter) {
     return true;
   }
   initialise_printer(printer_port);
