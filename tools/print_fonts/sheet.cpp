@@ -13,7 +13,6 @@ namespace printfont {
 
 namespace {
 
-constexpr uint8_t kWhite[3] = {255, 255, 255};
 constexpr uint8_t kInk[3] = {0, 0, 0};
 constexpr uint8_t kBox[3] = {225, 225, 225};
 constexpr uint8_t kBaseline[3] = {120, 160, 255};
