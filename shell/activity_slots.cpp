@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/activity_slots.h"
 
+#include "editor/help_viewer.h"
 #include "game/letter_invaders.h"
 #include "lessons/lesson_runner.h"
 
@@ -30,7 +31,7 @@ toolkit::MenuHandler game_handler() {
   return game::play_letter_invaders;
 }
 HelpViewer help_viewer() {
-  return {};
+  return editor::show_help;
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "display/text_draw.h"
 #include "editor/file_chooser.h"
 #include "editor/file_commands.h"
+#include "editor/help_viewer.h"
 #include "editor/search_pattern.h"
 #include "editor/text_buffer.h"
 #include "game/game_level.h"
@@ -50,6 +51,7 @@ void reset_program_state() {
   editor::reset_file_commands();
   editor::reset_file_chooser();
   editor::reset_search_pattern();
+  editor::reset_help_viewer();
   // Its line records go back to the platform's memory budget.
   editor::reset_text_buffer();
   lessons::reset_on_screen_keyboard();

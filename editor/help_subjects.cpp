@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The menu of help subjects of the editor's menu.
+#include <iterator>
+
+#include "editor/help_line.h"
+#include "editor/help_viewer.h"
+#include "toolkit/menu.h"
+#include "toolkit/prompt.h"
+
+namespace editor {
+namespace {
+
+// Shin with the left dot.
+constexpr uint8_t kShinLeftDot = 182;
+// A typed subject and its terminator.
+constexpr int kSubjectBytes = 20;
+constexpr int kTypedSubjectItem = 4;
+
+struct Subject {
+  toolkit::MenuItem item;
+  const char* subject;  // the topic it opens; null: typed in
+};
+
+const Subject kSubjects[] = {
+    {{.english = "Text Editing", .hebrew = "grhf, f,c", .vowel_row = "\xAE\xA6 \x9E  \xA5\x9C"},
+     "Text Editing"},
+    {{.english = "Adding Vowels", .hebrew = "beus", .vowel_row = "\xA6\x01\x01"}, "Adding Vowels"},
+    {{.english = "Printing", .hebrew = "vspxv", .vowel_row = "\x9E\xA4\x9D\x9C"}, "Print menu"},
+    {{.english = "File menu", .hebrew = "ecmho", .vowel_row = "\xA4\x9C\xA6"}, "File menu"},
+    {{.english = "Others...",
+      .hebrew = "buat tjr",
+      .vowel_row = " \xA8\xA0  \x9E\xA0",
+      .precomposed = {{2, kShinLeftDot}}},
+     nullptr},
+};
+constexpr int kSubjectCount = static_cast<int>(std::size(kSubjects));
+
+int g_last_item = 0;
+char g_typed_subject[kSubjectBytes] = {};
+
+}  // namespace
+
+toolkit::MenuResult help_subjects_menu() {
+  toolkit::MenuItem items[kSubjectCount];
+  for (int i = 0; i < kSubjectCount; ++i) items[i] = kSubjects[i].item;
+  const toolkit::MenuChoice choice =
+      toolkit::run_menu(items, g_last_item, toolkit::SaveMode::kAlways);
+  toolkit::ScreenRestore restore = choice.restore;
+  auto result = [&restore] {
+    return restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
+                                                      : toolkit::MenuResult::kStay;
+  };
+  if (choice.escaped()) return result();
+  g_last_item = choice.item;
+  const char* subject = kSubjects[choice.item].subject;
+  if (choice.item == kTypedSubjectItem) {
+    restore |= toolkit::prompt_answer("Enter help subject: ", g_typed_subject, kSubjectBytes);
+    if (g_typed_subject[0] == '\0') return result();
+    subject = g_typed_subject;
+  }
+  restore |= show_help(subject);
+  return result();
+}
+
+void reset_help_viewer() {
+  g_last_item = 0;
+  g_typed_subject[0] = '\0';
+  reset_help_text_color();
+}
+
+}  // namespace editor

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The help viewer through the real program: "Help" in "Fun and games" opens
+// the "Games" topic of the help file in the program's directory.
+#include <gtest/gtest.h>
+
+#include "tests/editor/help_test_support.h"
+#include "tests/harness/golden.h"
+#include "tests/harness/program_run.h"
+
+namespace {
+
+TEST(HelpProgram, FunAndGamesHelpOpensTheGamesTopic) {
+  const std::string dir = harness::scratch_dir("help-program");
+  help_test::write_help_file(dir, {"\\WText Editing",
+                                   "",
+                                   "",
+                                   "Typing and moving the cursor.",
+                                   "",
+                                   "\\WGames",
+                                   "",
+                                   "",
+                                   "\\TLetter invaders\\K: Hebrew letters fall down the",
+                                   "screen in columns. Type each letter before it lands:",
+                                   "\\HZMFN\\n] i",
+                                   "",
+                                   "\\Xa miss costs a life\\K, a hit earns points.",
+                                   "",
+                                   "\tPress Esc to leave the game.",
+                                   "",
+                                   "\\WPrint menu",
+                                   "",
+                                   "",
+                                   "Printing a document."});
+  const std::string shot = dir + "games.png";
+  const harness::RunResult run = harness::run_script(
+      dir, "key Enter\ntype 7\nkey Enter\ntype 4\nkey Enter\nwait 100\nshot " + shot +
+               "\nkey Esc\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n");
+  EXPECT_EQ(run.exit_code, 0) << "Esc closes help, then the submenu; Exit ends";
+  EXPECT_EQ(harness::compare_with_golden(shot, "help_games_page"), "");
+}
+
+}  // namespace
