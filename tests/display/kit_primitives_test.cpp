@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/kit.h"
+#include "display/row_band.h"
 #include "tests/harness/headless_screen.h"
 
 namespace {
@@ -225,6 +226,27 @@ TEST(KitRowCopy, RowsMoveDownBottomFirstAndStopAtTheScreenEdge) {
   kit::copy_rows_down(0, 470, 639, 479);
   EXPECT_EQ(count_color(screen, 0, 478, 639, 479, 5), 2 * 640);
   EXPECT_EQ(count_color(screen, 0, 477, 639, 477, 0), 640) << "the blank row 476 moved in";
+}
+
+TEST(KitRowBand, BandsMoveByManyRowsBothWaysInsideTheirColumns) {
+  HeadlessScreen screen;
+  // Rows 20 to 29 of columns 8 to 15 each in their own colour.
+  for (int y = 20; y <= 29; ++y) {
+    for (int x = 8; x <= 15; ++x) kit::putpixel(x, y, y - 19);
+  }
+  kit::move_row_band(8, 20, 15, 29, -4);
+  EXPECT_EQ(screen.pixel(8, 16), 1) << "row 20 went up to 16";
+  EXPECT_EQ(screen.pixel(15, 25), 10) << "row 29 went up to 25";
+  EXPECT_EQ(screen.pixel(12, 29), 10) << "the rows left behind keep their pixels";
+  EXPECT_EQ(screen.pixel(16, 16), 0) << "columns beside the band stay";
+  kit::move_row_band(8, 16, 15, 25, 4);
+  EXPECT_EQ(screen.pixel(8, 20), 1);
+  EXPECT_EQ(screen.pixel(15, 29), 10) << "moved bottom first";
+  // Rows that would come from above the screen or land below it are left out.
+  kit::move_row_band(0, 0, 639, 479, -3);
+  EXPECT_EQ(screen.pixel(8, 17), 1);
+  kit::move_row_band(0, 470, 639, 479, 20);
+  EXPECT_EQ(screen.pixel(8, 17), 1);
 }
 
 TEST(KitBackground, SetBkColorChangesWhatIndexZeroShows) {

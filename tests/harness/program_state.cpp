@@ -14,6 +14,7 @@
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/on_screen_keyboard.h"
+#include "lessons/typing_clock.h"
 #include "platform/platform.h"
 #include "platform/program_dirs.h"
 #include "printing/draft_mode.h"
@@ -55,6 +56,7 @@ void reset_program_state() {
   // Its line records go back to the platform's memory budget.
   editor::reset_text_buffer();
   lessons::reset_on_screen_keyboard();
+  lessons::reset_typing_clock_state();
   lessons::reset_lesson_screen();
   lessons::reset_lesson_random();
   toolkit::reset_key_input();

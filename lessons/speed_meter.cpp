@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "lessons/speed_meter.h"
+
+#include "display/kit.h"
+#include "lessons/key_caps.h"
+#include "lessons/key_drawing.h"
+#include "lessons/keyboard_style.h"
+#include "lessons/typing_clock.h"
+
+namespace lessons {
+
+int16_t typing_rate_tenths(int16_t words) {
+  const ElapsedTime& e = elapsed_time;
+  const auto seconds = static_cast<int16_t>(e.hours * 3600 + e.minutes * 60 + e.seconds);
+  if (seconds <= 0) return 0;
+  return static_cast<int16_t>(static_cast<int32_t>(words) * 600 / seconds);
+}
+
+std::string speed_text(int16_t words) {
+  const int rate = typing_rate_tenths(words);
+  return "Words/Min: " + std::to_string(rate / 10) + "." + std::to_string(rate % 10);
+}
+
+void draw_speed_box(int mode, int16_t words) {
+  const KeyCap* cap = key_of(kSpeedBoxCharacter);
+  if (!cap) return;
+  const KeyboardStyle s = keyboard_style();
+  const int width = speed_box_width();
+  draw_key_box(*cap, width, mode == kWholeBox ? kWholeKey : kFaceAndLabels, s);
+  kit::setcolor(s.hebrew_label_color);
+  kit::moveto(cap->x + width / 2, cap->y + s.key_height / 2);
+  kit::settextjustify(kit::kCenterText, kit::kCenterText);
+  kit::outtext(speed_text(words).c_str());
+  kit::settextjustify(kit::kLeftText, kit::kTopText);
+}
+
+void reset_speed_box() {
+  draw_speed_box(kWholeBox, 0);
+}
+
+void show_speed(int16_t words) {
+  draw_speed_box(kUpdateBox, words);
+}
+
+}  // namespace lessons

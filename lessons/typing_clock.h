@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The typing clock of timed typing: the elapsed time, advanced once a second
+// by the periodic callback of the key input, and the timer box of the
+// keyboard picture that shows it as minutes and seconds.
+#pragma once
+
+#include <cstdint>
+
+namespace lessons {
+
+// Seconds and minutes run from 0 to 59; hours only grow.
+struct ElapsedTime {
+  int16_t hours = 0;
+  int16_t minutes = 0;
+  int16_t seconds = 0;
+};
+extern ElapsedTime elapsed_time;
+
+// Clock texts are held in display order, for drawing right to left: seconds
+// units, seconds tens, ":", minutes units, minutes tens ("54:70" reads
+// 07:45 on the screen). Hours are never shown.
+constexpr int kClockTextBytes = 6;
+// What the timer box shows now.
+extern char shown_time[kClockTextBytes];
+
+// How a box of the keyboard picture is drawn: the changed part only, or
+// whole with its frame.
+enum BoxDrawMode : int { kUpdateBox = 1, kWholeBox = 2 };
+
+// Starts a new count from 0 and draws the timer box whole with "00:00".
+void reset_typing_clock();
+// The periodic callback: one second more, and the timer box updated.
+void typing_clock_tick();
+// The clock text of a time, in display order.
+void clock_text(const ElapsedTime& time, char text[kClockTextBytes]);
+// Draws the timer box: whole (its frame, face and next) or, in update mode,
+// only the characters of next that differ from shown, at the right end of
+// the text. shown takes next's characters.
+void draw_timer_box(int mode, char shown[kClockTextBytes], const char next[kClockTextBytes]);
+
+void reset_typing_clock_state();
+
+}  // namespace lessons
