@@ -3,6 +3,7 @@
 #include "lessons/lesson1_alphabet.h"
 #include "lessons/lesson2_horizontal.h"
 #include "lessons/lesson3_diagonal.h"
+#include "lessons/lesson4_words.h"
 #include "lessons/lesson_runner.h"
 
 namespace lessons {
@@ -15,6 +16,8 @@ LessonBody lesson_body(int n) {
       return run_horizontal_lesson;
     case 3:
       return run_diagonal_lesson;
+    case 4:
+      return run_words_lesson;
     default:
       return nullptr;
   }

@@ -2,7 +2,9 @@
 #include "shell/activity_slots.h"
 
 #include "editor/help_viewer.h"
+#include "editor/passage_practice.h"
 #include "game/letter_invaders.h"
+#include "lessons/lesson4_words.h"
 #include "lessons/lesson_runner.h"
 
 namespace shell {
@@ -12,6 +14,7 @@ toolkit::MenuHandler lesson_handler(int lesson) {
     case 1:
     case 2:
     case 3:
+    case 4:
       // The main menu is drawn again after a lesson, which clears the screen.
       return [lesson] {
         lessons::run_lesson(lesson);
@@ -22,7 +25,7 @@ toolkit::MenuHandler lesson_handler(int lesson) {
   }
 }
 toolkit::MenuHandler passage_practice_handler() {
-  return {};
+  return editor::full_passages;
 }
 toolkit::MenuHandler editor_handler() {
   return {};
@@ -30,6 +33,10 @@ toolkit::MenuHandler editor_handler() {
 toolkit::MenuHandler game_handler() {
   return game::play_letter_invaders;
 }
+void fill_lesson_slots() {
+  lessons::set_document_practice(editor::practise_document_file);
+}
+
 HelpViewer help_viewer() {
   return editor::show_help;
 }

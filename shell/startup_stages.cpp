@@ -3,6 +3,7 @@
 
 #include "display/kit.h"
 #include "platform/files.h"
+#include "shell/activity_slots.h"
 #include "shell/color_sets.h"
 #include "shell/main_menu.h"
 #include "shell/settings_file.h"
@@ -15,6 +16,7 @@ namespace shell {
 
 void run_startup_stages() {
   toolkit::install_critical_error_handler();
+  fill_lesson_slots();
   draw_title_first_half();
   toolkit::init_toolkit_geometry();
   toolkit::esc_unwind_enabled = false;

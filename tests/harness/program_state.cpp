@@ -7,10 +7,12 @@
 #include "editor/file_chooser.h"
 #include "editor/file_commands.h"
 #include "editor/help_viewer.h"
+#include "editor/passage_practice.h"
 #include "editor/search_pattern.h"
 #include "editor/text_buffer.h"
 #include "game/game_level.h"
 #include "game/letter_invaders.h"
+#include "lessons/lesson4_words.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/on_screen_keyboard.h"
@@ -53,12 +55,14 @@ void reset_program_state() {
   editor::reset_file_chooser();
   editor::reset_search_pattern();
   editor::reset_help_viewer();
+  editor::reset_passage_practice();
   // Its line records go back to the platform's memory budget.
   editor::reset_text_buffer();
   lessons::reset_on_screen_keyboard();
   lessons::reset_typing_clock_state();
   lessons::reset_lesson_screen();
   lessons::reset_lesson_random();
+  lessons::reset_words_lesson();
   toolkit::reset_key_input();
   toolkit::reset_toolkit_style();
   toolkit::reset_color_set();
