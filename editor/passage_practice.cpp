@@ -116,6 +116,24 @@ void take_extended_key(uint16_t scan) {
 
 }  // namespace
 
+void judge_key(const toolkit::Key& key, PracticeTally& tally) {
+  const uint8_t d = keymap::display_code_of(key.character);
+  if (key.character != 0 && (d == kEnter || hebrew::is_drawable(d))) {
+    ++tally.keystrokes;
+    if (practice_match(d)) {
+      tally.finished = take_right_character();
+    } else if (d != kEnter) {
+      // An Enter that does not match only counts.
+      ++tally.errors;
+      take_wrong_character(d);
+    }
+  } else if (key.is(toolkit::kBackspace)) {
+    take_backspace();
+  } else if (key.character == 0) {
+    take_extended_key(key.scan);
+  }
+}
+
 std::string practice_result_message(int keystrokes, int errors) {
   const int accuracy =
       keystrokes > 0
@@ -127,9 +145,6 @@ std::string practice_result_message(int keystrokes, int errors) {
 
 PracticeTally run_passage_practice() {
   PracticeTally tally;
-  int& keystrokes = tally.keystrokes;
-  int& errors = tally.errors;
-  bool& finished = tally.finished;
   kit::cleardevice();
   int top = 0, bottom = 0;
   lessons::draw_keyboard(10, top, bottom, true);
@@ -162,27 +177,15 @@ PracticeTally run_passage_practice() {
       const uint8_t expected = line.text[std::min(cursor_col, int{line.length})];
       const std::optional<toolkit::Key> typed = toolkit::wait_key_timed(kHintDelayMs);
       key = typed ? *typed : lessons::blink_until_input(key_for_code(expected));
-      const uint8_t d = keymap::display_code_of(key.character);
-      if (key.character != 0 && (d == kEnter || hebrew::is_drawable(d))) {
-        ++keystrokes;
-        if (practice_match(d)) {
-          finished = take_right_character();
-        } else if (d != kEnter) {
-          ++errors;
-          take_wrong_character(d);
-        }
-      } else if (key.is(toolkit::kBackspace)) {
-        take_backspace();
-      } else if (key.character == 0) {
-        take_extended_key(key.scan);
-      }
-    } while (!key.is(toolkit::kEsc) && !finished);
+      judge_key(key, tally);
+    } while (!key.is(toolkit::kEsc) && !tally.finished);
   }
 
   hebrew::set_text_colors(kRightColor, 0);
-  if (keystrokes > 0) {
+  if (tally.keystrokes > 0) {
     char none[1] = "";
-    toolkit::prompt_answer(practice_result_message(keystrokes, errors).c_str(), none, 1);
+    toolkit::prompt_answer(practice_result_message(tally.keystrokes, tally.errors).c_str(), none,
+                           1);
   }
   clear_buffer(false);
   kit::cleardevice();

@@ -35,6 +35,9 @@ PracticeTally run_passage_practice();
 // loaded, practises it (lesson 4's way into practice).
 void practise_document_file(const std::string& path);
 
+// Judges one key of a run: a character typed over the passage, Backspace,
+// or a key that moves the cursor.
+void judge_key(const toolkit::Key& key, PracticeTally& tally);
 // Whether typing the display code d at the cursor is right; a finished word
 // goes to the speed meter.
 bool practice_match(uint8_t d);

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Any passage file, typed over with any keys, keeps the buffer sound: wrong
+// characters inserted and deleted, the cursor moved and paged, never past a
+// line or the line table. The input's last bytes are the keys (as many as
+// its first byte says, at most 48); the rest is the file.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "display/keyboard_map.h"
+#include "display/text_draw.h"
+#include "editor/document_file.h"
+#include "editor/passage_practice.h"
+#include "editor/text_area.h"
+#include "editor/text_buffer.h"
+#include "tests/harness/headless_screen.h"
+#include "toolkit/key_input.h"
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+// Arrows, Page Down, Del, the word moves and Home, for the highest bytes.
+constexpr uint16_t kExtendedScans[] = {75, 77, 80, 81, 83, 115, 116, 71};
+constexpr int kFirstExtendedByte = 256 - 8;
+// Each wrong key sounds for 150 ms of the screen's clock, which a
+// script-less screen gives ten seconds: the keys stay well inside them.
+constexpr size_t kMostKeys = 48;
+
+toolkit::Key key_of_byte(uint8_t b) {
+  if (b >= kFirstExtendedByte) return {0, kExtendedScans[b - kFirstExtendedByte]};
+  return {b, 0};
+}
+
+void check_buffer() {
+  using namespace editor;
+  check(line_count >= 1 && line_count <= kMaxLines);
+  check(top_line >= 1 && top_line <= current_line && current_line <= bottom_line);
+  check(bottom_line <= line_count && bottom_line - top_line < visible_rows);
+  for (int i = 1; i <= line_count; ++i) {
+    const TextLine& line = line_at(i);
+    check(line.length >= 0 && line.length <= kMaxLineLength);
+    check(carries_line_end(line) && line.vowel_length == line.length);
+  }
+}
+
+const std::string& passage_path() {
+  static const std::string path =
+      "/tmp/kaviron-practice-fuzz-" + std::to_string(::getpid()) + ".KAV";
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const size_t key_count = std::min<size_t>(data[0] % (kMostKeys + 1), size - 1);
+  const size_t file_size = size - 1 - key_count;
+  std::ofstream(passage_path(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(file_size));
+
+  // A fresh screen each time: the clock starts again, so the tones of wrong
+  // keys never run a script-less screen out of time.
+  harness::HeadlessScreen screen;
+  keymap::build_keyboard_map();
+  editor::init_text_area();
+  if (!editor::read_document(passage_path())) return 0;
+  editor::text_area_bottom = 278;
+  hebrew::set_text_colors(7, 0);
+  editor::caret_centred = true;
+  editor::practice_mode = true;
+  editor::place_cursor(1, 0);
+  editor::redraw_text_area();
+  editor::PracticeTally tally;
+  for (size_t i = 0; i < key_count && !tally.finished; ++i) {
+    editor::judge_key(key_of_byte(data[1 + file_size + i]), tally);
+    check_buffer();
+  }
+  check(tally.errors <= tally.keystrokes);
+  editor::clear_buffer(false);
+  return 0;
+}
