@@ -146,6 +146,19 @@ TEST(HelpViewer, ScrollingDrawsWhatAPageFromTheSameTopShows) {
               shot_of(screen.dir() + "top.png").text_area());
 }
 
+TEST(HelpViewer, OnTheEgaScreenTheWindowStandsAThirdOfTheFreeHeightDown) {
+  // (349 - 252) / 3 = 32 to 284; the help box half a line height under it.
+  lessons_test::LessonScreen screen("help-ega", true, "wait 50\nshot $DIR/ega.png\nkey Esc\n");
+  help_test::write_help_file(screen.dir(), {"\\TStart"});
+  editor::show_help("Start");
+  const Shot shot = shot_of(screen.dir() + "ega.png");
+  // On EGA the box's straight edges stand one pixel inside it.
+  const int column[] = {0, 10, 7, 7, 10, 0, 8};
+  const int rows[] = {32, 33, 34, 282, 283, 289, 290};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(shot.at(300, rows[i]), column[i]) << rows[i];
+  EXPECT_GT(shot.count(11, kTextLeft, 44, kTextRight, 55), 0) << "the first line at 32 + 12";
+}
+
 TEST(HelpViewer, AFileThatCannotBeShownGivesItsMessageAndNoWindow) {
   const struct {
     const char* what;
