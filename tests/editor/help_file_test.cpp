@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/help_file.h"
+#include "tests/harness/program_run.h"
 
 namespace {
 
@@ -91,6 +92,29 @@ TEST(HelpFile, A300thLineIsRefused) {
   const Indexed empty = index_of("", "x");
   EXPECT_TRUE(empty.accepted);
   EXPECT_EQ(empty.index.last_line, -1);
+}
+
+TEST(HelpFile, TheShippedFileHasATopicForEverySubjectTheProgramAsksFor) {
+  const std::string file =
+      harness::read_text_file(std::string(KAVIRON_SOURCE_DIR) + "/data/KAVIRON.HLP");
+  ASSERT_FALSE(file.empty());
+  const auto* data = reinterpret_cast<const uint8_t*>(file.data());
+  for (const char* subject :
+       {"Text Editing", "Adding Vowels", "Print menu", "File menu", "Practice typing", "Games"}) {
+    const Indexed r = index_of(file, subject);
+    ASSERT_TRUE(r.accepted);
+    ASSERT_GE(r.index.topic, 0) << subject;
+    const std::string_view heading = editor::help_line_content(
+        editor::help_line_at(data, file.size(), static_cast<size_t>(r.offsets[r.index.topic])));
+    EXPECT_EQ(heading.substr(2), subject);
+  }
+  // No line is so long that the 79-byte reads split it.
+  const Indexed r = index_of(file, "");
+  for (int i = 0; i <= r.index.last_line; ++i) {
+    const std::string_view line =
+        editor::help_line_at(data, file.size(), static_cast<size_t>(r.offsets[i]));
+    EXPECT_TRUE(line.size() >= 2 && line.substr(line.size() - 2) == "\r\n") << "line " << i + 1;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Why the help viewer scrolls by moving a band of pixel rows and the timer
+// box redraws only the characters that changed: a page of help drawn line
+// by line against one line scrolled in, and a clock tick against the whole
+// timer box drawn again.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "display/keyboard_map.h"
+#include "display/kit.h"
+#include "display/row_band.h"
+#include "display/text_draw.h"
+#include "editor/help_line.h"
+#include "lessons/on_screen_keyboard.h"
+#include "lessons/typing_clock.h"
+#include "tests/harness/headless_screen.h"
+#include "toolkit/toolkit_style.h"
+
+namespace {
+
+// The VGA text area of the help window.
+constexpr int kLeft = 99, kTop = 125;
+
+const std::vector<std::string>& help_page() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> page = {
+        "\\WGames",      "", "", "\\TLetter invaders\\K: Hebrew letters fall down the",
+        "\\HZMFN\\n] i", ""};
+    while (page.size() < 19) page.push_back("screen in columns. Type each letter before it lands.");
+    return page;
+  }();
+  return lines;
+}
+
+void fill_area(int y0, int y1) {
+  kit::setfillstyle(kit::kSolidFill, 7);
+  kit::bar(kLeft, y0, kLeft + 440, y1);
+}
+
+void draw_line(const std::string& line, int row) {
+  const editor::HelpTextArea area;
+  kit::setviewport(kLeft, kTop, kLeft + area.width, kTop + area.bottom() - 1, true);
+  editor::draw_help_line(line, row * area.line_height, area);
+  kit::setviewport(0, 0, kit::getmaxx(), kit::getmaxy(), true);
+}
+
+void BM_HelpPageDrawn(benchmark::State& state) {
+  harness::HeadlessScreen screen;
+  hebrew::set_text_colors(14, 7);
+  for (auto _ : state) {
+    fill_area(kTop, kTop + 227);
+    for (int row = 0; row < 19; ++row) draw_line(help_page()[row], row);
+  }
+}
+BENCHMARK(BM_HelpPageDrawn);
+
+void BM_HelpLineScrolledIn(benchmark::State& state) {
+  harness::HeadlessScreen screen;
+  hebrew::set_text_colors(14, 7);
+  int next = 0;
+  for (auto _ : state) {
+    kit::move_row_band(96, kTop + 12, 543, kTop + 227, -12);
+    fill_area(kTop + 216, kTop + 227);
+    draw_line(help_page()[next], 18);
+    next = (next + 1) % 19;
+  }
+}
+BENCHMARK(BM_HelpLineScrolledIn);
+
+void set_up_keyboard() {
+  keymap::build_keyboard_map();
+  toolkit::init_toolkit_geometry();
+  int top = 0, bottom = 0;
+  lessons::draw_keyboard(10, top, bottom, true);
+  lessons::reset_typing_clock();
+}
+
+void BM_ClockTick(benchmark::State& state) {
+  harness::HeadlessScreen screen;
+  set_up_keyboard();
+  for (auto _ : state) lessons::typing_clock_tick();
+}
+BENCHMARK(BM_ClockTick);
+
+void BM_TimerBoxWhole(benchmark::State& state) {
+  harness::HeadlessScreen screen;
+  set_up_keyboard();
+  for (auto _ : state) {
+    char next[lessons::kClockTextBytes];
+    lessons::clock_text(lessons::elapsed_time, next);
+    lessons::draw_timer_box(lessons::kWholeBox, lessons::shown_time, next);
+  }
+}
+BENCHMARK(BM_TimerBoxWhole);
+
+}  // namespace
