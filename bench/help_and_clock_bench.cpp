@@ -5,6 +5,7 @@
 // timer box drawn again.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,13 @@ void BM_HelpLineScrolledIn(benchmark::State& state) {
 }
 BENCHMARK(BM_HelpLineScrolledIn);
 
+// The keyboard picture's cache goes to a folder of the benchmark's own.
+harness::HeadlessOptions keyboard_screen() {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kaviron-clock-bench";
+  std::filesystem::create_directories(dir);
+  return harness::HeadlessOptions{.program_dir = dir.string() + "/"};
+}
+
 void set_up_keyboard() {
   keymap::build_keyboard_map();
   toolkit::init_toolkit_geometry();
@@ -78,14 +86,14 @@ void set_up_keyboard() {
 }
 
 void BM_ClockTick(benchmark::State& state) {
-  harness::HeadlessScreen screen;
+  harness::HeadlessScreen screen(keyboard_screen());
   set_up_keyboard();
   for (auto _ : state) lessons::typing_clock_tick();
 }
 BENCHMARK(BM_ClockTick);
 
 void BM_TimerBoxWhole(benchmark::State& state) {
-  harness::HeadlessScreen screen;
+  harness::HeadlessScreen screen(keyboard_screen());
   set_up_keyboard();
   for (auto _ : state) {
     char next[lessons::kClockTextBytes];
