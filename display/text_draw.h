@@ -34,6 +34,10 @@ void draw_display_text(const uint8_t* display_string);
 void draw_key_text_at(int x, int y, const char* key_string);
 void draw_dagesh(uint8_t letter);
 void draw_vowel_marks(int x, int y, uint8_t letter, uint8_t vowel_byte);
+// How far left of the letter's right end its vowel mark reaches, in pixels
+// (0 when the byte holds no mark); a mark that reaches past the letter's
+// width stands partly under the next letter.
+int vowel_mark_reach(uint8_t letter, uint8_t vowel_byte);
 void draw_key_vowel_row(const char* key_string, const char* vowel_row);
 void draw_display_vowel_row(const uint8_t* display_string, const char* vowel_row);
 

@@ -26,47 +26,69 @@ int half(int value) {
   return value >> 1;
 }
 
+// Where the mark m (no dagesh bit) of letter goes: its pen position left of
+// the letter's right end, and how far above the letter's top it is raised.
+struct MarkPlace {
+  int offset = 0;
+  int raise = 0;
+};
+
+MarkPlace place_mark(uint8_t letter, uint8_t mark) {
+  const int shift = text_scale();
+  const Glyph* letter_glyph = glyph_of(letter);
+  const int vowel_class = letter_glyph == nullptr ? 0 : letter_glyph->vowel_class;
+  MarkPlace place;
+  if (mark == kHolam) {
+    if (letter == kVav) {
+      const int difference = units(kVav) - units(kHolam);
+      place.offset = difference > 0 ? half(difference << shift) : 0;
+    } else {
+      place.offset = (units(letter) - 4) << shift;
+    }
+  } else if (vowel_class == 1) {
+    place.offset = 0;  // Right-aligned under the letter's stem.
+  } else if (vowel_class == 2) {
+    place.offset = (3 - half(units(mark))) << shift;  // Under the right stem.
+    if (place.offset < 0) place.offset = 0;
+  } else if (vowel_class == 3) {
+    // Raised into the letter; the 2 pixels stay 2 at every scale.
+    const int excess = (units(letter) - units(mark)) << shift;
+    place.offset = excess > 0 ? half(excess) + 2 : 0;
+    place.raise = 7 << shift;
+  } else {
+    const int excess = (units(letter) - units(mark)) << shift;
+    place.offset = excess > 1 ? half(excess) : 0;
+  }
+  return place;
+}
+
+// The vowel mark of a vowel-row byte without its dagesh bit; 0 for none.
+uint8_t mark_of(uint8_t vowel_byte) {
+  const uint8_t mark = static_cast<uint8_t>(vowel_byte & ~kDagesh);
+  return mark == kNoMark ? 0 : mark;
+}
+
 }  // namespace
 
 void draw_vowel_marks(int x, int y, uint8_t letter, uint8_t vowel_byte) {
   if (letter < kFirstLetter) return;
-  const int shift = text_scale();
-  uint8_t mark = vowel_byte;
-  if (mark & kDagesh) {
+  if (vowel_byte & kDagesh) {
     kit::moveto(x, y);
     draw_dagesh(letter);
-    mark = static_cast<uint8_t>(mark & ~kDagesh);
   }
   // Nothing more for a dagesh alone, or for "no mark" (with or without the
   // dagesh bit): drawing the space glyph there would wipe a band of the letter.
-  if (mark == 0 || mark == kNoMark) return;
-  const Glyph* letter_glyph = glyph_of(letter);
-  const int vowel_class = letter_glyph == nullptr ? 0 : letter_glyph->vowel_class;
-  int offset = 0;
-  int top = y;
-  if (mark == kHolam) {
-    if (letter == kVav) {
-      const int difference = units(kVav) - units(kHolam);
-      offset = difference > 0 ? half(difference << shift) : 0;
-    } else {
-      offset = (units(letter) - 4) << shift;
-    }
-  } else if (vowel_class == 1) {
-    offset = 0;  // Right-aligned under the letter's stem.
-  } else if (vowel_class == 2) {
-    offset = (3 - half(units(mark))) << shift;  // Under the right stem.
-    if (offset < 0) offset = 0;
-  } else if (vowel_class == 3) {
-    // Raised into the letter; the 2 pixels stay 2 at every scale.
-    const int excess = (units(letter) - units(mark)) << shift;
-    offset = excess > 0 ? half(excess) + 2 : 0;
-    top = y - (7 << shift);
-  } else {
-    const int excess = (units(letter) - units(mark)) << shift;
-    offset = excess > 1 ? half(excess) : 0;
-  }
-  kit::moveto(x - offset, top);
+  const uint8_t mark = mark_of(vowel_byte);
+  if (mark == 0) return;
+  const MarkPlace place = place_mark(letter, mark);
+  kit::moveto(x - place.offset, y - place.raise);
   draw_glyph(mark);
+}
+
+int vowel_mark_reach(uint8_t letter, uint8_t vowel_byte) {
+  const uint8_t mark = mark_of(vowel_byte);
+  if (letter < kFirstLetter || mark == 0 || glyph_of(mark) == nullptr) return 0;
+  return place_mark(letter, mark).offset + glyph_width(mark);
 }
 
 void draw_key_vowel_row(const char* key_string, const char* vowel_row) {

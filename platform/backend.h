@@ -22,6 +22,9 @@ class Backend {
   // when no key waits, so polling loops neither spin nor stand still.
   virtual bool key_waiting(KeyEvent* peeked) = 0;
   virtual KeyEvent take_key() = 0;
+  // After a QuitRequest of a closed window: keys come from the keyboard
+  // again, and a new close throws again.
+  virtual void resume_after_quit() = 0;
   virtual int64_t now_ms() = 0;
   virtual void delay_ms(int ms) = 0;
   virtual void tone_on(int frequency_hz) = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/pc_keys.h"
 #include "platform/png_writer.h"
 #include "platform/printable_text.h"
 #include "platform/script_feeder.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr long kLongestKeyScriptBytes = 1L << 24;
 // A script that runs out ends the program after this long without a key.
 constexpr int64_t kIdleLimitMs = 10000;
+constexpr KeyEvent kEscKey{27, kScanEsc, 0};
 
 class HeadlessBackend final : public Backend {
  public:
@@ -37,16 +39,28 @@ class HeadlessBackend final : public Backend {
   void present(const Frame&) override {}
 
   bool key_waiting(KeyEvent* peeked) override {
-    if (feeder_.check(clock_ms_, peeked)) return true;
+    if (quit_sent_) {
+      // The window is closed: whatever still waits for a key gets Esc.
+      if (peeked) *peeked = kEscKey;
+      return true;
+    }
+    const bool delivered = feeder_.check(clock_ms_, peeked);
+    if (feeder_.take_close()) {
+      log("close");
+      quit_sent_ = true;
+      throw QuitRequest{0};
+    }
+    if (delivered) return true;
     if (feeder_.exhausted() && clock_ms_ - feeder_.idle_since() >= kIdleLimitMs) {
       log("script-ended");
-      throw QuitRequest{3};
+      throw QuitRequest{3, true};
     }
     ++clock_ms_;  // a check that finds nothing lets a millisecond pass
     return false;
   }
 
-  KeyEvent take_key() override { return feeder_.take(clock_ms_); }
+  KeyEvent take_key() override { return quit_sent_ ? kEscKey : feeder_.take(clock_ms_); }
+  void resume_after_quit() override { quit_sent_ = false; }
   int64_t now_ms() override { return clock_ms_; }
   void delay_ms(int ms) override { clock_ms_ += ms; }
 
@@ -81,6 +95,7 @@ class HeadlessBackend final : public Backend {
   const Frame* frame_ = nullptr;
   int64_t clock_ms_ = 0;
   std::unique_ptr<File> log_;
+  bool quit_sent_ = false;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 //   key NAME    one named key (Enter, Esc, Up, F1, Ctrl+A, Alt+0, ...)
 //   wait MS     let MS milliseconds of the program's clock pass
 //   shot FILE   write a PNG of the screen when the script gets here
+//   close       close the window, as its close button does
 // A '#' at the start of a word starts a comment, which runs to the end of the
 // line (so "type a#b" types the '#').
 #pragma once
@@ -16,7 +17,7 @@
 namespace platform {
 
 struct ScriptItem {
-  enum class Kind { kKey, kWait, kShot };
+  enum class Kind { kKey, kWait, kShot, kClose };
   Kind kind = Kind::kKey;
   KeyEvent key;
   long wait_ms = 0;

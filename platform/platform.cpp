@@ -171,6 +171,11 @@ bool key_waiting(KeyEvent* peeked) {
   return s.backend->key_waiting(peeked);
 }
 
+void resume_after_quit() {
+  rearm_shutdown_signals();
+  if (state().backend) state().backend->resume_after_quit();
+}
+
 KeyEvent take_key() {
   return state().backend ? state().backend->take_key() : KeyEvent{};
 }

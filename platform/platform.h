@@ -43,11 +43,19 @@ struct KeyEvent {
   uint8_t shift = 0;
 };
 
-// Thrown out of a key check when the user closes the window or a key script
-// has run out; the program's entry catches it and shuts down normally.
+// Thrown out of a key check when the user closes the window (or a signal
+// asks the program to end) or a key script has run out; the program's entry
+// catches it and shuts down normally.
 struct QuitRequest {
   int exit_code = 0;
+  bool script_ended = false;  // the key script ran out: nobody is there to ask
 };
+
+// Said by a part of the program that caught a QuitRequest of a closed window
+// and carries on for a while (to ask whether to save): key checks read the
+// window's keys again, and closing the window (or a signal) once more throws
+// a new QuitRequest.
+void resume_after_quit();
 
 // Options of the platform layer ("--" arguments), taken off the command line
 // before the program looks at its own arguments.

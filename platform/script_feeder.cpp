@@ -15,6 +15,18 @@ bool ScriptFeeder::check(int64_t now_ms, KeyEvent* key) {
       write_shot_(item.path);
       ++next_;
       if (next_ == items_.size()) idle_since_ = now_ms;
+    } else if (item.kind == ScriptItem::Kind::kClose) {
+      // The close comes like a key: after the typing gap, and only once the
+      // program has looked for keys again.
+      if (!withheld_once_ || now_ms < release_at_ms_) {
+        withheld_once_ = true;
+        return false;
+      }
+      close_due_ = true;
+      ++next_;
+      hold_next_key(now_ms);
+      if (next_ == items_.size()) idle_since_ = now_ms;
+      return false;
     } else if (item.kind == ScriptItem::Kind::kWait) {
       if (!waiting_) {
         waiting_ = true;
@@ -43,6 +55,12 @@ bool ScriptFeeder::check(int64_t now_ms, KeyEvent* key) {
 void ScriptFeeder::hold_next_key(int64_t now_ms) {
   release_at_ms_ = now_ms + kTypingGapMs;
   withheld_once_ = false;
+}
+
+bool ScriptFeeder::take_close() {
+  const bool due = close_due_;
+  close_due_ = false;
+  return due;
 }
 
 KeyEvent ScriptFeeder::take(int64_t now_ms) {

@@ -23,6 +23,9 @@ class ScriptFeeder {
   // One key check at the clock reading now_ms. Runs the shots that are due;
   // returns true (and the key) when a key is delivered at this check.
   bool check(int64_t now_ms, KeyEvent* key);
+  // True once after a check has reached a close item: the window is to be
+  // closed now, as if by its close button.
+  bool take_close();
   // Takes the key that the last check delivered.
   KeyEvent take(int64_t now_ms);
   bool exhausted() const { return next_ >= items_.size(); }
@@ -39,6 +42,7 @@ class ScriptFeeder {
   int64_t release_at_ms_ = kTypingGapMs;
   bool withheld_once_ = false;
   bool waiting_ = false;
+  bool close_due_ = false;
   int64_t wait_until_ = 0;
   int64_t idle_since_ = 0;
 };

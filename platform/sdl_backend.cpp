@@ -67,6 +67,12 @@ bool SdlBackend::key_waiting(KeyEvent* peeked) {
   }
   if (!feeder_.exhausted()) {
     script_key_waiting_ = feeder_.check(now_ms(), peeked);
+    if (feeder_.take_close()) {
+      // A close item of the script closes the window as its button does.
+      script_key_waiting_ = false;
+      close_requested_ = true;
+      quit_if_closed();
+    }
     if (script_key_waiting_) return true;
   }
   if (keys_.empty()) {
@@ -95,6 +101,11 @@ KeyEvent SdlBackend::take_key() {
     return feeder_.take(now_ms());
   }
   return keys_.pop();
+}
+
+void SdlBackend::resume_after_quit() {
+  quit_sent_ = false;
+  close_requested_ = false;
 }
 
 int64_t SdlBackend::now_ms() {

@@ -43,6 +43,7 @@ class SdlBackend final : public Backend {
   void present(const Frame& frame) override;
   bool key_waiting(KeyEvent* peeked) override;
   KeyEvent take_key() override;
+  void resume_after_quit() override;
   int64_t now_ms() override;
   void delay_ms(int ms) override;
   void tone_on(int frequency_hz) override;

@@ -38,4 +38,9 @@ bool take_shutdown_request() {
   return true;
 }
 
+void rearm_shutdown_signals() {
+  g_requested = 0;
+  g_taken = 0;
+}
+
 }  // namespace platform

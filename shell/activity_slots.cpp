@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/activity_slots.h"
 
+#include "editor/compose_editor.h"
 #include "editor/help_viewer.h"
 #include "editor/passage_practice.h"
 #include "game/letter_invaders.h"
@@ -28,7 +29,7 @@ toolkit::MenuHandler passage_practice_handler() {
   return editor::full_passages;
 }
 toolkit::MenuHandler editor_handler() {
-  return {};
+  return editor::compose_editor;
 }
 toolkit::MenuHandler game_handler() {
   return game::play_letter_invaders;

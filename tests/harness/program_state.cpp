@@ -4,6 +4,7 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
+#include "editor/editor_menu.h"
 #include "editor/file_chooser.h"
 #include "editor/file_commands.h"
 #include "editor/help_viewer.h"
@@ -51,6 +52,7 @@ void reset_program_state() {
   printing::reset_printer_port();
   printing::reset_printer_choice();
   printing::reset_draft_mode();
+  editor::reset_editor_menu();
   editor::reset_file_commands();
   editor::reset_file_chooser();
   editor::reset_search_pattern();

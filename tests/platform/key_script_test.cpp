@@ -56,6 +56,7 @@ TEST(KeyScript, AnUnreadableLineIsNamedByNumber) {
       {"wait 99999999999999999999\n", "s.keys:1: wait takes milliseconds"},
       {"shot\n", "s.keys:1: shot needs a file name"},
       {"press Enter\n", "s.keys:1: unknown item"},
+      {"close now\n", "s.keys:1: close takes nothing"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptItem> items;

@@ -195,6 +195,67 @@ TEST_F(SdlBackendInXvfb, ClosingTheWindowEndsTheRunOnceThenEveryCheckSeesEsc) {
   EXPECT_NO_THROW(backend_->delay_ms(5));
 }
 
+TEST_F(SdlBackendInXvfb, TheEditorsKeysComeByPositionUnderAHebrewLayout) {
+  open(1);
+  // What SDL reports under the Israeli layout: the key's position, with the
+  // Hebrew letter it types there as its key code.
+  struct Press {
+    SDL_Scancode scancode;
+    SDL_Keycode hebrew_keycode;
+    Uint16 modifiers;
+    int character, scan;
+  };
+  const Press presses[] = {
+      {SDL_SCANCODE_A, 0x05E9, KMOD_NONE, 'a', 30},  // Shin's key types "a"
+      {SDL_SCANCODE_T, 0x05D0, KMOD_NONE, 't', 20},  // Aleph's
+      {SDL_SCANCODE_A, 0x05E9, KMOD_LALT, 0, 30},    // Alt+A: set A
+      {SDL_SCANCODE_D, 0x05D2, KMOD_LALT, 0, 32},    // Alt+D: the dagesh
+      {SDL_SCANCODE_H, 0x05D9, KMOD_LALT, 0, 35},    // Alt+H: Shin's dot
+      {SDL_SCANCODE_S, 0x05D3, KMOD_LCTRL, 19, 31},  // Ctrl+S: save
+      {SDL_SCANCODE_Y, 0x05D8, KMOD_LCTRL, 25, 21},  // Ctrl+Y: the whole line
+      {SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, 0, 59},
+      {SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LALT, 0, 131},
+  };
+  for (const Press& p : presses) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = p.scancode;
+    event.key.keysym.sym = p.hebrew_keycode;
+    event.key.keysym.mod = p.modifiers;
+    SDL_PushEvent(&event);
+    KeyEvent key;
+    ASSERT_TRUE(next_key(key));
+    EXPECT_EQ(key.character, p.character) << SDL_GetScancodeName(p.scancode);
+    EXPECT_EQ(key.scan, p.scan) << SDL_GetScancodeName(p.scancode);
+  }
+}
+
+TEST_F(SdlBackendInXvfb, AfterAResumedCloseKeysComeAgainAndTheNextCloseEndsTheRun) {
+  // The script's close item stands for the window's close button.
+  platform::ScriptItem close;
+  close.kind = platform::ScriptItem::Kind::kClose;
+  open(1, platform::kVgaHeight, {close});
+  EXPECT_THROW(
+      {
+        for (int i = 0; i < 20; ++i) backend_->key_waiting(nullptr);
+      },
+      platform::QuitRequest);
+  // The program asks whether to save: the answer comes from the keyboard.
+  backend_->resume_after_quit();
+  push_key(SDL_SCANCODE_Y, KMOD_LSHIFT);
+  KeyEvent key;
+  ASSERT_TRUE(next_key(key));
+  EXPECT_EQ(key.character, 'Y');
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_THROW(
+      {
+        for (int i = 0; i < 20; ++i) backend_->key_waiting(nullptr);
+      },
+      platform::QuitRequest);
+}
+
 TEST_F(SdlBackendInXvfb, ClosingTheWindowCutsADelayShort) {
   open(1);
   SDL_Event quit{};

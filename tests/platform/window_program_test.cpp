@@ -5,6 +5,7 @@
 // it says so and ends with code 1.
 #include <gtest/gtest.h>
 
+#include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
 #include "tests/platform/xvfb_display.h"
 
@@ -93,6 +94,23 @@ TEST_F(WindowProgramInXvfb, TheEgaScreenIs350RowsHigh) {
   ::kill(pid, SIGTERM);
   EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0);
   EXPECT_EQ(png_size(dir + "ega.png"), std::make_pair(640, 350));
+}
+
+TEST_F(WindowProgramInXvfb, ASignalWhileEditingWithChangesAsksToSaveFirst) {
+  const std::string dir = harness::scratch_dir("window-editor-signal");
+  // The signal comes during the long wait; the question is answered from
+  // the rest of the script, as the keyboard would answer it.
+  const std::string script = "key Enter\ntype 6\nkey Enter\nwait 100\ntype agur\nshot " + dir +
+                             "typed.png\nwait 3000\nshot " + dir +
+                             "question.png\nkey Enter\nwait 50\ntype " + dir + "a.kav\nkey Enter\n";
+  const pid_t pid = start_program(dir, script);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(xvfb::wait_for_file(dir + "typed.png", 20000))
+      << harness::read_text_file(dir + "err");
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0) << harness::read_text_file(dir + "err");
+  EXPECT_EQ(harness::read_text_file(dir + "a.kav"), "\x99\x92\x85\x98\n    \n");
+  EXPECT_EQ(harness::compare_with_golden(dir + "question.png", "editor_leave_question"), "");
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "editor/editor_menu.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "editor/file_commands.h"
+#include "editor/file_menu.h"
+#include "editor/text_buffer.h"
+#include "toolkit/prompt.h"
+
+namespace editor {
+
+toolkit::MenuHandler print_menu_slot;
+toolkit::MenuHandler help_menu_slot;
+
+namespace {
+
+using toolkit::ScreenRestore;
+
+// Shin with the right dot, which no key types.
+constexpr uint8_t kShinRightDot = 181;
+constexpr int kMainMenuItem = 3;
+constexpr int kYesAnswerLength = 2;
+
+// The labels; the slots are filled in each time the menu opens.
+const toolkit::MenuItem kItems[] = {
+    {.english = "File", .hebrew = "ecmho", .vowel_row = "\xA4\x9C\xA6"},
+    {.english = "Print", .hebrew = "vspxv", .vowel_row = "\x9E\xA4\x9D\x9C"},
+    {.english = "Help", .hebrew = "gzrv", .vowel_row = "\xA2\xA4\x9C"},
+    {.english = "Main menu",
+     .hebrew = ",prhy rtah",
+     .vowel_row = "\x9F\xA4\xA6   \x9C \xA6",
+     .precomposed = {{8, kShinRightDot}}},
+};
+
+}  // namespace
+
+bool ask_save_changes(ScreenRestore& restore) {
+  char answer[kYesAnswerLength] = "Y";
+  restore |= toolkit::prompt_answer("Save changes? (Esc to cancel) ", answer, kYesAnswerLength);
+  if (answer[0] == 0) return false;
+  if (answer[0] == 'Y' || answer[0] == 'y') save_command();
+  return true;
+}
+
+EditorMenuResult run_editor_menu() {
+  toolkit::MenuItem items[std::size(kItems)];
+  std::copy(std::begin(kItems), std::end(kItems), items);
+  items[0].handler = file_menu;
+  items[1].handler = print_menu_slot;
+  items[2].handler = help_menu_slot;
+  ScreenRestore restore = ScreenRestore::kRestored;
+  for (;;) {
+    const toolkit::MenuChoice choice =
+        toolkit::run_menu(items, 0, toolkit::SaveMode::kWhenMemoryAllows);
+    restore |= choice.restore;
+    if (choice.item != kMainMenuItem) break;
+    // The editor is left whatever the save did; Esc opens the menu again.
+    if (!buffer_modified || ask_save_changes(restore)) return EditorMenuResult::kLeave;
+  }
+  return restore == ScreenRestore::kFailed ? EditorMenuResult::kRedraw : EditorMenuResult::kStay;
+}
+
+void reset_editor_menu() {
+  print_menu_slot = nullptr;
+  help_menu_slot = nullptr;
+}
+
+}  // namespace editor

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The editor's menu: File, Print, Help and Main menu, and the question that
+// leaving with unsaved changes asks.
+#pragma once
+
+#include "toolkit/menu.h"
+
+namespace editor {
+
+// Filled at start-up by the modules that own them: the print menu (the
+// menu's "Print" and Ctrl+P) and the help subjects (the menu's "Help").
+// Empty until then: the item has no handler and Ctrl+P does nothing.
+extern toolkit::MenuHandler print_menu_slot;
+extern toolkit::MenuHandler help_menu_slot;
+
+enum class EditorMenuResult {
+  kStay,    // the screen under the menu is as it was
+  kRedraw,  // the screen under the menu (or a dialog) could not be put back
+  kLeave,   // "Main menu": the editor is left
+};
+
+// Runs the menu; "Main menu" with unsaved changes asks "Save changes?" first,
+// and Esc at that question opens the menu again.
+EditorMenuResult run_editor_menu();
+
+// Asks "Save changes? (Esc to cancel) " and saves on an answer beginning with
+// Y; false after Esc. restore is set to failed when the question could not
+// put back the screen under it.
+bool ask_save_changes(toolkit::ScreenRestore& restore);
+
+void reset_editor_menu();
+
+}  // namespace editor
