@@ -7,10 +7,13 @@
 namespace editor {
 
 // Loads the file into the buffer (the caller draws the screen again). On
-// failure the buffer holds what it held before.
+// failure the buffer holds what it held before. A file whose name ends in
+// ".txt" (any case) is read as UTF-8 text: its characters the document
+// cannot hold are counted in a message after it is in.
 bool read_document(const std::string& path);
 // Stores the buffer in the file document_name, keeping the file it replaces
-// as NAME.BAK. On failure buffer_modified stays as it was.
+// as NAME.BAK; a ".txt" name is written as UTF-8 text. On failure
+// buffer_modified stays as it was.
 bool write_document();
 
 // The backup name of a document file: its extension, if any, replaced by

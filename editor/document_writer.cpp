@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Writing the buffer to its document file. The file it replaces becomes the
-// backup; the new one is written whole under a temporary name and renamed
-// into place, so a failed write leaves the old file and reports the error.
+// Writing the buffer to its document file, or to a UTF-8 text file by its
+// name. The file it replaces becomes the backup; the new one is written
+// whole under a temporary name and renamed into place, so a failed write
+// leaves the old file and reports the error.
 #include <vector>
 
 #include "editor/document_file.h"
 #include "editor/document_format.h"
 #include "editor/notice.h"
 #include "editor/text_buffer.h"
+#include "editor/text_document.h"
 #include "platform/atomic_file.h"
 #include "platform/directory.h"
 #include "platform/files.h"
@@ -43,7 +45,14 @@ bool write_document() {
     backed_up = platform::move_file(name, backup);
     if (!backed_up) toolkit::report_error(kWriteError, backup.c_str());
   }
-  const std::vector<uint8_t> bytes = encode_document();
+  // A text file is written as UTF-8 text, any other as a document file.
+  std::vector<uint8_t> bytes;
+  if (is_text_file_name(name)) {
+    const std::string text = encode_text_document();
+    bytes.assign(text.begin(), text.end());
+  } else {
+    bytes = encode_document();
+  }
   if (!platform::write_file_atomic(name, bytes.data(), static_cast<long>(bytes.size()))) {
     // The old version goes back under its own name.
     if (backed_up) platform::move_file(backup, name);

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Text files of any bytes read without fault into at most 1000 lines that
+// keep the buffer's rules; the text those lines write reads back without a
+// character lost and writes the same text again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/text_draw.h"
+#include "editor/text_buffer.h"
+#include "editor/text_document.h"
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+void check_line(const editor::TextLine& line) {
+  const uint8_t end = editor::line_end_of(line);
+  check(end == editor::kSoftLineEnd || end == editor::kHardLineEnd);
+  check(line.length >= 0 && line.length <= editor::length_limit_for(end));
+  check(line.vowel_length == line.length);
+  check(line.text[line.length + 1] == 0 && line.vowels[line.vowel_length] == 0);
+  for (int i = 0; i < line.length; ++i) check(line.text[i] >= 32 && line.vowels[i] != 0);
+  check(line.width == hebrew::display_text_width(line.text));
+  check(line.width <= 626);
+}
+
+// The text the lines write as a saved text file.
+std::string encode(std::vector<editor::TextLine>& lines) {
+  editor::line_count = static_cast<int>(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = &lines[i];
+  std::string text = editor::encode_text_document();
+  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = nullptr;
+  editor::line_count = 0;
+  return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  editor::TextDocument document = editor::parse_text_document(bytes);
+  check(!document.lines.empty() && document.lines.size() <= editor::kMaxLines);
+  for (const editor::TextLine& line : document.lines) check_line(line);
+
+  const std::string text = encode(document.lines);
+  editor::TextDocument again = editor::parse_text_document(text);
+  check(again.unshown == 0 && !again.cut);
+  check(encode(again.lines) == text);
+  return 0;
+}
