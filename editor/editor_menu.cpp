@@ -6,13 +6,13 @@
 
 #include "editor/file_commands.h"
 #include "editor/file_menu.h"
+#include "editor/help_viewer.h"
 #include "editor/text_buffer.h"
 #include "toolkit/prompt.h"
 
 namespace editor {
 
 toolkit::MenuHandler print_menu_slot;
-toolkit::MenuHandler help_menu_slot;
 
 namespace {
 
@@ -49,7 +49,7 @@ EditorMenuResult run_editor_menu() {
   std::copy(std::begin(kItems), std::end(kItems), items);
   items[0].handler = file_menu;
   items[1].handler = print_menu_slot;
-  items[2].handler = help_menu_slot;
+  items[2].handler = help_subjects_menu;
   ScreenRestore restore = ScreenRestore::kRestored;
   for (;;) {
     const toolkit::MenuChoice choice =
@@ -64,7 +64,6 @@ EditorMenuResult run_editor_menu() {
 
 void reset_editor_menu() {
   print_menu_slot = nullptr;
-  help_menu_slot = nullptr;
 }
 
 }  // namespace editor

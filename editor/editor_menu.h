@@ -7,11 +7,9 @@
 
 namespace editor {
 
-// Filled at start-up by the modules that own them: the print menu (the
-// menu's "Print" and Ctrl+P) and the help subjects (the menu's "Help").
+// Filled at start-up by the print menu, for the menu's "Print" and Ctrl+P.
 // Empty until then: the item has no handler and Ctrl+P does nothing.
 extern toolkit::MenuHandler print_menu_slot;
-extern toolkit::MenuHandler help_menu_slot;
 
 enum class EditorMenuResult {
   kStay,    // the screen under the menu is as it was
