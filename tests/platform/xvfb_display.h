@@ -111,15 +111,18 @@ class Server {
     }
   }
 
-  // False when Xvfb is not installed or did not come up.
-  bool start() {
+  // False when Xvfb is not installed or did not come up. extra_args go to
+  // Xvfb after the screen's (benchmarks add -fbdir to read its picture).
+  bool start(const std::vector<std::string>& extra_args = {}) {
     const std::string program = find_program("Xvfb");
     if (program.empty()) return false;
     int pipe_fds[2];
     if (::pipe(pipe_fds) != 0) return false;
-    pid_ = spawn({program, "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0",
-                  "1920x1080x24", "-nolisten", "tcp"},
-                 environment({}, {}), "/dev/null", "/dev/null");
+    std::vector<std::string> args{program,     "-displayfd", std::to_string(pipe_fds[1]),
+                                  "-screen",   "0",          "1920x1080x24",
+                                  "-nolisten", "tcp"};
+    args.insert(args.end(), extra_args.begin(), extra_args.end());
+    pid_ = spawn(args, environment({}, {}), "/dev/null", "/dev/null");
     ::close(pipe_fds[1]);
     // Xvfb writes its display number when it accepts connections.
     std::string number;

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The kit's round shapes on the headless screen: arcs and pie slices of the
+// sizes the program draws (the corners of keys, buttons and menus), and a
+// whole key's rounded box, which a highlighted key redraws.
+#include <benchmark/benchmark.h>
+
+#include "display/kit.h"
+#include "platform/platform.h"
+#include "toolkit/boxes.h"
+
+namespace {
+
+void open_screen() {
+  static bool opened = false;
+  if (opened) return;
+  platform::Options options;
+  options.headless = true;
+  std::string error;
+  platform::start(options, error);
+  int driver = kit::kDetect;
+  int mode = kit::kVgaHi;
+  kit::initgraph(driver, mode);
+  opened = true;
+}
+
+// arg 0: the radius; arg 1: the angles swept (90 a corner, 360 a circle).
+void BM_Arc(benchmark::State& state) {
+  open_screen();
+  const int radius = static_cast<int>(state.range(0));
+  const int sweep = static_cast<int>(state.range(1));
+  kit::setcolor(15);
+  for (auto _ : state) kit::arc(320, 240, 90, 90 + sweep, radius);
+}
+BENCHMARK(BM_Arc)
+    ->ArgNames({"radius", "sweep"})
+    ->Args({6, 90})
+    ->Args({30, 90})
+    ->Args({30, 360})
+    ->Args({200, 45});
+
+void BM_Pieslice(benchmark::State& state) {
+  open_screen();
+  const int radius = static_cast<int>(state.range(0));
+  const int sweep = static_cast<int>(state.range(1));
+  kit::setcolor(15);
+  kit::setfillstyle(kit::kSolidFill, 4);
+  for (auto _ : state) kit::pieslice(320, 240, 90, 90 + sweep, radius);
+}
+BENCHMARK(BM_Pieslice)
+    ->ArgNames({"radius", "sweep"})
+    ->Args({6, 90})
+    ->Args({30, 90})
+    ->Args({30, 360})
+    ->Args({200, 45})
+    ->Unit(benchmark::kMicrosecond);
+
+// One key of the on-screen keyboard: a filled rounded box of 36 x 33 pixels.
+void BM_FilledKeyBox(benchmark::State& state) {
+  open_screen();
+  kit::setcolor(15);
+  kit::setfillstyle(kit::kSolidFill, 2);
+  for (auto _ : state) toolkit::draw_rounded_box(300, 200, 336, 233, 6, true);
+}
+BENCHMARK(BM_FilledKeyBox)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
