@@ -28,31 +28,25 @@ void fill_span(void* context, int y, int x0, int x1) {
   detail::fill_row_absolute(y, x0, x1, *static_cast<int*>(context));
 }
 
-// Whether the direction (dx, -dy) of a point from a centre lies within the
-// angles start to end (degrees, counter-clockwise from three o'clock).
-bool within_angles(double dx, double dy_up, int start, int end) {
-  if (end - start >= 360) return true;
-  double angle = std::atan2(dy_up, dx) * 180.0 / M_PI;
-  if (angle < 0) angle += 360.0;
-  double from = std::fmod(start, 360.0), to = std::fmod(end, 360.0);
-  if (from < 0) from += 360.0;
-  if (to < 0) to += 360.0;
-  const double slack = 0.5;
-  if (from <= to) return angle >= from - slack && angle <= to + slack;
-  return angle >= from - slack || angle <= to + slack;
+// Angles are judged on the round shape the ellipse stands for: the offsets
+// of a point, each divided by its radius, or both multiplied by the other's.
+bool within_span(const raster::AngleSpan& span, int dx, int dy_up, int rx, int ry) {
+  return span.contains(static_cast<int64_t>(dx) * std::max(ry, 1),
+                       static_cast<int64_t>(dy_up) * std::max(rx, 1));
 }
 
 struct ArcContext {
-  int cx, cy, rx, ry, start, end, color;
+  int cx, cy, rx, ry;
+  raster::AngleSpan span;
+  int color;
   bool xor_mode;
 };
 
 void plot_arc_point(void* context, int x, int y) {
   const ArcContext& a = *static_cast<ArcContext*>(context);
-  // Angles are judged on the round shape the ellipse stands for.
-  const double dx = static_cast<double>(x - a.cx) / std::max(a.rx, 1);
-  const double dy = static_cast<double>(a.cy - y) / std::max(a.ry, 1);
-  if (within_angles(dx, dy, a.start, a.end)) plot_absolute(x, y, a.color, a.xor_mode);
+  if (within_span(a.span, x - a.cx, a.cy - y, a.rx, a.ry)) {
+    plot_absolute(x, y, a.color, a.xor_mode);
+  }
 }
 
 Point arc_end(int x, int y, int angle, int rx, int ry) {
@@ -167,8 +161,13 @@ void floodfill(int x, int y, int border) {
 }
 
 void arc(int x, int y, int start_angle, int end_angle, int radius) {
-  ArcContext context{abs_x(x),    abs_y(y),  radius,        detail::vertical_radius(radius),
-                     start_angle, end_angle, state().color, state().write_mode == kXorMode};
+  ArcContext context{abs_x(x),
+                     abs_y(y),
+                     radius,
+                     detail::vertical_radius(radius),
+                     raster::AngleSpan(start_angle, end_angle),
+                     state().color,
+                     state().write_mode == kXorMode};
   raster::trace_ellipse(context.cx, context.cy, context.rx, context.ry, plot_arc_point, &context);
   platform::frame_changed();
 }
@@ -178,15 +177,13 @@ void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
   const int cx = abs_x(x), cy = abs_y(y);
   const int color = state().fill_pattern == kEmptyFill ? 0 : state().fill_color;
   const double limit = static_cast<double>(rx) * rx * ry * ry;
+  const raster::AngleSpan span(start_angle, end_angle);
   for (int dy = -ry; dy <= ry; ++dy) {
     for (int dx = -rx; dx <= rx; ++dx) {
       const double d =
           static_cast<double>(dx) * dx * ry * ry + static_cast<double>(dy) * dy * rx * rx;
       if (d > limit) continue;
-      if (!within_angles(static_cast<double>(dx) / std::max(rx, 1),
-                         static_cast<double>(-dy) / std::max(ry, 1), start_angle, end_angle)) {
-        continue;
-      }
+      if (!within_span(span, dx, -dy, rx, ry)) continue;
       plot_absolute(cx + dx, cy + dy, color);
     }
   }

@@ -39,6 +39,57 @@ void scan_polygon(const Point* points, int count, int min_y, int max_y, SpanFn s
   }
 }
 
+AngleSpan::AngleSpan(int start, int end) {
+  all_ = end - start >= 360;
+  int from = start % 360, to = end % 360;
+  if (from < 0) from += 360;
+  if (to < 0) to += 360;
+  wraps_ = from > to;
+  from_ = limit_at(from - 0.5);
+  to_ = limit_at(to + 0.5);
+}
+
+AngleSpan::Limit AngleSpan::limit_at(double degrees) {
+  Limit limit;
+  if (degrees < 0) {
+    limit.below_zero = true;
+    return limit;
+  }
+  limit.quarter = static_cast<int>(degrees / 90);
+  // The limits lie half-way between whole degrees, never on an axis or a
+  // diagonal, so no direction of whole numbers meets one exactly.
+  limit.tangent = std::tan((degrees - 90.0 * limit.quarter) * M_PI / 180.0);
+  return limit;
+}
+
+bool AngleSpan::at_or_above(const Limit& limit, int64_t right, int64_t up) {
+  if (limit.below_zero) return true;
+  // The direction's quarter, and the direction turned back into the first
+  // quarter (along > 0, across >= 0). No offset at all counts as angle 0.
+  int quarter = 0;
+  int64_t along = right, across = up;
+  if (right > 0 && up >= 0) {
+    quarter = 0;
+  } else if (right <= 0 && up > 0) {
+    quarter = 1, along = up, across = -right;
+  } else if (right < 0 && up <= 0) {
+    quarter = 2, along = -right, across = -up;
+  } else if (up < 0) {
+    quarter = 3, along = -up, across = right;
+  } else {
+    return false;  // the centre itself, at angle 0, below every limit above -0.5
+  }
+  if (quarter != limit.quarter) return quarter > limit.quarter;
+  return static_cast<double>(across) >= static_cast<double>(along) * limit.tangent;
+}
+
+bool AngleSpan::contains(int64_t right, int64_t up) const {
+  if (all_) return true;
+  const bool after_from = at_or_above(from_, right, up);
+  const bool before_to = !at_or_above(to_, right, up);
+  return wraps_ ? after_from || before_to : after_from && before_to;
+}
+
 void trace_ellipse(int cx, int cy, int rx, int ry, PlotFn plot, void* context) {
   if (rx <= 0 || ry <= 0) {
     plot(context, cx, cy);

@@ -43,6 +43,33 @@ constexpr int kMaxPolygonPoints = 256;
 using SpanFn = void (*)(void* context, int y, int x_left, int x_right);
 void scan_polygon(const Point* points, int count, int min_y, int max_y, SpanFn span, void* context);
 
+// The directions from a centre that lie within the angles start to end
+// (degrees, counter-clockwise from three o'clock, either way round past 0),
+// with half a degree of slack at each end; a span of 360 or more holds
+// every direction. A direction is given by whole-number offsets, right and
+// up, and judged exactly by its quarter and one comparison with a tangent,
+// without trigonometry per point.
+class AngleSpan {
+ public:
+  AngleSpan(int start, int end);
+  bool contains(int64_t right, int64_t up) const;
+
+ private:
+  // A limit: a quarter (0 to 3) and the tangent of its angle within it.
+  struct Limit {
+    int quarter = 0;
+    double tangent = 0;
+    bool below_zero = false;  // the limit -0.5: every direction lies at or above it
+  };
+  static Limit limit_at(double degrees);
+  // Whether the direction lies at or above the limit, counter-clockwise from 0.
+  static bool at_or_above(const Limit& limit, int64_t right, int64_t up);
+
+  bool all_ = false;
+  bool wraps_ = false;  // the span runs past 0 degrees
+  Limit from_, to_;
+};
+
 // Calls plot(x, y) for the pixels of an ellipse outline with radii rx and ry
 // (each pixel once, in no particular order).
 using PlotFn = void (*)(void* context, int x, int y);
