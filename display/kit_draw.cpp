@@ -179,13 +179,72 @@ void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
   const double limit = static_cast<double>(rx) * rx * ry * ry;
   const raster::AngleSpan span(start_angle, end_angle);
   for (int dy = -ry; dy <= ry; ++dy) {
-    for (int dx = -rx; dx <= rx; ++dx) {
-      const double d =
-          static_cast<double>(dx) * dx * ry * ry + static_cast<double>(dy) * dy * rx * rx;
-      if (d > limit) continue;
-      if (!within_span(span, dx, -dy, rx, ry)) continue;
-      plot_absolute(cx + dx, cy + dy, color);
+    // The points of the row inside the ellipse: from -half to half.
+    auto inside = [&](int dx) {
+      return static_cast<double>(dx) * dx * ry * ry + static_cast<double>(dy) * dy * rx * rx <=
+             limit;
+    };
+    if (!inside(0)) continue;
+    int half = 0;
+    if (ry == 0) {
+      half = rx;
+    } else {
+      const double across = (limit - static_cast<double>(dy) * dy * rx * rx) / ry / ry;
+      half = std::min(rx, static_cast<int>(std::sqrt(std::max(0.0, across))));
+      while (half < rx && inside(half + 1)) ++half;
+      while (half > 0 && !inside(half)) --half;
     }
+    auto plot_within = [&](int from, int to) {
+      for (int dx = from; dx <= to; ++dx) {
+        if (within_span(span, dx, -dy, rx, ry)) plot_absolute(cx + dx, cy + dy, color);
+      }
+    };
+    if (dy == 0) {
+      plot_within(-half, half);
+      continue;
+    }
+    // Within a quarter that one limit of the span crosses, the points held
+    // are those on one side of where the limit meets the row.
+    auto fill_held_run = [&](int from, int to) {
+      auto held = [&](int dx) { return within_span(span, dx, -dy, rx, ry); };
+      const bool first = held(from);
+      int same = from, other = to;  // held(same) == first; held(other) != first if it differs
+      if (held(to) == first) {
+        same = to;
+      } else {
+        while (other - same > 1) {
+          const int middle = same + (other - same) / 2;
+          (held(middle) == first ? same : other) = middle;
+        }
+      }
+      if (first) {
+        detail::fill_row_absolute(cy + dy, cx + from, cx + same, color);
+      } else if (same < to) {
+        detail::fill_row_absolute(cy + dy, cx + same + 1, cx + to, color);
+      }
+    };
+    // Left and right of the centre the row lies in one quarter each, which
+    // the span holds whole, not at all, or in part.
+    auto run = [&](int from, int to, int quarter) {
+      if (from > to) return;
+      switch (span.quarter_coverage(quarter)) {
+        case raster::AngleSpan::kAll:
+          detail::fill_row_absolute(cy + dy, cx + from, cx + to, color);
+          break;
+        case raster::AngleSpan::kSome:
+          if (span.one_limit_in_quarter(quarter)) {
+            fill_held_run(from, to);
+          } else {
+            plot_within(from, to);
+          }
+          break;
+        case raster::AngleSpan::kNone:
+          break;
+      }
+    };
+    run(-half, -1, dy < 0 ? 1 : 2);
+    plot_within(0, 0);
+    run(1, half, dy < 0 ? 0 : 3);
   }
   arc(x, y, start_angle, end_angle, radius);
   const Point a = arc_end(x, y, start_angle, rx, ry);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace raster {
 
@@ -45,8 +44,24 @@ AngleSpan::AngleSpan(int start, int end) {
   if (from < 0) from += 360;
   if (to < 0) to += 360;
   wraps_ = from > to;
-  from_ = limit_at(from - 0.5);
-  to_ = limit_at(to + 0.5);
+  low_ = from - 0.5;
+  high_ = to + 0.5;
+  from_ = limit_at(low_);
+  to_ = limit_at(high_);
+}
+
+AngleSpan::Coverage AngleSpan::quarter_coverage(int quarter) const {
+  if (all_) return kAll;
+  const double first = 90.0 * quarter, last = first + 90.0;  // the open quarter
+  if (!wraps_) {
+    if (low_ <= first && last <= high_) return kAll;
+    if (high_ <= first || low_ >= last) return kNone;
+    return kSome;
+  }
+  // Held: from low_ to 360 and from 0 to high_; left out: what lies between.
+  if (last <= high_ || first >= low_) return kAll;
+  if (first >= high_ && last <= low_) return kNone;
+  return kSome;
 }
 
 AngleSpan::Limit AngleSpan::limit_at(double degrees) {
@@ -96,29 +111,25 @@ void trace_ellipse(int cx, int cy, int rx, int ry, PlotFn plot, void* context) {
     return;
   }
   // One quarter, walked along both axes so that the outline has no gaps
-  // where it is steep or flat; then mirrored, each pixel once.
-  std::vector<Point> quarter;
-  quarter.reserve(static_cast<size_t>(rx + ry + 2));
+  // where it is steep or flat; then mirrored, each pixel once. The walk
+  // along x meets each column once and the walk along y each row once, so
+  // a point of the second walk is left out when the first one met it.
   const double a = rx, b = ry;
-  for (int dx = 0; dx <= rx; ++dx) {
+  auto row_of_column = [&](int dx) {
     const double t = 1.0 - (dx * dx) / (a * a);
-    quarter.push_back({dx, static_cast<int>(std::lround(b * std::sqrt(std::max(0.0, t))))});
-  }
+    return static_cast<int>(std::lround(b * std::sqrt(std::max(0.0, t))));
+  };
+  auto plot_mirrored = [&](int x, int y) {
+    plot(context, cx + x, cy - y);
+    if (x != 0) plot(context, cx - x, cy - y);
+    if (y != 0) plot(context, cx + x, cy + y);
+    if (x != 0 && y != 0) plot(context, cx - x, cy + y);
+  };
+  for (int dx = 0; dx <= rx; ++dx) plot_mirrored(dx, row_of_column(dx));
   for (int dy = 0; dy <= ry; ++dy) {
     const double t = 1.0 - (dy * dy) / (b * b);
-    quarter.push_back({static_cast<int>(std::lround(a * std::sqrt(std::max(0.0, t)))), dy});
-  }
-  std::sort(quarter.begin(), quarter.end(),
-            [](const Point& p, const Point& q) { return p.x != q.x ? p.x < q.x : p.y < q.y; });
-  quarter.erase(
-      std::unique(quarter.begin(), quarter.end(),
-                  [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; }),
-      quarter.end());
-  for (const Point& p : quarter) {
-    plot(context, cx + p.x, cy - p.y);
-    if (p.x != 0) plot(context, cx - p.x, cy - p.y);
-    if (p.y != 0) plot(context, cx + p.x, cy + p.y);
-    if (p.x != 0 && p.y != 0) plot(context, cx - p.x, cy + p.y);
+    const int x = static_cast<int>(std::lround(a * std::sqrt(std::max(0.0, t))));
+    if (row_of_column(x) != dy) plot_mirrored(x, dy);
   }
 }
 

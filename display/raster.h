@@ -53,6 +53,16 @@ class AngleSpan {
  public:
   AngleSpan(int start, int end);
   bool contains(int64_t right, int64_t up) const;
+  // How much of an open quarter (0: right and up, 1: left and up, 2: left
+  // and down, 3: right and down; the axes left out) the span holds.
+  enum Coverage { kNone, kSome, kAll };
+  Coverage quarter_coverage(int quarter) const;
+  // Whether at most one limit of the span lies in the quarter: then along a
+  // row (or column) of the quarter the points held form one run that starts
+  // or ends at an end of the row.
+  bool one_limit_in_quarter(int quarter) const {
+    return (!from_.below_zero && from_.quarter == quarter) + (to_.quarter == quarter) <= 1;
+  }
 
  private:
   // A limit: a quarter (0 to 3) and the tangent of its angle within it.
@@ -66,7 +76,8 @@ class AngleSpan {
   static bool at_or_above(const Limit& limit, int64_t right, int64_t up);
 
   bool all_ = false;
-  bool wraps_ = false;  // the span runs past 0 degrees
+  bool wraps_ = false;         // the span runs past 0 degrees
+  double low_ = 0, high_ = 0;  // the limits in degrees, 0 to 360
   Limit from_, to_;
 };
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Arcs and pie slices judge each point's angle by its quarter and a tangent
-// instead of an arc tangent. They must draw exactly the pixels the angle
-// test with atan2 drew, for every size, span and both pixel aspects: each
-// shape is drawn by the kit and by that reference, and the screens compared.
+// instead of an arc tangent, find their outline without sorting and fill
+// whole runs of a row at once. They must draw exactly the pixels they drew
+// point by point with atan2, for every size, span and both pixel aspects:
+// each shape is drawn by the kit and by that reference, and the screens
+// compared.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +32,38 @@ bool within_angles_by_atan2(double dx, double dy_up, int start, int end) {
   return angle >= from - 0.5 || angle <= to + 0.5;
 }
 
+// The outline points as they were found: both walks of a quarter gathered,
+// sorted and made unique, then mirrored.
+void trace_ellipse_as_before(int cx, int cy, int rx, int ry, raster::PlotFn plot, void* context) {
+  if (rx <= 0 || ry <= 0) {
+    plot(context, cx, cy);
+    return;
+  }
+  std::vector<raster::Point> quarter;
+  const double a = rx, b = ry;
+  for (int dx = 0; dx <= rx; ++dx) {
+    const double t = 1.0 - (dx * dx) / (a * a);
+    quarter.push_back({dx, static_cast<int>(std::lround(b * std::sqrt(std::max(0.0, t))))});
+  }
+  for (int dy = 0; dy <= ry; ++dy) {
+    const double t = 1.0 - (dy * dy) / (b * b);
+    quarter.push_back({static_cast<int>(std::lround(a * std::sqrt(std::max(0.0, t)))), dy});
+  }
+  auto key = [](const raster::Point& p) { return std::pair(p.x, p.y); };
+  std::sort(quarter.begin(), quarter.end(),
+            [&](const raster::Point& p, const raster::Point& q) { return key(p) < key(q); });
+  quarter.erase(
+      std::unique(quarter.begin(), quarter.end(),
+                  [&](const raster::Point& p, const raster::Point& q) { return key(p) == key(q); }),
+      quarter.end());
+  for (const raster::Point& p : quarter) {
+    plot(context, cx + p.x, cy - p.y);
+    if (p.x != 0) plot(context, cx - p.x, cy - p.y);
+    if (p.y != 0) plot(context, cx + p.x, cy + p.y);
+    if (p.x != 0 && p.y != 0) plot(context, cx - p.x, cy + p.y);
+  }
+}
+
 struct Shape {
   int cx, cy, rx, ry, start, end;
   bool within(int dx, int dy_up) const {
@@ -54,7 +88,7 @@ void draw_reference_pieslice(const Shape& s, int fill) {
       if (d <= limit && s.within(dx, -dy)) kit::putpixel(s.cx + dx, s.cy + dy, fill);
     }
   }
-  raster::trace_ellipse(s.cx, s.cy, s.rx, s.ry, plot_reference_arc_point, const_cast<Shape*>(&s));
+  trace_ellipse_as_before(s.cx, s.cy, s.rx, s.ry, plot_reference_arc_point, const_cast<Shape*>(&s));
   for (int angle : {s.start, s.end}) {
     const double r = angle * M_PI / 180.0;
     kit::line(s.cx, s.cy, s.cx + static_cast<int>(std::lround(s.rx * std::cos(r))),
@@ -94,8 +128,8 @@ TEST(ArcAngles, ArcsAndPieSlicesDrawThePixelsOfTheAtan2AngleTest) {
           const Shape shape{cx, cy, radius, ry, start, start + sweep};
           kit::arc(cx, cy, shape.start, shape.end, radius);
           const std::vector<uint8_t> arc = take_rows(cy, ry);
-          raster::trace_ellipse(cx, cy, shape.rx, shape.ry, plot_reference_arc_point,
-                                const_cast<Shape*>(&shape));
+          trace_ellipse_as_before(cx, cy, shape.rx, shape.ry, plot_reference_arc_point,
+                                  const_cast<Shape*>(&shape));
           ASSERT_TRUE(take_rows(cy, ry) == arc) << "arc " << start << " to " << start + sweep
                                                 << ", radius " << radius << (ega ? " EGA" : " VGA");
           if (radius > 64) continue;
