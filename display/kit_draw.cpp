@@ -17,15 +17,16 @@ using detail::state;
 
 namespace {
 
-void plot_line_absolute(int ax0, int ay0, int ax1, int ay1) {
-  const int color = state().color;
-  const bool xor_mode = state().write_mode == kXorMode;
-  raster::trace_line(ax0, ay0, ax1, ay1,
-                     [&](int x, int y) { plot_absolute(x, y, color, xor_mode); });
+detail::PixelTarget line_target() {
+  return detail::PixelTarget(state().color, state().write_mode == kXorMode);
+}
+
+void plot_line_absolute(const detail::PixelTarget& target, int ax0, int ay0, int ax1, int ay1) {
+  raster::trace_line(ax0, ay0, ax1, ay1, [&](int x, int y) { target.put(x, y); });
 }
 
 void fill_span(void* context, int y, int x0, int x1) {
-  detail::fill_row_absolute(y, x0, x1, *static_cast<int*>(context));
+  static_cast<const detail::PixelTarget*>(context)->fill(y, x0, x1);
 }
 
 // Angles are judged on the round shape the ellipse stands for: the offsets
@@ -38,15 +39,20 @@ bool within_span(const raster::AngleSpan& span, int dx, int dy_up, int rx, int r
 struct ArcContext {
   int cx, cy, rx, ry;
   raster::AngleSpan span;
-  int color;
-  bool xor_mode;
+  detail::PixelTarget target;
+  raster::AngleSpan::Coverage quarters[4];
 };
 
 void plot_arc_point(void* context, int x, int y) {
   const ArcContext& a = *static_cast<ArcContext*>(context);
-  if (within_span(a.span, x - a.cx, a.cy - y, a.rx, a.ry)) {
-    plot_absolute(x, y, a.color, a.xor_mode);
+  const int dx = x - a.cx, up = a.cy - y;
+  // Inside a quarter the span holds whole or not at all, nothing needs judging.
+  if (dx != 0 && up != 0) {
+    const int quarter = up > 0 ? (dx > 0 ? 0 : 1) : (dx < 0 ? 2 : 3);
+    if (a.quarters[quarter] == raster::AngleSpan::kNone) return;
+    if (a.quarters[quarter] == raster::AngleSpan::kAll) return a.target.put(x, y);
   }
+  if (within_span(a.span, dx, up, a.rx, a.ry)) a.target.put(x, y);
 }
 
 Point arc_end(int x, int y, int angle, int rx, int ry) {
@@ -70,7 +76,7 @@ int getpixel(int x, int y) {
 }
 
 void line(int x0, int y0, int x1, int y1) {
-  plot_line_absolute(abs_x(x0), abs_y(y0), abs_x(x1), abs_y(y1));
+  plot_line_absolute(line_target(), abs_x(x0), abs_y(y0), abs_x(x1), abs_y(y1));
   platform::frame_changed();
 }
 
@@ -88,9 +94,8 @@ void rectangle(int left, int top, int right, int bottom) {
 void bar(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  const int color = state().fill_pattern == kEmptyFill ? 0 : state().fill_color;
-  for (int y = top; y <= bottom; ++y)
-    detail::fill_row_absolute(abs_y(y), abs_x(left), abs_x(right), color);
+  const detail::PixelTarget target(state().fill_pattern == kEmptyFill ? 0 : state().fill_color);
+  for (int y = top; y <= bottom; ++y) target.fill(abs_y(y), abs_x(left), abs_x(right));
   platform::frame_changed();
 }
 
@@ -105,14 +110,16 @@ void fillpoly(int count, const Point* points) {
   raster::Point absolute[raster::kMaxPolygonPoints];
   const int n = std::min(count, raster::kMaxPolygonPoints);
   for (int i = 0; i < n; ++i) absolute[i] = {abs_x(points[i].x), abs_y(points[i].y)};
-  int color = state().fill_pattern == kEmptyFill ? 0 : state().fill_color;
-  raster::scan_polygon(absolute, n, 0, detail::screen_height() - 1, fill_span, &color);
+  const detail::PixelTarget fill(state().fill_pattern == kEmptyFill ? 0 : state().fill_color);
+  raster::scan_polygon(absolute, n, 0, detail::screen_height() - 1, fill_span,
+                       const_cast<detail::PixelTarget*>(&fill));
   // The outline closes the polygon even when the last point does not repeat the first.
+  const detail::PixelTarget outline = line_target();
   for (int i = 0; i < n; ++i) {
     const raster::Point& a = absolute[i];
     const raster::Point& b = absolute[(i + 1) % n];
     if (i + 1 == n && a.x == b.x && a.y == b.y) break;
-    plot_line_absolute(a.x, a.y, b.x, b.y);
+    plot_line_absolute(outline, a.x, a.y, b.x, b.y);
   }
   platform::frame_changed();
 }
@@ -161,13 +168,10 @@ void floodfill(int x, int y, int border) {
 }
 
 void arc(int x, int y, int start_angle, int end_angle, int radius) {
-  ArcContext context{abs_x(x),
-                     abs_y(y),
-                     radius,
-                     detail::vertical_radius(radius),
-                     raster::AngleSpan(start_angle, end_angle),
-                     state().color,
-                     state().write_mode == kXorMode};
+  ArcContext context{
+      abs_x(x),      abs_y(y), radius, detail::vertical_radius(radius), {start_angle, end_angle},
+      line_target(), {}};
+  for (int q = 0; q < 4; ++q) context.quarters[q] = context.span.quarter_coverage(q);
   raster::trace_ellipse(context.cx, context.cy, context.rx, context.ry, plot_arc_point, &context);
   platform::frame_changed();
 }
@@ -175,7 +179,7 @@ void arc(int x, int y, int start_angle, int end_angle, int radius) {
 void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
   const int rx = radius, ry = detail::vertical_radius(radius);
   const int cx = abs_x(x), cy = abs_y(y);
-  const int color = state().fill_pattern == kEmptyFill ? 0 : state().fill_color;
+  const detail::PixelTarget target(state().fill_pattern == kEmptyFill ? 0 : state().fill_color);
   const double limit = static_cast<double>(rx) * rx * ry * ry;
   const raster::AngleSpan span(start_angle, end_angle);
   for (int dy = -ry; dy <= ry; ++dy) {
@@ -196,7 +200,7 @@ void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
     }
     auto plot_within = [&](int from, int to) {
       for (int dx = from; dx <= to; ++dx) {
-        if (within_span(span, dx, -dy, rx, ry)) plot_absolute(cx + dx, cy + dy, color);
+        if (within_span(span, dx, -dy, rx, ry)) target.put(cx + dx, cy + dy);
       }
     };
     if (dy == 0) {
@@ -218,9 +222,9 @@ void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
         }
       }
       if (first) {
-        detail::fill_row_absolute(cy + dy, cx + from, cx + same, color);
+        target.fill(cy + dy, cx + from, cx + same);
       } else if (same < to) {
-        detail::fill_row_absolute(cy + dy, cx + same + 1, cx + to, color);
+        target.fill(cy + dy, cx + same + 1, cx + to);
       }
     };
     // Left and right of the centre the row lies in one quarter each, which
@@ -229,7 +233,7 @@ void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
       if (from > to) return;
       switch (span.quarter_coverage(quarter)) {
         case raster::AngleSpan::kAll:
-          detail::fill_row_absolute(cy + dy, cx + from, cx + to, color);
+          target.fill(cy + dy, cx + from, cx + to);
           break;
         case raster::AngleSpan::kSome:
           if (span.one_limit_in_quarter(quarter)) {

@@ -14,20 +14,7 @@ KitState& state() {
 }
 
 void fill_row_absolute(int y, int x0, int x1, int color) {
-  const KitState& s = state();
-  platform::Frame& f = platform::frame();
-  int top = 0, bottom = f.height - 1, left = 0, right = f.width - 1;
-  if (s.view.clip) {
-    top = std::max(top, s.view.top);
-    bottom = std::min(bottom, s.view.bottom);
-    left = std::max(left, s.view.left);
-    right = std::min(right, s.view.right);
-  }
-  if (y < top || y > bottom) return;
-  x0 = std::max(x0, left);
-  x1 = std::min(x1, right);
-  if (x0 > x1) return;
-  std::memset(f.pixels + y * f.width + x0, color & 15, static_cast<size_t>(x1 - x0 + 1));
+  PixelTarget(color).fill(y, x0, x1);
 }
 
 int vertical_radius(int radius) {

@@ -3,6 +3,10 @@
 // outside display/kit_*.cpp.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "display/kit.h"
 #include "platform/platform.h"
 
@@ -44,6 +48,48 @@ inline void plot_absolute(int ax, int ay, int color, bool xor_mode = false) {
   uint8_t& p = f.pixels[ay * f.width + ax];
   p = static_cast<uint8_t>(xor_mode ? (p ^ color) & 15 : color & 15);
 }
+
+// The pixels a shape may touch, found once for the whole shape: the screen
+// and, while the viewport clips, the viewport. put and fill do what
+// plot_absolute and fill_row_absolute do, without looking the screen and the
+// clip up again for every pixel.
+class PixelTarget {
+ public:
+  PixelTarget(int color, bool xor_mode = false) : color_(color), xor_mode_(xor_mode) {
+    const KitState& s = state();
+    platform::Frame& f = platform::frame();
+    pixels_ = f.pixels;
+    width_ = f.width;
+    right_ = f.width - 1;
+    bottom_ = f.height - 1;
+    if (s.view.clip) {
+      left_ = std::max(left_, s.view.left);
+      top_ = std::max(top_, s.view.top);
+      right_ = std::min(right_, s.view.right);
+      bottom_ = std::min(bottom_, s.view.bottom);
+    }
+  }
+  void put(int ax, int ay) const {
+    if (ax < left_ || ax > right_ || ay < top_ || ay > bottom_) return;
+    uint8_t& p = pixels_[ay * width_ + ax];
+    p = static_cast<uint8_t>(xor_mode_ ? (p ^ color_) & 15 : color_ & 15);
+  }
+  // Row ay from ax0 to ax1 (inclusive) in the colour, never exclusive-or.
+  void fill(int ay, int ax0, int ax1) const {
+    if (ay < top_ || ay > bottom_) return;
+    ax0 = std::max(ax0, left_);
+    ax1 = std::min(ax1, right_);
+    if (ax0 > ax1) return;
+    std::memset(pixels_ + ay * width_ + ax0, color_ & 15, static_cast<size_t>(ax1 - ax0 + 1));
+  }
+
+ private:
+  uint8_t* pixels_ = nullptr;
+  int width_ = 0;
+  int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
+  int color_;
+  bool xor_mode_;
+};
 
 // Viewport-relative to absolute.
 inline int abs_x(int x) {

@@ -71,6 +71,7 @@ const fonts::StrokeGlyph* stroke_glyph(const fonts::StrokeFont& font, unsigned c
 
 void draw_bitmap_char(const TextFace& face, int ax, int ay, unsigned char code, int color) {
   const int n = face.bitmap_scale;
+  const PixelTarget target(color);
   for (int row = 0; row < 8; ++row) {
     const unsigned bits = fonts::kBitmap8x8[code][row];
     int column = 0;
@@ -82,7 +83,7 @@ void draw_bitmap_char(const TextFace& face, int ax, int ay, unsigned char code, 
       const int run_start = column;
       while (column < 8 && (bits & (0x80u >> column))) ++column;
       for (int dy = 0; dy < n; ++dy) {
-        fill_row_absolute(ay + row * n + dy, ax + run_start * n, ax + column * n - 1, color);
+        target.fill(ay + row * n + dy, ax + run_start * n, ax + column * n - 1);
       }
     }
   }
@@ -92,7 +93,8 @@ void draw_stroke_char(const TextFace& face, int ax, int ay, unsigned char code, 
   const fonts::StrokeGlyph* glyph = stroke_glyph(*face.strokes, code);
   if (!glyph) return;
   const fonts::StrokeVertex* v = face.strokes->vertices + glyph->first;
-  auto plot = [color](int x, int y) { plot_absolute(x, y, color); };
+  const PixelTarget target(color);
+  auto plot = [&target](int x, int y) { target.put(x, y); };
   bool pen_down = false;
   int px = 0, py = 0;
   for (int i = 0; i < glyph->count; ++i) {
