@@ -10,26 +10,48 @@ void scan_polygon(const Point* points, int count, int min_y, int max_y, SpanFn s
                   void* context) {
   if (count < 3) return;
   count = std::min(count, kMaxPolygonPoints);
+  // The edges that are not flat, from their upper end: an edge crosses the
+  // rows from its upper end to just above its lower one (half-open, so
+  // shared vertices count once). Sorted by their upper end, they join the
+  // edges in use as the rows reach them.
+  struct Edge {
+    int x, top, bottom, dx, dy;  // x at the upper end; dx, dy to the lower end
+  };
+  Edge edges[kMaxPolygonPoints];
+  int edge_count = 0;
   int top = points[0].y, bottom = points[0].y;
-  for (int i = 1; i < count; ++i) {
-    top = std::min(top, points[i].y);
-    bottom = std::max(bottom, points[i].y);
+  for (int i = 0; i < count; ++i) {
+    const Point& a = points[i];
+    const Point& b = points[(i + 1) % count];
+    top = std::min(top, a.y);
+    bottom = std::max(bottom, a.y);
+    if (a.y == b.y) continue;
+    const Point& lo = a.y < b.y ? a : b;
+    const Point& hi = a.y < b.y ? b : a;
+    edges[edge_count++] = {lo.x, lo.y, hi.y, hi.x - lo.x, hi.y - lo.y};
   }
+  std::sort(edges, edges + edge_count, [](const Edge& e, const Edge& f) { return e.top < f.top; });
   top = std::max(top, min_y);
   bottom = std::min(bottom, max_y);
+  const Edge* in_use[kMaxPolygonPoints];
+  int in_use_count = 0, next = 0;
   double crossings[kMaxPolygonPoints];
   for (int y = top; y <= bottom; ++y) {
+    while (next < edge_count && edges[next].top <= y) in_use[in_use_count++] = &edges[next++];
     int n = 0;
-    for (int i = 0; i < count; ++i) {
-      const Point& a = points[i];
-      const Point& b = points[(i + 1) % count];
-      if (a.y == b.y) continue;
-      const Point& lo = a.y < b.y ? a : b;
-      const Point& hi = a.y < b.y ? b : a;
-      if (y < lo.y || y >= hi.y) continue;  // half-open, so shared vertices count once
-      crossings[n++] = lo.x + static_cast<double>(y - lo.y) * (hi.x - lo.x) / (hi.y - lo.y);
+    for (int i = 0; i < in_use_count;) {
+      const Edge& e = *in_use[i];
+      if (y >= e.bottom) {
+        in_use[i] = in_use[--in_use_count];
+        continue;
+      }
+      const double x = e.x + static_cast<double>(y - e.top) * e.dx / e.dy;
+      // In order as they come (a few a row).
+      int j = n++;
+      for (; j > 0 && crossings[j - 1] > x; --j) crossings[j] = crossings[j - 1];
+      crossings[j] = x;
+      ++i;
     }
-    std::sort(crossings, crossings + n);
     for (int i = 0; i + 1 < n; i += 2) {
       const int left = static_cast<int>(std::ceil(crossings[i] - 1e-9));
       const int right = static_cast<int>(std::floor(crossings[i + 1] + 1e-9));
