@@ -40,19 +40,18 @@ struct ArcContext {
   int cx, cy, rx, ry;
   raster::AngleSpan span;
   detail::PixelTarget target;
-  raster::AngleSpan::Coverage quarters[4];
 };
 
 void plot_arc_point(void* context, int x, int y) {
   const ArcContext& a = *static_cast<ArcContext*>(context);
   const int dx = x - a.cx, up = a.cy - y;
-  // Inside a quarter the span holds whole or not at all, nothing needs judging.
-  if (dx != 0 && up != 0) {
-    const int quarter = up > 0 ? (dx > 0 ? 0 : 1) : (dx < 0 ? 2 : 3);
-    if (a.quarters[quarter] == raster::AngleSpan::kNone) return;
-    if (a.quarters[quarter] == raster::AngleSpan::kAll) return a.target.put(x, y);
-  }
-  if (within_span(a.span, dx, up, a.rx, a.ry)) a.target.put(x, y);
+  const int64_t right = static_cast<int64_t>(dx) * std::max(a.ry, 1);
+  const int64_t scaled_up = static_cast<int64_t>(up) * std::max(a.rx, 1);
+  const bool held = dx != 0 && up != 0
+                        ? a.span.contains_in_quarter(up > 0 ? (dx > 0 ? 0 : 1) : (dx < 0 ? 2 : 3),
+                                                     right, scaled_up)
+                        : a.span.contains(right, scaled_up);
+  if (held) a.target.put(x, y);
 }
 
 Point arc_end(int x, int y, int angle, int rx, int ry) {
@@ -169,9 +168,8 @@ void floodfill(int x, int y, int border) {
 
 void arc(int x, int y, int start_angle, int end_angle, int radius) {
   ArcContext context{
-      abs_x(x),      abs_y(y), radius, detail::vertical_radius(radius), {start_angle, end_angle},
-      line_target(), {}};
-  for (int q = 0; q < 4; ++q) context.quarters[q] = context.span.quarter_coverage(q);
+      abs_x(x),     abs_y(y), radius, detail::vertical_radius(radius), {start_angle, end_angle},
+      line_target()};
   raster::trace_ellipse(context.cx, context.cy, context.rx, context.ry, plot_arc_point, &context);
   platform::frame_changed();
 }
@@ -209,8 +207,11 @@ void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
     }
     // Within a quarter that one limit of the span crosses, the points held
     // are those on one side of where the limit meets the row.
-    auto fill_held_run = [&](int from, int to) {
-      auto held = [&](int dx) { return within_span(span, dx, -dy, rx, ry); };
+    auto fill_held_run = [&](int from, int to, int quarter) {
+      auto held = [&](int dx) {
+        return span.contains_in_quarter(quarter, static_cast<int64_t>(dx) * std::max(ry, 1),
+                                        static_cast<int64_t>(-dy) * std::max(rx, 1));
+      };
       const bool first = held(from);
       int same = from, other = to;  // held(same) == first; held(other) != first if it differs
       if (held(to) == first) {
@@ -237,7 +238,7 @@ void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
           break;
         case raster::AngleSpan::kSome:
           if (span.one_limit_in_quarter(quarter)) {
-            fill_held_run(from, to);
+            fill_held_run(from, to, quarter);
           } else {
             plot_within(from, to);
           }

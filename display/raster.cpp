@@ -70,9 +70,21 @@ AngleSpan::AngleSpan(int start, int end) {
   high_ = to + 0.5;
   from_ = limit_at(low_);
   to_ = limit_at(high_);
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    QuarterRule& rule = rules_[quarter];
+    rule.coverage = coverage_of(quarter);
+    const bool from_here = !from_.below_zero && from_.quarter == quarter;
+    const bool to_here = to_.quarter == quarter;
+    rule.limits = from_here + to_here;
+    // With one limit in a quarter the span holds only part of, the other
+    // limit decides nothing there: the points held lie at or above the start
+    // of the span, or below its end.
+    rule.held_at_or_above = from_here;
+    rule.tangent = from_here ? from_.tangent : to_.tangent;
+  }
 }
 
-AngleSpan::Coverage AngleSpan::quarter_coverage(int quarter) const {
+AngleSpan::Coverage AngleSpan::coverage_of(int quarter) const {
   if (all_) return kAll;
   const double first = 90.0 * quarter, last = first + 90.0;  // the open quarter
   if (!wraps_) {
@@ -101,22 +113,22 @@ AngleSpan::Limit AngleSpan::limit_at(double degrees) {
 
 bool AngleSpan::at_or_above(const Limit& limit, int64_t right, int64_t up) {
   if (limit.below_zero) return true;
-  // The direction's quarter, and the direction turned back into the first
-  // quarter (along > 0, across >= 0). No offset at all counts as angle 0.
+  // The direction's quarter; no offset at all counts as angle 0.
   int quarter = 0;
-  int64_t along = right, across = up;
   if (right > 0 && up >= 0) {
     quarter = 0;
   } else if (right <= 0 && up > 0) {
-    quarter = 1, along = up, across = -right;
+    quarter = 1;
   } else if (right < 0 && up <= 0) {
-    quarter = 2, along = -right, across = -up;
+    quarter = 2;
   } else if (up < 0) {
-    quarter = 3, along = -up, across = right;
+    quarter = 3;
   } else {
     return false;  // the centre itself, at angle 0, below every limit above -0.5
   }
   if (quarter != limit.quarter) return quarter > limit.quarter;
+  int64_t along = 0, across = 0;
+  turn_into_first_quarter(quarter, right, up, along, across);
   return static_cast<double>(across) >= static_cast<double>(along) * limit.tangent;
 }
 
@@ -126,6 +138,17 @@ bool AngleSpan::contains(int64_t right, int64_t up) const {
   const bool before_to = !at_or_above(to_, right, up);
   return wraps_ ? after_from || before_to : after_from && before_to;
 }
+
+namespace {
+
+// std::lround for a value of 0 or more, without the library call: the
+// fraction above the whole part is found exactly, so halves round up alike.
+int round_non_negative(double value) {
+  const int whole = static_cast<int>(value);
+  return value - whole >= 0.5 ? whole + 1 : whole;
+}
+
+}  // namespace
 
 void trace_ellipse(int cx, int cy, int rx, int ry, PlotFn plot, void* context) {
   if (rx <= 0 || ry <= 0) {
@@ -139,7 +162,7 @@ void trace_ellipse(int cx, int cy, int rx, int ry, PlotFn plot, void* context) {
   const double a = rx, b = ry;
   auto row_of_column = [&](int dx) {
     const double t = 1.0 - (dx * dx) / (a * a);
-    return static_cast<int>(std::lround(b * std::sqrt(std::max(0.0, t))));
+    return round_non_negative(b * std::sqrt(std::max(0.0, t)));
   };
   auto plot_mirrored = [&](int x, int y) {
     plot(context, cx + x, cy - y);
@@ -147,11 +170,18 @@ void trace_ellipse(int cx, int cy, int rx, int ry, PlotFn plot, void* context) {
     if (y != 0) plot(context, cx + x, cy + y);
     if (x != 0 && y != 0) plot(context, cx - x, cy + y);
   };
-  for (int dx = 0; dx <= rx; ++dx) plot_mirrored(dx, row_of_column(dx));
+  // The first walk's rows, kept for the second (when not too many).
+  constexpr int kKeptColumns = 1024;
+  int rows[kKeptColumns];
+  for (int dx = 0; dx <= rx; ++dx) {
+    const int row = row_of_column(dx);
+    if (dx < kKeptColumns) rows[dx] = row;
+    plot_mirrored(dx, row);
+  }
   for (int dy = 0; dy <= ry; ++dy) {
     const double t = 1.0 - (dy * dy) / (b * b);
-    const int x = static_cast<int>(std::lround(a * std::sqrt(std::max(0.0, t))));
-    if (row_of_column(x) != dy) plot_mirrored(x, dy);
+    const int x = round_non_negative(a * std::sqrt(std::max(0.0, t)));
+    if ((x < kKeptColumns ? rows[x] : row_of_column(x)) != dy) plot_mirrored(x, dy);
   }
 }
 

@@ -53,15 +53,25 @@ class AngleSpan {
  public:
   AngleSpan(int start, int end);
   bool contains(int64_t right, int64_t up) const;
-  // How much of an open quarter (0: right and up, 1: left and up, 2: left
-  // and down, 3: right and down; the axes left out) the span holds.
+  // The quarters (0: right and up, 1: left and up, 2: left and down, 3:
+  // right and down), open: the axes are left out.
   enum Coverage { kNone, kSome, kAll };
-  Coverage quarter_coverage(int quarter) const;
+  // How much of the quarter the span holds.
+  Coverage quarter_coverage(int quarter) const { return rules_[quarter].coverage; }
   // Whether at most one limit of the span lies in the quarter: then along a
   // row (or column) of the quarter the points held form one run that starts
   // or ends at an end of the row.
-  bool one_limit_in_quarter(int quarter) const {
-    return (!from_.below_zero && from_.quarter == quarter) + (to_.quarter == quarter) <= 1;
+  bool one_limit_in_quarter(int quarter) const { return rules_[quarter].limits <= 1; }
+  // contains for a direction known to lie inside the quarter, judged by the
+  // one limit in it (if there is one) alone.
+  bool contains_in_quarter(int quarter, int64_t right, int64_t up) const {
+    const QuarterRule& rule = rules_[quarter];
+    if (rule.coverage != kSome) return rule.coverage == kAll;
+    if (rule.limits != 1) return contains(right, up);
+    int64_t along = 0, across = 0;
+    turn_into_first_quarter(quarter, right, up, along, across);
+    return (static_cast<double>(across) >= static_cast<double>(along) * rule.tangent) ==
+           rule.held_at_or_above;
   }
 
  private:
@@ -71,14 +81,41 @@ class AngleSpan {
     double tangent = 0;
     bool below_zero = false;  // the limit -0.5: every direction lies at or above it
   };
+  struct QuarterRule {
+    Coverage coverage = kNone;
+    int limits = 0;                 // the limits that lie in the quarter
+    double tangent = 0;             // of the one limit in it
+    bool held_at_or_above = false;  // whether the points held lie at or above it
+  };
   static Limit limit_at(double degrees);
+  // The direction turned back by whole quarters into the first one (along
+  // > 0, across >= 0 for a direction in that quarter or on its first side).
+  static void turn_into_first_quarter(int quarter, int64_t right, int64_t up, int64_t& along,
+                                      int64_t& across) {
+    switch (quarter) {
+      case 0:
+        along = right, across = up;
+        break;
+      case 1:
+        along = up, across = -right;
+        break;
+      case 2:
+        along = -right, across = -up;
+        break;
+      default:
+        along = -up, across = right;
+        break;
+    }
+  }
   // Whether the direction lies at or above the limit, counter-clockwise from 0.
   static bool at_or_above(const Limit& limit, int64_t right, int64_t up);
+  Coverage coverage_of(int quarter) const;
 
   bool all_ = false;
   bool wraps_ = false;         // the span runs past 0 degrees
   double low_ = 0, high_ = 0;  // the limits in degrees, 0 to 360
   Limit from_, to_;
+  QuarterRule rules_[4];
 };
 
 // Calls plot(x, y) for the pixels of an ellipse outline with radii rx and ry
