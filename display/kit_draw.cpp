@@ -22,6 +22,15 @@ detail::PixelTarget line_target() {
 }
 
 void plot_line_absolute(const detail::PixelTarget& target, int ax0, int ay0, int ax1, int ay1) {
+  // Level and upright lines, the edges of every box, without stepping
+  // between the axes: the same pixels, each once.
+  if (ay0 == ay1 && !target.exclusive_or()) {
+    return target.fill(ay0, std::min(ax0, ax1), std::max(ax0, ax1));
+  }
+  if (ax0 == ax1) {
+    for (int y = std::min(ay0, ay1); y <= std::max(ay0, ay1); ++y) target.put(ax0, y);
+    return;
+  }
   raster::trace_line(ax0, ay0, ax1, ay1, [&](int x, int y) { target.put(x, y); });
 }
 
@@ -139,25 +148,30 @@ void floodfill(int x, int y, int border) {
   const uint8_t fill = static_cast<uint8_t>(s.fill_pattern == kEmptyFill ? 0 : s.fill_color);
   auto at = [&](int px, int py) -> uint8_t& { return f.pixels[py * f.width + px]; };
   if (at(sx, sy) == border) return;
-  // Span fill with a visited map, so a fill colour equal to the old colour cannot loop.
-  std::vector<uint8_t> done(static_cast<size_t>(f.width) * f.height, 0);
+  // Span fill with a visited map of the area it may reach, so a fill colour
+  // equal to the old colour cannot loop.
+  const int area_width = right - left + 1;
+  std::vector<uint8_t> visited(static_cast<size_t>(area_width) * (bottom - top + 1), 0);
+  auto done = [&](int px, int py) -> uint8_t& {
+    return visited[static_cast<size_t>(py - top) * area_width + (px - left)];
+  };
   std::vector<raster::Point> stack{{sx, sy}};
   while (!stack.empty()) {
     raster::Point p = stack.back();
     stack.pop_back();
-    if (done[p.y * f.width + p.x] || at(p.x, p.y) == border) continue;
+    if (done(p.x, p.y) || at(p.x, p.y) == border) continue;
     int l = p.x, r = p.x;
-    while (l > left && at(l - 1, p.y) != border && !done[p.y * f.width + l - 1]) --l;
-    while (r < right && at(r + 1, p.y) != border && !done[p.y * f.width + r + 1]) ++r;
+    while (l > left && at(l - 1, p.y) != border && !done(l - 1, p.y)) --l;
+    while (r < right && at(r + 1, p.y) != border && !done(r + 1, p.y)) ++r;
     for (int i = l; i <= r; ++i) {
       at(i, p.y) = fill;
-      done[p.y * f.width + i] = 1;
+      done(i, p.y) = 1;
     }
     for (int ny : {p.y - 1, p.y + 1}) {
       if (ny < top || ny > bottom) continue;
       bool in_run = false;
       for (int i = l; i <= r; ++i) {
-        const bool open = at(i, ny) != border && !done[ny * f.width + i];
+        const bool open = at(i, ny) != border && !done(i, ny);
         if (open && !in_run) stack.push_back({i, ny});
         in_run = open;
       }

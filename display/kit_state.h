@@ -74,6 +74,7 @@ class PixelTarget {
     uint8_t& p = pixels_[ay * width_ + ax];
     p = static_cast<uint8_t>(xor_mode_ ? (p ^ color_) & 15 : color_ & 15);
   }
+  bool exclusive_or() const { return xor_mode_; }
   // Row ay from ax0 to ax1 (inclusive) in the colour, never exclusive-or.
   void fill(int ay, int ax0, int ax1) const {
     if (ay < top_ || ay > bottom_) return;
