@@ -45,22 +45,17 @@ bool within_span(const raster::AngleSpan& span, int dx, int dy_up, int rx, int r
                        static_cast<int64_t>(dy_up) * std::max(rx, 1));
 }
 
-struct ArcContext {
-  int cx, cy, rx, ry;
-  raster::AngleSpan span;
-  detail::PixelTarget target;
-};
-
-void plot_arc_point(void* context, int x, int y) {
-  const ArcContext& a = *static_cast<ArcContext*>(context);
-  const int dx = x - a.cx, up = a.cy - y;
-  const int64_t right = static_cast<int64_t>(dx) * std::max(a.ry, 1);
-  const int64_t scaled_up = static_cast<int64_t>(up) * std::max(a.rx, 1);
-  const bool held = dx != 0 && up != 0
-                        ? a.span.contains_in_quarter(up > 0 ? (dx > 0 ? 0 : 1) : (dx < 0 ? 2 : 3),
-                                                     right, scaled_up)
-                        : a.span.contains(right, scaled_up);
-  if (held) a.target.put(x, y);
+// An arc's point: plotted when its direction lies in the span.
+void plot_arc_point(const raster::AngleSpan& span, const detail::PixelTarget& target, int cx,
+                    int cy, int rx, int ry, int x, int y) {
+  const int dx = x - cx, up = cy - y;
+  const int64_t right = static_cast<int64_t>(dx) * std::max(ry, 1);
+  const int64_t scaled_up = static_cast<int64_t>(up) * std::max(rx, 1);
+  const bool held =
+      dx != 0 && up != 0
+          ? span.contains_in_quarter(up > 0 ? (dx > 0 ? 0 : 1) : (dx < 0 ? 2 : 3), right, scaled_up)
+          : span.contains(right, scaled_up);
+  if (held) target.put(x, y);
 }
 
 Point arc_end(int x, int y, int angle, int rx, int ry) {
@@ -181,10 +176,12 @@ void floodfill(int x, int y, int border) {
 }
 
 void arc(int x, int y, int start_angle, int end_angle, int radius) {
-  ArcContext context{
-      abs_x(x),     abs_y(y), radius, detail::vertical_radius(radius), {start_angle, end_angle},
-      line_target()};
-  raster::trace_ellipse(context.cx, context.cy, context.rx, context.ry, plot_arc_point, &context);
+  const int cx = abs_x(x), cy = abs_y(y), rx = radius, ry = detail::vertical_radius(radius);
+  const raster::AngleSpan span(start_angle, end_angle);
+  const detail::PixelTarget target = line_target();
+  raster::trace_ellipse(cx, cy, rx, ry, [&](int px, int py) {
+    plot_arc_point(span, target, cx, cy, rx, ry, px, py);
+  });
   platform::frame_changed();
 }
 

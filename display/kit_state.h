@@ -81,7 +81,12 @@ class PixelTarget {
     ax0 = std::max(ax0, left_);
     ax1 = std::min(ax1, right_);
     if (ax0 > ax1) return;
-    std::memset(pixels_ + ay * width_ + ax0, color_ & 15, static_cast<size_t>(ax1 - ax0 + 1));
+    uint8_t* p = pixels_ + ay * width_ + ax0;
+    const int count = ax1 - ax0 + 1;
+    const auto value = static_cast<uint8_t>(color_ & 15);
+    // Most runs (of a character, a glyph's row) are a few pixels long.
+    if (count > 16) return static_cast<void>(std::memset(p, value, static_cast<size_t>(count)));
+    for (int i = 0; i < count; ++i) p[i] = value;
   }
 
  private:

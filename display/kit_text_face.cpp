@@ -74,6 +74,7 @@ void draw_bitmap_char(const TextFace& face, int ax, int ay, unsigned char code, 
   const PixelTarget target(color);
   for (int row = 0; row < 8; ++row) {
     const unsigned bits = fonts::kBitmap8x8[code][row];
+    if (bits == 0) continue;
     int column = 0;
     while (column < 8) {
       if (!(bits & (0x80u >> column))) {

@@ -2,6 +2,7 @@
 #include "display/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace raster {
@@ -106,8 +107,14 @@ AngleSpan::Limit AngleSpan::limit_at(double degrees) {
   }
   limit.quarter = static_cast<int>(degrees / 90);
   // The limits lie half-way between whole degrees, never on an axis or a
-  // diagonal, so no direction of whole numbers meets one exactly.
-  limit.tangent = std::tan((degrees - 90.0 * limit.quarter) * M_PI / 180.0);
+  // diagonal, so no direction of whole numbers meets one exactly. Their
+  // tangents are worked out once: 90 half-way angles of a quarter.
+  static const std::array<double, 90> tangents = [] {
+    std::array<double, 90> t{};
+    for (int i = 0; i < 90; ++i) t[i] = std::tan((i + 0.5) * M_PI / 180.0);
+    return t;
+  }();
+  limit.tangent = tangents[static_cast<int>(degrees - 90.0 * limit.quarter)];
   return limit;
 }
 
@@ -137,52 +144,6 @@ bool AngleSpan::contains(int64_t right, int64_t up) const {
   const bool after_from = at_or_above(from_, right, up);
   const bool before_to = !at_or_above(to_, right, up);
   return wraps_ ? after_from || before_to : after_from && before_to;
-}
-
-namespace {
-
-// std::lround for a value of 0 or more, without the library call: the
-// fraction above the whole part is found exactly, so halves round up alike.
-int round_non_negative(double value) {
-  const int whole = static_cast<int>(value);
-  return value - whole >= 0.5 ? whole + 1 : whole;
-}
-
-}  // namespace
-
-void trace_ellipse(int cx, int cy, int rx, int ry, PlotFn plot, void* context) {
-  if (rx <= 0 || ry <= 0) {
-    plot(context, cx, cy);
-    return;
-  }
-  // One quarter, walked along both axes so that the outline has no gaps
-  // where it is steep or flat; then mirrored, each pixel once. The walk
-  // along x meets each column once and the walk along y each row once, so
-  // a point of the second walk is left out when the first one met it.
-  const double a = rx, b = ry;
-  auto row_of_column = [&](int dx) {
-    const double t = 1.0 - (dx * dx) / (a * a);
-    return round_non_negative(b * std::sqrt(std::max(0.0, t)));
-  };
-  auto plot_mirrored = [&](int x, int y) {
-    plot(context, cx + x, cy - y);
-    if (x != 0) plot(context, cx - x, cy - y);
-    if (y != 0) plot(context, cx + x, cy + y);
-    if (x != 0 && y != 0) plot(context, cx - x, cy + y);
-  };
-  // The first walk's rows, kept for the second (when not too many).
-  constexpr int kKeptColumns = 1024;
-  int rows[kKeptColumns];
-  for (int dx = 0; dx <= rx; ++dx) {
-    const int row = row_of_column(dx);
-    if (dx < kKeptColumns) rows[dx] = row;
-    plot_mirrored(dx, row);
-  }
-  for (int dy = 0; dy <= ry; ++dy) {
-    const double t = 1.0 - (dy * dy) / (b * b);
-    const int x = round_non_negative(a * std::sqrt(std::max(0.0, t)));
-    if ((x < kKeptColumns ? rows[x] : row_of_column(x)) != dy) plot_mirrored(x, dy);
-  }
 }
 
 }  // namespace raster

@@ -4,6 +4,8 @@
 // band.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace raster {
@@ -118,9 +120,49 @@ class AngleSpan {
   QuarterRule rules_[4];
 };
 
+// std::lround for a value of 0 or more, without the library call: the
+// fraction above the whole part is found exactly, so halves round up alike.
+inline int round_non_negative(double value) {
+  const int whole = static_cast<int>(value);
+  return value - whole >= 0.5 ? whole + 1 : whole;
+}
+
 // Calls plot(x, y) for the pixels of an ellipse outline with radii rx and ry
 // (each pixel once, in no particular order).
-using PlotFn = void (*)(void* context, int x, int y);
-void trace_ellipse(int cx, int cy, int rx, int ry, PlotFn plot, void* context);
+template <typename Plot>
+void trace_ellipse(int cx, int cy, int rx, int ry, Plot&& plot) {
+  if (rx <= 0 || ry <= 0) {
+    plot(cx, cy);
+    return;
+  }
+  // One quarter, walked along both axes so that the outline has no gaps
+  // where it is steep or flat; then mirrored, each pixel once. The walk
+  // along x meets each column once and the walk along y each row once, so
+  // a point of the second walk is left out when the first one met it.
+  const double a = rx, b = ry;
+  auto row_of_column = [&](int dx) {
+    const double t = 1.0 - (dx * dx) / (a * a);
+    return round_non_negative(b * std::sqrt(std::max(0.0, t)));
+  };
+  auto plot_mirrored = [&](int x, int y) {
+    plot(cx + x, cy - y);
+    if (x != 0) plot(cx - x, cy - y);
+    if (y != 0) plot(cx + x, cy + y);
+    if (x != 0 && y != 0) plot(cx - x, cy + y);
+  };
+  // The first walk's rows, kept for the second (when not too many).
+  constexpr int kKeptColumns = 1024;
+  int rows[kKeptColumns];
+  for (int dx = 0; dx <= rx; ++dx) {
+    const int row = row_of_column(dx);
+    if (dx < kKeptColumns) rows[dx] = row;
+    plot_mirrored(dx, row);
+  }
+  for (int dy = 0; dy <= ry; ++dy) {
+    const double t = 1.0 - (dy * dy) / (b * b);
+    const int x = round_non_negative(a * std::sqrt(std::max(0.0, t)));
+    if ((x < kKeptColumns ? rows[x] : row_of_column(x)) != dy) plot_mirrored(x, dy);
+  }
+}
 
 }  // namespace raster

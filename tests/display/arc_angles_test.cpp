@@ -34,7 +34,8 @@ bool within_angles_by_atan2(double dx, double dy_up, int start, int end) {
 
 // The outline points as they were found: both walks of a quarter gathered,
 // sorted and made unique, then mirrored.
-void trace_ellipse_as_before(int cx, int cy, int rx, int ry, raster::PlotFn plot, void* context) {
+using PlotFn = void (*)(void* context, int x, int y);
+void trace_ellipse_as_before(int cx, int cy, int rx, int ry, PlotFn plot, void* context) {
   if (rx <= 0 || ry <= 0) {
     plot(context, cx, cy);
     return;
