@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The kit's round shapes on the headless screen: arcs and pie slices of the
-// sizes the program draws (the corners of keys, buttons and menus), and a
-// whole key's rounded box, which a highlighted key redraws.
+// sizes the program draws (the corners of keys, buttons and menus), drawn
+// again and again as the program does, and drawn new each time; and a whole
+// key's rounded box, which a highlighted key redraws.
 #include <benchmark/benchmark.h>
 
 #include "display/kit.h"
@@ -53,6 +54,21 @@ BENCHMARK(BM_Pieslice)
     ->Args({30, 360})
     ->Args({200, 45})
     ->Unit(benchmark::kMicrosecond);
+
+// Shapes drawn once each (a new radius every time, more than are kept), so
+// every one is worked out afresh: what a shape costs the first time.
+void BM_ArcAndPiesliceNewShapes(benchmark::State& state) {
+  open_screen();
+  kit::setcolor(15);
+  kit::setfillstyle(kit::kSolidFill, 4);
+  int radius = 0;
+  for (auto _ : state) {
+    radius = radius % 100 + 1;
+    kit::pieslice(320, 240, 90, 180, radius);
+    kit::arc(320, 240, 90, 180, radius);
+  }
+}
+BENCHMARK(BM_ArcAndPiesliceNewShapes)->Unit(benchmark::kMicrosecond);
 
 // One key of the on-screen keyboard: a filled rounded box of 36 x 33 pixels.
 void BM_FilledKeyBox(benchmark::State& state) {

@@ -7,6 +7,7 @@
 
 #include "display/kit_state.h"
 #include "display/raster.h"
+#include "display/round_shapes.h"
 
 namespace kit {
 
@@ -36,26 +37,6 @@ void plot_line_absolute(const detail::PixelTarget& target, int ax0, int ay0, int
 
 void fill_span(void* context, int y, int x0, int x1) {
   static_cast<const detail::PixelTarget*>(context)->fill(y, x0, x1);
-}
-
-// Angles are judged on the round shape the ellipse stands for: the offsets
-// of a point, each divided by its radius, or both multiplied by the other's.
-bool within_span(const raster::AngleSpan& span, int dx, int dy_up, int rx, int ry) {
-  return span.contains(static_cast<int64_t>(dx) * std::max(ry, 1),
-                       static_cast<int64_t>(dy_up) * std::max(rx, 1));
-}
-
-// An arc's point: plotted when its direction lies in the span.
-void plot_arc_point(const raster::AngleSpan& span, const detail::PixelTarget& target, int cx,
-                    int cy, int rx, int ry, int x, int y) {
-  const int dx = x - cx, up = cy - y;
-  const int64_t right = static_cast<int64_t>(dx) * std::max(ry, 1);
-  const int64_t scaled_up = static_cast<int64_t>(up) * std::max(rx, 1);
-  const bool held =
-      dx != 0 && up != 0
-          ? span.contains_in_quarter(up > 0 ? (dx > 0 ? 0 : 1) : (dx < 0 ? 2 : 3), right, scaled_up)
-          : span.contains(right, scaled_up);
-  if (held) target.put(x, y);
 }
 
 Point arc_end(int x, int y, int angle, int rx, int ry) {
@@ -176,12 +157,12 @@ void floodfill(int x, int y, int border) {
 }
 
 void arc(int x, int y, int start_angle, int end_angle, int radius) {
-  const int cx = abs_x(x), cy = abs_y(y), rx = radius, ry = detail::vertical_radius(radius);
-  const raster::AngleSpan span(start_angle, end_angle);
+  const int cx = abs_x(x), cy = abs_y(y);
   const detail::PixelTarget target = line_target();
-  raster::trace_ellipse(cx, cy, rx, ry, [&](int px, int py) {
-    plot_arc_point(span, target, cx, cy, rx, ry, px, py);
-  });
+  for (const raster::Point& p :
+       detail::arc_points(radius, detail::vertical_radius(radius), start_angle, end_angle)) {
+    target.put(cx + p.x, cy + p.y);
+  }
   platform::frame_changed();
 }
 
@@ -189,78 +170,8 @@ void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
   const int rx = radius, ry = detail::vertical_radius(radius);
   const int cx = abs_x(x), cy = abs_y(y);
   const detail::PixelTarget target(state().fill_pattern == kEmptyFill ? 0 : state().fill_color);
-  const double limit = static_cast<double>(rx) * rx * ry * ry;
-  const raster::AngleSpan span(start_angle, end_angle);
-  for (int dy = -ry; dy <= ry; ++dy) {
-    // The points of the row inside the ellipse: from -half to half.
-    auto inside = [&](int dx) {
-      return static_cast<double>(dx) * dx * ry * ry + static_cast<double>(dy) * dy * rx * rx <=
-             limit;
-    };
-    if (!inside(0)) continue;
-    int half = 0;
-    if (ry == 0) {
-      half = rx;
-    } else {
-      const double across = (limit - static_cast<double>(dy) * dy * rx * rx) / ry / ry;
-      half = std::min(rx, static_cast<int>(std::sqrt(std::max(0.0, across))));
-      while (half < rx && inside(half + 1)) ++half;
-      while (half > 0 && !inside(half)) --half;
-    }
-    auto plot_within = [&](int from, int to) {
-      for (int dx = from; dx <= to; ++dx) {
-        if (within_span(span, dx, -dy, rx, ry)) target.put(cx + dx, cy + dy);
-      }
-    };
-    if (dy == 0) {
-      plot_within(-half, half);
-      continue;
-    }
-    // Within a quarter that one limit of the span crosses, the points held
-    // are those on one side of where the limit meets the row.
-    auto fill_held_run = [&](int from, int to, int quarter) {
-      auto held = [&](int dx) {
-        return span.contains_in_quarter(quarter, static_cast<int64_t>(dx) * std::max(ry, 1),
-                                        static_cast<int64_t>(-dy) * std::max(rx, 1));
-      };
-      const bool first = held(from);
-      int same = from, other = to;  // held(same) == first; held(other) != first if it differs
-      if (held(to) == first) {
-        same = to;
-      } else {
-        while (other - same > 1) {
-          const int middle = same + (other - same) / 2;
-          (held(middle) == first ? same : other) = middle;
-        }
-      }
-      if (first) {
-        target.fill(cy + dy, cx + from, cx + same);
-      } else if (same < to) {
-        target.fill(cy + dy, cx + same + 1, cx + to);
-      }
-    };
-    // Left and right of the centre the row lies in one quarter each, which
-    // the span holds whole, not at all, or in part.
-    auto run = [&](int from, int to, int quarter) {
-      if (from > to) return;
-      switch (span.quarter_coverage(quarter)) {
-        case raster::AngleSpan::kAll:
-          target.fill(cy + dy, cx + from, cx + to);
-          break;
-        case raster::AngleSpan::kSome:
-          if (span.one_limit_in_quarter(quarter)) {
-            fill_held_run(from, to, quarter);
-          } else {
-            plot_within(from, to);
-          }
-          break;
-        case raster::AngleSpan::kNone:
-          break;
-      }
-    };
-    run(-half, -1, dy < 0 ? 1 : 2);
-    plot_within(0, 0);
-    run(1, half, dy < 0 ? 0 : 3);
+  for (const detail::RowRun& r : detail::pie_runs(rx, ry, start_angle, end_angle)) {
+    target.fill(cy + r.dy, cx + r.from, cx + r.to);
   }
   arc(x, y, start_angle, end_angle, radius);
   const Point a = arc_end(x, y, start_angle, rx, ry);
