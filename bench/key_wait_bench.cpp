@@ -87,9 +87,7 @@ void BM_TimedWaitRunsOut(benchmark::State& state) {
     if (pause) {
       toolkit::pause_for_key(ms);
     } else {
-      int timed_out = 0;
-      uint16_t scan = 0;
-      toolkit::wait_key_timed(ms, timed_out, scan);
+      toolkit::wait_key_timed(ms);
     }
     const double wall_ms = ms_since(start);
     const Usage after = usage_now();
@@ -132,8 +130,7 @@ void BM_KeyReachesScreenAfterIdle(benchmark::State& state) {
       }
       latency_ms = ms_since(typed);
     });
-    uint16_t scan = 0;
-    toolkit::read_key(scan);
+    toolkit::read_key();
     platform::Frame& frame = platform::frame();
     for (int i = 0; i < 640 * 20; ++i) frame.pixels[i] ^= 15;
     platform::frame_changed();
