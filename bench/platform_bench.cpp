@@ -33,6 +33,16 @@ double cpu_seconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// The same in the program's own code and libraries only, without the
+// system's share (which for a sleep includes putting it to sleep and
+// waking it).
+double user_cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec) / 1e6;
+}
+
 bool have_display() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
@@ -155,8 +165,50 @@ void BM_IdleKeyWaitCpu(benchmark::State& state) {
   const double total_wall_s = wall_s * static_cast<double>(state.iterations());
   state.counters["cpu_percent"] = 100.0 * cpu_s / total_wall_s;
   state.counters["checks_per_s"] = checks / total_wall_s;
+  state.counters["cpu_us_per_check"] = 1e6 * cpu_s / checks;
 }
 BENCHMARK(BM_IdleKeyWaitCpu)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The step of a blink: a short delay, then a key check, with nothing drawn
+// and no event: what one such wake-up costs the processor, in all and in
+// the program's own code (a bare sleep of the system costs about 25 us of
+// system time here).
+void BM_EmptyWakeupCost(benchmark::State& state) {
+  if (!have_display()) return state.SkipWithError("no display");
+  OpenBackend window;
+  if (!window.open) return state.SkipWithError("no window");
+  window.check();
+  double cpu_s = 0, user_s = 0;
+  double wakeups = 0;
+  for (auto _ : state) {
+    const double cpu_before = cpu_seconds(), user_before = user_cpu_seconds();
+    for (int i = 0; i < 200; ++i) {
+      window.backend->present(window.frame);
+      window.backend->delay_ms(5);
+      window.check();
+    }
+    cpu_s += cpu_seconds() - cpu_before;
+    user_s += user_cpu_seconds() - user_before;
+    wakeups += 200;
+  }
+  state.counters["cpu_us_per_wakeup"] = 1e6 * cpu_s / wakeups;
+  state.counters["user_us_per_wakeup"] = 1e6 * user_s / wakeups;
+}
+BENCHMARK(BM_EmptyWakeupCost)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A key check right after a delay, which does not sleep: the cost of
+// looking at the window system's input when nothing came.
+void BM_CheckAfterDelay(benchmark::State& state) {
+  if (!have_display()) return state.SkipWithError("no display");
+  OpenBackend window;
+  if (!window.open) return state.SkipWithError("no window");
+  window.check();
+  for (auto _ : state) {
+    window.backend->delay_ms(0);  // marks a delay: the check then does not sleep
+    window.check();
+  }
+}
+BENCHMARK(BM_CheckAfterDelay)->Unit(benchmark::kMicrosecond);
 
 // A loop that draws a step and then checks for a key, as the game's fastest
 // level does: the pace of its steps, and the share of a core it takes.

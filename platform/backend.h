@@ -39,6 +39,11 @@ class Backend {
     return nullptr;
   }
   virtual void log_event(const std::string& what) { (void)what; }
+  // What the program waits for (platform.h). Only a backend on the real
+  // clock uses it; on the virtual clock checks and delays stay as they are.
+  virtual void set_key_wait_end(int64_t /*end_ms*/) {}
+  virtual void set_wake_at(int64_t /*due_ms*/) {}
+  virtual void set_settle_delay(int /*ms*/) {}
 };
 
 // The backend that is running, or null.

@@ -191,6 +191,18 @@ void delay_ms(int ms) {
   s.backend->delay_ms(ms);
 }
 
+void set_key_wait_end(int64_t end_ms) {
+  if (state().backend) state().backend->set_key_wait_end(end_ms);
+}
+
+void set_wake_at(int64_t due_ms) {
+  if (state().backend) state().backend->set_wake_at(due_ms);
+}
+
+void set_settle_delay(int ms) {
+  if (state().backend) state().backend->set_settle_delay(ms);
+}
+
 void tone_on(int frequency_hz) {
   if (state().backend) state().backend->tone_on(frequency_hz);
 }

@@ -100,6 +100,19 @@ KeyEvent take_key();                 // the waiting key (call only after key_wai
 int64_t now_ms();
 void delay_ms(int ms);
 
+// What the program is waiting for, so that the window backend can sleep
+// between key checks instead of polling. Nothing changes on the virtual
+// clock: a headless run's checks and delays stay as they are.
+//
+// The end of the wait for a key that the program is in (a reading of
+// now_ms), or -1 when it is in none: empty key checks may sleep until a key
+// comes or the end, and delays end there at the latest.
+void set_key_wait_end(int64_t end_ms);
+// The next moment the program's periodic work falls due, or -1.
+void set_wake_at(int64_t due_ms);
+// Something falls due this long after the screen settled (0: nothing).
+void set_settle_delay(int ms);
+
 // Speaker.
 void tone_on(int frequency_hz);
 void tone_off();

@@ -9,6 +9,7 @@
 
 #include "platform/pc_keys.h"
 #include "platform/png_writer.h"
+#include "platform/sdl_input_wait.h"
 #include "platform/sdl_key_translation.h"
 
 namespace platform {
@@ -38,11 +39,13 @@ bool SdlBackend::open_display(Frame& frame) {
     return false;
   }
   shown_once_ = false;
+  input_fd_ = window_input_fd(window_.sdl_window());
   return true;
 }
 
 void SdlBackend::close_display() {
   window_.close();
+  input_fd_ = -1;
 }
 
 void SdlBackend::present(const Frame& frame) {
@@ -52,6 +55,7 @@ void SdlBackend::present(const Frame& frame) {
   const int64_t now = now_ms();
   if (!redraw_needed_ && shown_once_ && now - last_present_ms_ < kPresentIntervalMs) return;
   window_.show(frame, redraw_needed_);
+  window_traffic_ = true;
   shown_generation_ = frame.generation;
   shown_once_ = true;
   redraw_needed_ = false;
@@ -86,12 +90,17 @@ bool SdlBackend::key_waiting(KeyEvent* peeked) {
 }
 
 int SdlBackend::key_wait_ms() {
-  const int64_t now = now_ms();
-  if (!frame_ || frame_->generation != seen_generation_) {
-    if (frame_) seen_generation_ = frame_->generation;
-    last_activity_ms_ = now;
+  if (!feeder_.exhausted()) return kScriptKeyWaitMs;
+  const bool drawn = frame_ && frame_->generation != seen_generation_;
+  if (frame_) seen_generation_ = frame_->generation;
+  return static_cast<int>(wake_.check_sleep(now_ms(), drawn, present_due()));
+}
+
+int64_t SdlBackend::present_due() const {
+  if (!frame_ || !window_.is_open() || !shown_once_ || frame_->generation == shown_generation_) {
+    return WakeSchedule::kNone;
   }
-  return now - last_activity_ms_ >= kIdleAfterMs ? kIdleKeyWaitMs : kKeyWaitMs;
+  return last_present_ms_ + kPresentIntervalMs;
 }
 
 KeyEvent SdlBackend::take_key() {
@@ -115,19 +124,45 @@ int64_t SdlBackend::now_ms() {
 }
 
 void SdlBackend::delay_ms(int ms) {
-  const int64_t deadline = now_ms() + ms;
+  wake_.note_delay();
+  int64_t deadline = now_ms() + ms;
+  // In a wait for a key, the checks may have slept through the delays'
+  // share: no delay lasts past the wait's end.
+  if (wake_.key_wait_end() != WakeSchedule::kNone) {
+    deadline = std::min(deadline, wake_.key_wait_end());
+  }
   for (;;) {
     if (frame_) present(*frame_);
     const int64_t now = now_ms();
     if (now >= deadline) return;
     int64_t wait = deadline - now;
     // Wake in time to show a change that is waiting for its turn.
-    if (frame_ && shown_once_ && frame_->generation != shown_generation_) {
-      wait = std::clamp<int64_t>(last_present_ms_ + kPresentIntervalMs - now, 1, wait);
-    }
-    handle_events(static_cast<int>(wait));
+    const int64_t due = present_due();
+    if (due != WakeSchedule::kNone) wait = std::clamp<int64_t>(due - now, 1, wait);
+    sleep_in_delay(static_cast<int>(wait));
     quit_if_closed();
   }
+}
+
+bool SdlBackend::take_events() {
+  SDL_PumpEvents();
+  window_traffic_ = false;
+  SDL_Event event;
+  bool any = false;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    handle_event(event);
+    any = true;
+  }
+  return any;
+}
+
+void SdlBackend::sleep_in_delay(int wait_ms) {
+  if (input_fd_ < 0 || !window_.is_open()) return handle_events(wait_ms);
+  // What came is handled first; only then may the wait on the connection
+  // tell of what comes next. A wake-up that finds nothing to read costs no
+  // more than the wait.
+  if (input_may_wait() && take_events()) return;
+  if (wait_for_input(input_fd_, wait_ms)) take_events();
 }
 
 void SdlBackend::handle_events(int wait_ms) {
@@ -138,16 +173,27 @@ void SdlBackend::handle_events(int wait_ms) {
   // One wait reads the window system's input (blocking on it, never a busy
   // loop, until an event comes or the time is up); the events it brought are
   // then taken from SDL's queue without reading the input again.
+  if (wait_ms == 0 && !input_may_wait()) return;
   SDL_Event event;
-  if (!SDL_WaitEventTimeout(&event, wait_ms)) return;
+  const bool came = SDL_WaitEventTimeout(&event, wait_ms);
+  window_traffic_ = false;
+  if (!came) return;
   handle_event(event);
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     handle_event(event);
   }
 }
 
+bool SdlBackend::input_may_wait() {
+  // After the program talked to the window system, events may have been
+  // read into its library's queue with nothing left on the connection.
+  if (input_fd_ < 0 || window_traffic_) return true;
+  return input_readable(input_fd_) ||
+         SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 void SdlBackend::handle_event(const SDL_Event& event) {
-  last_activity_ms_ = now_ms();
+  wake_.note_input();
   switch (event.type) {
     case SDL_QUIT:
       close_requested_ = true;
@@ -157,6 +203,7 @@ void SdlBackend::handle_event(const SDL_Event& event) {
       // the program sees.
       if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
         if (!event.key.repeat) window_.toggle_fullscreen();
+        window_traffic_ = true;
         redraw_needed_ = true;
         break;
       }

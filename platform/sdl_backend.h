@@ -14,6 +14,7 @@
 #include "platform/script_feeder.h"
 #include "platform/sdl_tone.h"
 #include "platform/sdl_window.h"
+#include "platform/wake_schedule.h"
 
 union SDL_Event;
 
@@ -24,14 +25,11 @@ namespace platform {
 // reaches the window well within one display frame (16 ms).
 constexpr int kPresentIntervalMs = 8;
 
-// A key check that finds no key waits this long for the keyboard, so a loop
-// that draws a step between key checks runs a step a millisecond.
-constexpr int kKeyWaitMs = 1;
-// When nothing has been drawn and no input has come for a while, the program
-// is waiting for the learner: a check then waits up to this long, so the
-// idle program leaves the processor alone. A key wakes the wait at once.
-constexpr int kIdleAfterMs = 100;
-constexpr int kIdleKeyWaitMs = 16;
+// While a key script types, a key check that finds no key waits this long,
+// so the script's keys and waits keep the pace of the program's clock.
+// Otherwise the wake schedule says how long a check sleeps; a key or a
+// window event wakes it at once.
+constexpr int kScriptKeyWaitMs = 1;
 
 class SdlBackend final : public Backend {
  public:
@@ -49,6 +47,9 @@ class SdlBackend final : public Backend {
   void tone_on(int frequency_hz) override;
   void tone_off() override;
   void finish(const Frame& frame) override;
+  void set_key_wait_end(int64_t end_ms) override { wake_.set_key_wait_end(end_ms); }
+  void set_wake_at(int64_t due_ms) override { wake_.set_wake_at(due_ms); }
+  void set_settle_delay(int ms) override { wake_.set_settle_delay(ms); }
 
   // The generation of the frame the window shows now, and when it was shown.
   uint32_t shown_generation() const { return shown_generation_; }
@@ -59,11 +60,22 @@ class SdlBackend final : public Backend {
   // Handles the events that are waiting; with wait_ms above 0 first waits up
   // to that long for one to come.
   void handle_events(int wait_ms);
+  // The same for a delay, which no key ends: a cheaper sleep where the
+  // window system allows. True when events came.
+  bool take_events();
+  void sleep_in_delay(int wait_ms);
+  // Whether events may wait to be handled; false only when the connection
+  // has nothing to read and nothing else talked to the window system since
+  // the last look.
+  bool input_may_wait();
   void handle_event(const SDL_Event& event);
   // Ends the program's run the first time the window has been closed.
   void quit_if_closed();
   // How long a key check that finds nothing waits for input.
   int key_wait_ms();
+  // When a change held back by the present interval must go out, or
+  // WakeSchedule::kNone.
+  int64_t present_due() const;
   void write_shot(const std::string& path);
 
   int scale_;
@@ -82,7 +94,9 @@ class SdlBackend final : public Backend {
   int64_t last_present_ms_ = 0;
   std::chrono::steady_clock::time_point last_present_time_;
   uint32_t seen_generation_ = 0;
-  int64_t last_activity_ms_ = 0;
+  WakeSchedule wake_;
+  int input_fd_ = -1;           // the window system's connection, when it can be waited on
+  bool window_traffic_ = true;  // the window system was spoken to since the last look
   bool close_requested_ = false;
   bool quit_sent_ = false;
 };

@@ -11,6 +11,7 @@
 // missing). Programs that link SDL themselves (the tests) get the same
 // library from the same calls.
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 
 namespace {
@@ -94,6 +95,9 @@ KAVIRON_SDL_FUNCTION(int, SDL_ConvertPixels,
                      (width, height, src_format, src, src_pitch, dst_format, dst, dst_pitch), -1)
 
 // Events.
+KAVIRON_SDL_FUNCTION(void, SDL_PumpEvents, (void), (), )
+KAVIRON_SDL_FUNCTION(SDL_bool, SDL_GetWindowWMInfo, (SDL_Window * window, SDL_SysWMinfo* info),
+                     (window, info), SDL_FALSE)
 KAVIRON_SDL_FUNCTION(int, SDL_WaitEventTimeout, (SDL_Event * event, int timeout), (event, timeout),
                      0)
 KAVIRON_SDL_FUNCTION(int, SDL_PeepEvents,

@@ -35,11 +35,50 @@ KeyState& keys() {
   return k;
 }
 
+// Menus and dialogs show their help texts this long after they were drawn;
+// the window backend wakes for them.
+constexpr int kHelpDelayMs = 5000;
+
+// The first clock reading at which the periodic callback is due.
+int64_t callback_due_ms() {
+  const KeyState& k = keys();
+  const int32_t ticks_to_go = static_cast<int32_t>(static_cast<uint32_t>(k.callback_last_due) +
+                                                   static_cast<uint32_t>(k.callback_interval) + 1u -
+                                                   static_cast<uint32_t>(clock_ticks()));
+  const int64_t now = platform::now_ms();
+  if (ticks_to_go <= 0) return now;
+  // The clock's tick count at a reading, as clock_ticks counts it.
+  auto ticks_at = [](int64_t ms) {
+    return static_cast<int64_t>(static_cast<double>(ms) * kTicksPerSecond / 1000.0);
+  };
+  const int64_t due_ticks = ticks_at(now) + ticks_to_go;
+  int64_t due = static_cast<int64_t>(static_cast<double>(due_ticks) * 1000.0 / kTicksPerSecond);
+  while (ticks_at(due) < due_ticks) ++due;
+  while (due > now && ticks_at(due - 1) >= due_ticks) --due;
+  return due;
+}
+
+// Tells the platform that the program waits for a key at most ms from now,
+// as long as this lives: the loops below wait in steps of kWaitStepMs.
+struct KeyWaitEnd {
+  explicit KeyWaitEnd(int ms) {
+    if (ms > 0) {
+      const int steps = (ms + kWaitStepMs - 1) / kWaitStepMs;
+      platform::set_key_wait_end(platform::now_ms() + static_cast<int64_t>(steps) * kWaitStepMs);
+    }
+  }
+  ~KeyWaitEnd() { platform::set_key_wait_end(-1); }
+  KeyWaitEnd(const KeyWaitEnd&) = delete;
+  KeyWaitEnd& operator=(const KeyWaitEnd&) = delete;
+};
+
 // Asks the keyboard whether a key waits, as the status service does: the key
 // stays where it is. The first empty answer moves to the enhanced service
 // unless the standard one is pinned.
 bool peek() {
   KeyState& k = keys();
+  platform::set_settle_delay(kHelpDelayMs);
+  platform::set_wake_at(k.callback ? callback_due_ms() : -1);
   platform::KeyEvent key;
   if (platform::key_waiting(&key)) {
     k.last_peeked_scan = key.scan;
@@ -135,9 +174,12 @@ Key get_key() {
 std::optional<Key> wait_key_timed(int ms) {
   discard_type_ahead();
   if (ms == -1) return get_key();
-  while (ms > 0 && !key_available()) {
-    platform::delay_ms(kWaitStepMs);
-    ms -= kWaitStepMs;
+  {
+    const KeyWaitEnd end(ms);
+    while (ms > 0 && !key_available()) {
+      platform::delay_ms(kWaitStepMs);
+      ms -= kWaitStepMs;
+    }
   }
   if (key_available()) return get_key();
   return std::nullopt;
@@ -148,6 +190,7 @@ void pause_for_key(int ms) {
   if (ms == -1) {
     get_key();
   } else {
+    const KeyWaitEnd end(ms);
     while (ms > 0 && !key_available()) {
       platform::delay_ms(kWaitStepMs);
       ms -= kWaitStepMs;
