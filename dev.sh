@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libfreetype-dev libgtest-dev
           libbenchmark-dev culmus culmus-fancy hershey-fonts-data console-setup-linux
-          xvfb xauth clang-14 libclang-rt-14-dev dpkg-dev desktop-file-utils appstream)
+          xvfb xauth libx11-dev clang-14 libclang-rt-14-dev dpkg-dev desktop-file-utils appstream)
 
 install_missing() {
   local missing=()

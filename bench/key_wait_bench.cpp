@@ -5,6 +5,8 @@
 // the program has been idle reaches the screen (read from the X server's
 // framebuffer). Needs Xvfb; skipped without it.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -16,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "bench/window_watch.h"
 #include "platform/platform.h"
+#include "tests/platform/window_watch.h"
 #include "toolkit/key_input.h"
 
 namespace {
@@ -82,6 +84,9 @@ void BM_TimedWaitRunsOut(benchmark::State& state) {
   const bool pause = state.range(0) == 1;
   const int ms = pause ? 20000 : 30000;
   for (auto _ : state) {
+    // As the program does, the text that asks for the key is drawn first.
+    platform::frame().pixels[0] ^= 15;
+    platform::frame_changed();
     const Usage before = usage_now();
     const auto start = Clock::now();
     if (pause) {
@@ -105,27 +110,59 @@ BENCHMARK(BM_TimedWaitRunsOut)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// Types a key into the program's window as the keyboard would: a key press
+// sent by the X server on another connection.
+class X11Typist {
+ public:
+  X11Typist() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    window_ = info.info.x11.window;
+    display_ = XOpenDisplay(nullptr);
+  }
+  ~X11Typist() {
+    if (display_) XCloseDisplay(display_);
+  }
+  bool ready() const { return display_ != nullptr; }
+  void type_a() {
+    XKeyEvent key{};
+    key.type = KeyPress;
+    key.display = display_;
+    key.window = window_;
+    key.root = DefaultRootWindow(display_);
+    key.same_screen = True;
+    key.keycode = XKeysymToKeycode(display_, 'a');
+    XSendEvent(display_, window_, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
+    XFlush(display_);
+  }
+
+ private:
+  Display* display_ = nullptr;
+  Window window_ = 0;
+};
+
 // A key typed after the program has waited idle for a while (0.3 to 2 s):
 // the time from the key's event to the screen showing what the program drew
 // for it. The program reads the key, draws and goes on waiting.
 void BM_KeyReachesScreenAfterIdle(benchmark::State& state) {
   WindowPlatform window;
   if (!window.open) return state.SkipWithError("no window");
+  X11Typist typist;
+  if (!typist.ready()) return state.SkipWithError("no X11 window");
   const window_watch::Framebuffer& screen = window_watch::Display::get().screen;
   std::mt19937 random(12);
   std::vector<double> latencies_ms;
   for (auto _ : state) {
     const int idle_ms = std::uniform_int_distribution<int>(300, 2000)(random);
     double latency_ms = -1;
-    std::thread typist([&] {
+    std::thread keyboard([&] {
       window_watch::Watcher watcher(screen, window.area);
       std::this_thread::sleep_for(std::chrono::milliseconds(idle_ms));
-      SDL_Event event{};
-      event.type = SDL_KEYDOWN;
-      event.key.keysym.scancode = SDL_SCANCODE_A;
       const auto typed = Clock::now();
-      SDL_PushEvent(&event);
-      while (!watcher.changed() && ms_since(typed) < 1000) {
+      typist.type_a();
+      while (!watcher.changed() && ms_since(typed) < 3000) {
         std::this_thread::sleep_for(std::chrono::microseconds(50));
       }
       latency_ms = ms_since(typed);
@@ -136,7 +173,7 @@ void BM_KeyReachesScreenAfterIdle(benchmark::State& state) {
     platform::frame_changed();
     // The key checks that follow show it.
     for (const auto drawn = Clock::now(); ms_since(drawn) < 100;) toolkit::key_available();
-    typist.join();
+    keyboard.join();
     latencies_ms.push_back(latency_ms);
   }
   double sum = 0;

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/window_watch.h"
 #include "tests/harness/program_run.h"
+#include "tests/platform/window_watch.h"
 
 namespace {
 

@@ -104,6 +104,7 @@ int64_t SdlBackend::present_due() const {
 }
 
 KeyEvent SdlBackend::take_key() {
+  wake_.note_input();
   if (quit_sent_) return kEscKey;
   if (script_key_waiting_) {
     script_key_waiting_ = false;
@@ -139,7 +140,7 @@ void SdlBackend::delay_ms(int ms) {
     // Wake in time to show a change that is waiting for its turn.
     const int64_t due = present_due();
     if (due != WakeSchedule::kNone) wait = std::clamp<int64_t>(due - now, 1, wait);
-    sleep_in_delay(static_cast<int>(wait));
+    handle_events(static_cast<int>(wait));
     quit_if_closed();
   }
 }
@@ -156,28 +157,24 @@ bool SdlBackend::take_events() {
   return any;
 }
 
-void SdlBackend::sleep_in_delay(int wait_ms) {
-  if (input_fd_ < 0 || !window_.is_open()) return handle_events(wait_ms);
-  // What came is handled first; only then may the wait on the connection
-  // tell of what comes next. A wake-up that finds nothing to read costs no
-  // more than the wait.
-  if (input_may_wait() && take_events()) return;
-  if (wait_for_input(input_fd_, wait_ms)) take_events();
-}
-
 void SdlBackend::handle_events(int wait_ms) {
   if (!window_.is_open()) {
     if (wait_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
     return;
   }
-  // One wait reads the window system's input (blocking on it, never a busy
-  // loop, until an event comes or the time is up); the events it brought are
-  // then taken from SDL's queue without reading the input again.
-  if (wait_ms == 0 && !input_may_wait()) return;
+  if (input_fd_ >= 0) {
+    // What came is handled first; only then may the wait on the connection
+    // tell of what comes next. A wake-up that finds nothing to read costs no
+    // more than the wait, and a signal ends the wait at once.
+    if (input_may_wait() && take_events()) return;
+    if (wait_ms > 0 && wait_for_input(input_fd_, wait_ms)) take_events();
+    return;
+  }
+  // Elsewhere SDL's wait reads the window system's input (blocking on it
+  // until an event comes or the time is up); the events it brought are then
+  // taken from SDL's queue without reading the input again.
   SDL_Event event;
-  const bool came = SDL_WaitEventTimeout(&event, wait_ms);
-  window_traffic_ = false;
-  if (!came) return;
+  if (!SDL_WaitEventTimeout(&event, wait_ms)) return;
   handle_event(event);
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     handle_event(event);

@@ -60,10 +60,9 @@ class SdlBackend final : public Backend {
   // Handles the events that are waiting; with wait_ms above 0 first waits up
   // to that long for one to come.
   void handle_events(int wait_ms);
-  // The same for a delay, which no key ends: a cheaper sleep where the
-  // window system allows. True when events came.
+  // Reads the window system's input and handles what came; true when
+  // anything did.
   bool take_events();
-  void sleep_in_delay(int wait_ms);
   // Whether events may wait to be handled; false only when the connection
   // has nothing to read and nothing else talked to the window system since
   // the last look.

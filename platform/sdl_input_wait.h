@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Sleeping until the window system writes to the program, without SDL's
 // event wait: on X11 a plain wait on the display connection, which costs
-// half of what SDL's wait costs on every wake-up. The delays of a blink wake
-// thirty times a second, so it matters there.
+// half of what SDL's wait costs on every wake-up (the delays of a blink wake
+// thirty times a second) and which a signal ends at once, so a request to
+// end the program is not kept waiting by a long sleep.
 #pragma once
 
 struct SDL_Window;

@@ -29,8 +29,12 @@ class WakeSchedule {
   static constexpr int64_t kSettleStepMs = 16;
   static constexpr int64_t kSettleWindowMs = 64;
 
-  // The end of the wait for a key the program is in, or kNone.
-  void set_key_wait_end(int64_t ms) { key_wait_end_ = ms; }
+  // The end of the wait for a key the program is in, or kNone. Either way
+  // the checks that follow start a new back-off.
+  void set_key_wait_end(int64_t ms) {
+    key_wait_end_ = ms;
+    back_off_ = 0;
+  }
   int64_t key_wait_end() const { return key_wait_end_; }
   // The next moment the program's periodic work falls due, or kNone.
   void set_wake_at(int64_t ms) { wake_at_ = ms; }
@@ -38,8 +42,8 @@ class WakeSchedule {
   void set_settle_delay(int64_t ms) { settle_delay_ = ms; }
   // A delay ran since the last check.
   void note_delay() { delayed_ = true; }
-  // A key or a window event came: the learner is there, the back-off
-  // starts again.
+  // A key or a window event came, or the program took a key: the learner
+  // is there, the back-off starts again.
   void note_input() { back_off_ = 0; }
 
   // The sleep of an empty key check at `now`: `drawn` tells whether the

@@ -57,9 +57,11 @@ class SdlBackendInXvfb : public testing::Test {
     SDL_PushEvent(&event);
   }
 
-  // Checks for a key as the program does; true with the key taken.
+  // Checks for a key as the program does, at most `checks` times and for
+  // at most 300 ms (empty checks sleep ever longer); true with the key taken.
   bool next_key(KeyEvent& key, int checks = 20) {
-    for (int i = 0; i < checks; ++i) {
+    const int64_t until = backend_->now_ms() + 300;
+    for (int i = 0; i < checks && backend_->now_ms() < until; ++i) {
       backend_->present(frame_);
       if (backend_->key_waiting(nullptr)) {
         key = backend_->take_key();
@@ -264,6 +266,18 @@ TEST_F(SdlBackendInXvfb, ClosingTheWindowCutsADelayShort) {
   const int64_t start_ms = backend_->now_ms();
   EXPECT_THROW(backend_->delay_ms(10000), platform::QuitRequest);
   EXPECT_LT(backend_->now_ms() - start_ms, 5000);
+}
+
+TEST_F(SdlBackendInXvfb, InAWaitForAKeyNoDelayLastsPastTheWaitsEnd) {
+  open(1);
+  const int64_t start_ms = backend_->now_ms();
+  backend_->set_key_wait_end(start_ms + 100);
+  backend_->delay_ms(10000);
+  EXPECT_LT(backend_->now_ms() - start_ms, 5000);
+  backend_->set_key_wait_end(-1);
+  const int64_t after_ms = backend_->now_ms();
+  backend_->delay_ms(200);
+  EXPECT_GE(backend_->now_ms() - after_ms, 200) << "after the wait, delays last as asked";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/platform/window_watch.h"
 #include "tests/platform/xvfb_display.h"
 
 namespace {
@@ -111,6 +112,32 @@ TEST_F(WindowProgramInXvfb, ASignalWhileEditingWithChangesAsksToSaveFirst) {
   EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0) << harness::read_text_file(dir + "err");
   EXPECT_EQ(harness::read_text_file(dir + "a.kav"), "\x99\x92\x85\x98\n    \n");
   EXPECT_EQ(harness::compare_with_golden(dir + "question.png", "editor_leave_question"), "");
+}
+
+// Left alone at the title screen, the program rests: how much of a core it
+// takes and how often it wakes are reported (the benchmarks hold the goals),
+// and after resting it still ends at once when asked to.
+TEST_F(WindowProgramInXvfb, RestsAtTheTitleScreenAndStillEndsWhenAsked) {
+  const std::string dir = harness::scratch_dir("window-rest");
+  const pid_t pid = start_program(dir, "wait 300\nshot " + dir + "title.png\n");
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(xvfb::wait_for_file(dir + "title.png", 20000))
+      << harness::read_text_file(dir + "err");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const window_watch::ProcessFigures first = window_watch::process_figures(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const window_watch::ProcessFigures last = window_watch::process_figures(pid);
+  std::printf("resting at the title: %.3f%% of a core, %.1f wake-ups a second\n",
+              (last.cpu_ms - first.cpu_ms) / 20.0,
+              static_cast<double>(last.wakeups - first.wakeups) / 2.0);
+  RecordProperty("cpu_percent_x1000", static_cast<int>((last.cpu_ms - first.cpu_ms) * 50.0));
+  RecordProperty("wakeups_in_2s", static_cast<int>(last.wakeups - first.wakeups));
+  const auto asked = std::chrono::steady_clock::now();
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0) << harness::read_text_file(dir + "err");
+  std::printf(
+      "ended %.0f ms after it was asked\n",
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Watching a program in a window from outside it, for benchmarks: the
+// Watching a program in a window from outside it, for tests and benchmarks: the
 // pictures the X server shows (Xvfb's framebuffer, mapped from the file its
 // -fbdir option keeps) and the processor time and wake-ups of the process
 // (from /proc, every thread counted).
