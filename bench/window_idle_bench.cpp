@@ -108,6 +108,11 @@ BENCHMARK_CAPTURE(BM_WindowScene, main_menu, Scene{"key Enter\n", {}, 0, true})
 BENCHMARK_CAPTURE(BM_WindowScene, blinking_key, Scene{kLesson1Letter, {}, 300})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+// A wrong key sounds the speaker once; the sound device stays open after it.
+BENCHMARK_CAPTURE(BM_WindowScene, blinking_key_after_a_beep,
+                  Scene{kLesson1Letter + "type x\n", {}, 300})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowScene, blinking_ring,
                   Scene{"key Enter\ntype 7\nkey Enter\nkey Enter\n", {}, 300})
     ->Iterations(1)

@@ -82,6 +82,7 @@ bool SdlBackend::key_waiting(KeyEvent* peeked) {
   if (keys_.empty()) {
     handle_events(key_wait_ms());
     quit_if_closed();
+    tone_.rest(now_ms());
     if (frame_ && redraw_needed_) present(*frame_);
   }
   if (keys_.empty()) return false;
@@ -142,6 +143,7 @@ void SdlBackend::delay_ms(int ms) {
     if (due != WakeSchedule::kNone) wait = std::clamp<int64_t>(due - now, 1, wait);
     handle_events(static_cast<int>(wait));
     quit_if_closed();
+    tone_.rest(now_ms());
   }
 }
 

@@ -38,14 +38,27 @@ bool SdlTone::open_device() {
 }
 
 void SdlTone::start(int frequency_hz) {
+  sounding_ = frequency_hz > 0;
+  silent_since_ms_ = -1;
   wave_.set_frequency(frequency_hz);
   if (open_device()) SDL_PauseAudioDevice(device_, 0);
 }
 
 void SdlTone::stop() {
+  sounding_ = false;
   wave_.set_frequency(0);
   // A paused device costs nothing while the program waits.
   if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
+}
+
+void SdlTone::rest(int64_t now_ms) {
+  if (device_ == 0 || sounding_) return;
+  if (silent_since_ms_ < 0) silent_since_ms_ = now_ms;
+  if (now_ms - silent_since_ms_ < kCloseAfterSilentMs) return;
+  // The audio subsystem stays: opening a device again is quick.
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  silent_since_ms_ = -1;
 }
 
 void SdlTone::close() {

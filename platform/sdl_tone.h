@@ -20,6 +20,11 @@ class SdlTone {
   void stop();
   // Closes the audio device (the next tone opens it again).
   void close();
+  // Called as the program's clock goes on: a device left silent for a while
+  // is closed, since an open one wakes its thread many times a second even
+  // while it plays nothing. The next tone opens it again.
+  static constexpr int64_t kCloseAfterSilentMs = 2000;
+  void rest(int64_t now_ms);
 
  private:
   bool open_device();
@@ -29,6 +34,8 @@ class SdlTone {
   uint32_t device_ = 0;
   bool unavailable_ = false;  // opening failed once: stay silent
   bool audio_started_ = false;
+  bool sounding_ = false;
+  int64_t silent_since_ms_ = -1;  // the first rest after the tone stopped
 };
 
 }  // namespace platform
