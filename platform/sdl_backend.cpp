@@ -24,7 +24,9 @@ SdlBackend::SdlBackend(const Options& options, std::vector<ScriptItem> script)
       fullscreen_(options.fullscreen),
       shot_at_exit_(options.shot_at_exit),
       feeder_(std::move(script), [this](const std::string& path) { write_shot(path); }),
-      start_(std::chrono::steady_clock::now()) {}
+      start_(std::chrono::steady_clock::now()) {
+  tone_.set_verbose(options.verbose);
+}
 
 SdlBackend::~SdlBackend() {
   tone_.close();

@@ -59,6 +59,8 @@ KAVIRON_SDL_ENDING(SDL_QuitSubSystem, (Uint32 flags), (flags))
 KAVIRON_SDL_ENDING(SDL_Quit, (void), ())
 KAVIRON_SDL_FUNCTION(SDL_bool, SDL_SetHint, (const char* name, const char* value), (name, value),
                      SDL_FALSE)
+KAVIRON_SDL_FUNCTION(const char*, SDL_GetError, (void), (),
+                     "the SDL 2 library, libSDL2-2.0.so.0, cannot be loaded")
 
 // Video and the window.
 KAVIRON_SDL_FUNCTION(int, SDL_GetNumVideoDrivers, (void), (), 0)

@@ -3,6 +3,11 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/quiet_stderr.h"
+
 namespace platform {
 
 void SdlTone::fill_from_device(void* tone, uint8_t* stream, int length_bytes) {
@@ -10,11 +15,19 @@ void SdlTone::fill_from_device(void* tone, uint8_t* stream, int length_bytes) {
                                           length_bytes / static_cast<int>(sizeof(int16_t)));
 }
 
+void SdlTone::note_silence() {
+  if (verbose_) silence_note_ = std::string("no sound device (") + SDL_GetError() + ")";
+}
+
 bool SdlTone::open_device() {
   if (device_ != 0) return true;
   if (unavailable_) return false;
+  // Without a sound device the sound system's libraries print errors of
+  // their own; the program stays silent instead (a note with --verbose).
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     unavailable_ = true;
+    note_silence();
     return false;
   }
   audio_started_ = true;
@@ -28,6 +41,7 @@ bool SdlTone::open_device() {
   SDL_AudioSpec got{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device_ == 0) {
+    note_silence();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio_started_ = false;
     unavailable_ = true;
@@ -41,7 +55,12 @@ void SdlTone::start(int frequency_hz) {
   sounding_ = frequency_hz > 0;
   silent_since_ms_ = -1;
   wave_.set_frequency(frequency_hz);
-  if (open_device()) SDL_PauseAudioDevice(device_, 0);
+  if (open_device()) {
+    SDL_PauseAudioDevice(device_, 0);
+  } else if (!silence_note_.empty()) {
+    write_stderr("kaviron: " + silence_note_ + "; the program stays silent\n");
+    silence_note_.clear();
+  }
 }
 
 void SdlTone::stop() {

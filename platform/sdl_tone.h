@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/square_wave.h"
 
@@ -16,6 +17,8 @@ class SdlTone {
   SdlTone& operator=(const SdlTone&) = delete;
   ~SdlTone() { close(); }
 
+  // With verbose set, standard error says once that there is no sound device.
+  void set_verbose(bool verbose) { verbose_ = verbose; }
   void start(int frequency_hz);
   void stop();
   // Closes the audio device (the next tone opens it again).
@@ -28,6 +31,7 @@ class SdlTone {
 
  private:
   bool open_device();
+  void note_silence();
   static void fill_from_device(void* tone, uint8_t* stream, int length_bytes);
 
   SquareWave wave_;
@@ -36,6 +40,8 @@ class SdlTone {
   bool audio_started_ = false;
   bool sounding_ = false;
   int64_t silent_since_ms_ = -1;  // the first rest after the tone stopped
+  bool verbose_ = false;
+  std::string silence_note_;  // said once, after standard error is back
 };
 
 }  // namespace platform

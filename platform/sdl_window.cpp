@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/picture_scaler.h"
+#include "platform/quiet_stderr.h"
 #include "platform/window_geometry.h"
 
 namespace platform {
@@ -38,13 +39,32 @@ bool SdlWindow::open(int scale, bool fullscreen) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   choose_visible_video_drivers();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  std::string why;
+  {
+    // The client libraries of the window systems tried on the way print
+    // their own warnings; what matters is said by the program below.
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) why = SDL_GetError();
+  }
+  if (!why.empty()) {
+    write_stderr("kaviron: no graphical display could be opened (" + why +
+                 "); to run without one, start it with --headless and a key script\n");
+    return false;
+  }
   video_started_ = true;
 
+  // The window fits the desktop's usable area (without its panels): a larger
+  // scale asked for is reduced.
+  SDL_Rect desktop{0, 0, kPictureWidth, kPictureHeight};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
+  const int fitting = window_scale_for_desktop(desktop.w, desktop.h);
   if (scale <= 0) {
-    SDL_Rect desktop{0, 0, kPictureWidth, kPictureHeight};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
-    scale = window_scale_for_desktop(desktop.w, desktop.h);
+    scale = fitting;
+  } else if (scale > fitting && !fullscreen) {
+    write_stderr("kaviron: --scale " + std::to_string(scale) + " does not fit the screen (" +
+                 std::to_string(desktop.w) + " x " + std::to_string(desktop.h) +
+                 " usable); using --scale " + std::to_string(fitting) + "\n");
+    scale = fitting;
   }
   fullscreen_ = fullscreen;
   Uint32 flags = SDL_WINDOW_RESIZABLE;

@@ -5,6 +5,8 @@
 // it says so and ends with code 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
 #include "tests/platform/window_watch.h"
@@ -31,6 +33,12 @@ TEST(WindowProgram, WithoutADisplayPrintsTheDisplayMessageAndExitsWithOne) {
   const pid_t pid = xvfb::spawn({KAVIRON_BINARY, "--dir", dir}, env, dir + "out", dir + "err");
   ASSERT_GT(pid, 0);
   EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 1);
+  // One line of the program's own says why and what to do; nothing else
+  // (no warnings of the window system's libraries) reaches the terminal.
+  const std::string errors = harness::read_text_file(dir + "err");
+  EXPECT_EQ(errors.rfind("kaviron: no graphical display could be opened (", 0), 0u) << errors;
+  EXPECT_NE(errors.find("--headless"), std::string::npos) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
   EXPECT_EQ(harness::read_text_file(dir + "out"),
             "\n*** Failed to detect EGA or VGA card ***\n\n"
             "This software supports EGA (640x350) or VGA (640x480) only.\n"
@@ -85,6 +93,52 @@ TEST_F(WindowProgramInXvfb, RunsTheScriptInAWindowAndEndsNormallyWhenClosed) {
   EXPECT_EQ(headless.exit_code, 3);
   EXPECT_EQ(harness::read_text_file(dir + "during.png"),
             harness::read_text_file(headless_dir + "during.png"));
+}
+
+TEST_F(WindowProgramInXvfb, WithoutASoundDeviceTheSpeakerIsSilentAndSaysNothing) {
+  // Lesson 1's first letter answered with a wrong key sounds a tone. The
+  // sound system is left to find a device of its own (none in a test box):
+  // nothing is printed, and with --verbose one note says so.
+  for (const bool verbose : {false, true}) {
+    const std::string dir = harness::scratch_dir(verbose ? "no-sound-verbose" : "no-sound");
+    harness::write_text_file(dir + "script.keys",
+                             "key Enter\ntype 1\nkey Enter\nkey Enter\n"
+                             "key Enter\ntype 1\nwait 600\nshot " +
+                                 dir + "beeped.png\n");
+    std::vector<std::string> args{KAVIRON_BINARY, "--dir", dir, "--keys", dir + "script.keys"};
+    if (verbose) args.push_back("--verbose");
+    const auto env =
+        xvfb::environment({"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"},
+                          {"DISPLAY=" + server_.display(),
+                           std::string("DBUS_SESSION_BUS_ADDRESS=") + xvfb::kNoSessionBus,
+                           "SDL_SHUTDOWN_DBUS_ON_QUIT=1"});
+    const pid_t pid = xvfb::spawn(args, env, dir + "out", dir + "err");
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(xvfb::wait_for_file(dir + "beeped.png", 20000))
+        << harness::read_text_file(dir + "err");
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0);
+    const std::string errors = harness::read_text_file(dir + "err");
+    if (!verbose) {
+      EXPECT_EQ(errors, "");
+    } else if (!errors.empty()) {  // a box with a sound device plays the tone and says nothing
+      EXPECT_EQ(errors.rfind("kaviron: no sound device (", 0), 0u) << errors;
+      EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+  }
+}
+
+TEST_F(WindowProgramInXvfb, AScaleThatDoesNotFitTheScreenIsReducedWithANote) {
+  // The private server's screen is 1920 x 1080: scale 2 (1280 x 960) fits
+  // with a title bar, scale 3 (1920 x 1440) does not.
+  const std::string dir = harness::scratch_dir("window-scale");
+  const pid_t pid = start_program(dir, "shot " + dir + "up.png\n", {"--scale", "3"});
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(xvfb::wait_for_file(dir + "up.png", 20000)) << harness::read_text_file(dir + "err");
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0);
+  EXPECT_EQ(harness::read_text_file(dir + "err"),
+            "kaviron: --scale 3 does not fit the screen (1920 x 1080 usable); using --scale 2\n");
 }
 
 TEST_F(WindowProgramInXvfb, TheEgaScreenIs350RowsHigh) {
