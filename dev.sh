@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libfreetype-dev libgtest-dev
+packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libsqlite3-dev libfreetype-dev libgtest-dev
           libbenchmark-dev culmus culmus-fancy hershey-fonts-data console-setup-linux
           xvfb xauth libx11-dev clang-14 libclang-rt-14-dev dpkg-dev desktop-file-utils appstream)
 

@@ -12,6 +12,7 @@
 #include "game/letter_drop.h"
 #include "game/points_panel.h"
 #include "lessons/lesson_random.h"
+#include "lessons/practice_record.h"
 #include "lessons/speaker_tone.h"
 #include "toolkit/clock.h"
 #include "toolkit/key_input.h"
@@ -98,8 +99,12 @@ enum class Fall { kHit, kLanded, kEsc };
 
 // One letter falls from the top of its column onto the letters already
 // there. Every key typed meanwhile is a shot: the letter's key scores a tenth
-// of the rows still to fall, any other key costs as much.
-Fall drop_letter(Board& board, int k) {
+// of the rows still to fall, any other key costs as much. The record counts
+// each shot as a key asked for the letter, and a letter that lands untouched
+// as one more that was missed.
+Fall drop_letter(Board& board, int k, lessons::LineRecording& recording) {
+  const uint8_t letter = static_cast<uint8_t>(keymap::kAleph + k);
+  recording.restart_interval();
   const LetterColumns& c = board.columns;
   const int h = board.letter_height;
   int pos = 0;
@@ -112,24 +117,27 @@ Fall drop_letter(Board& board, int k) {
     if (remaining <= 0) break;
     if (!toolkit::key_available()) continue;
     const uint8_t key = toolkit::get_key().character;
-    if (keymap::display_code_of(key) == keymap::kAleph + k) {
+    if (key == toolkit::kEsc) return Fall::kEsc;
+    const bool hit = keymap::display_code_of(key) == letter;
+    recording.key(letter, key, hit);
+    if (hit) {
       g_score += remaining / 10;
       show_points(g_score);
       kit::setfillstyle(kit::kSolidFill, 0);
       kit::bar(c.right[k + 1] + 1, pos, c.right[k], pos + h);
       return Fall::kHit;
     }
-    if (key == toolkit::kEsc) return Fall::kEsc;
     g_score -= remaining / 10;
     show_points(g_score);
     lessons::SpeakerTone beep(kMissHz);
     toolkit::pause_for_key(kMissBeepMs);
   }
+  recording.key(letter, 0, false);
   return Fall::kLanded;
 }
 
-// Turns until a column is full or the player presses Esc.
-void play(Board& board) {
+// Letter after letter until a column is full or the player presses Esc.
+void play_turns(Board& board, lessons::LineRecording& recording) {
   const LandingTones tones;
   lessons::seed_random(static_cast<uint32_t>(toolkit::clock_ticks()));
   for (;;) {
@@ -138,7 +146,7 @@ void play(Board& board) {
     if (is_final_form(k)) continue;
     hebrew::set_text_colors(kLitLetterColor, 0);
     draw_column_letter(board.columns, k);
-    const Fall fall = drop_letter(board, k);
+    const Fall fall = drop_letter(board, k, recording);
     if (fall == Fall::kEsc) return;
     if (fall == Fall::kLanded) {
       lessons::SpeakerTone tone(tones.hz[board.landed[k]]);
@@ -149,6 +157,13 @@ void play(Board& board) {
     draw_column_letter(board.columns, k);
     if (board.landed[k] >= board.capacity) return;
   }
+}
+
+// A whole game, recorded as one line when it ends.
+void play(Board& board) {
+  lessons::LineRecording recording(lessons::Activity::kGame);
+  play_turns(board, recording);
+  recording.finish();
 }
 
 void show_game_over() {

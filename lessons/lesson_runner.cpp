@@ -6,6 +6,7 @@
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/on_screen_keyboard.h"
+#include "lessons/practice_record.h"
 #include "toolkit/clock.h"
 #include "toolkit/key_input.h"
 
@@ -41,6 +42,7 @@ void set_up_frame() {
 }  // namespace
 
 void run_lesson(int n) {
+  const DrillActivity drills_of_this_lesson(lesson_activity(n));
   run_lesson_body(lesson_body(n));
 }
 

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <optional>
 
+#include "display/keyboard_map.h"
 #include "display/kit.h"
 #include "display/text_draw.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/on_screen_keyboard.h"
+#include "lessons/practice_record.h"
 #include "lessons/speaker_tone.h"
 #include "lessons/typing_drill.h"
 #include "toolkit/key_input.h"
@@ -52,6 +54,9 @@ int type_line(int y, const char* text, const char* vowel_row) {
   kit::moveto(x, y);
   hebrew::draw_key_vowel_row(text, vowel_row ? vowel_row : "");
   const void* cursor = typing_cursor_image();
+  // Every key judged goes into the record of the line, written when the
+  // line is done; a line left with Esc is not recorded.
+  LineRecording recording(drill_activity());
   const int length = static_cast<int>(std::strlen(text));
   bool after_backspace = false;
   int i = 0;
@@ -65,6 +70,7 @@ int type_line(int y, const char* text, const char* vowel_row) {
     kit::putimage(cursor_x, cursor_y, cursor, kit::kCopyPut);
     uint8_t key = next_key(expected);
     if (key == toolkit::kBackspace) {
+      recording.restart_interval();
       if (i > 0) {
         kit::putimage(cursor_x, cursor_y, cursor, kit::kXorPut);
         x += w;
@@ -74,10 +80,13 @@ int type_line(int y, const char* text, const char* vowel_row) {
       }
       key = key_other_than_backspace(expected);
     }
+    if (key != expected && key == '+') {
+      recording.finish();
+      return 0;
+    }
+    recording.key(keymap::display_code_of(expected), key, key == expected);
     if (key == expected) {
       kit::putimage(cursor_x, cursor_y, cursor, kit::kXorPut);
-    } else if (key == '+') {
-      return 0;
     } else {
       // A wrong key is not retyped: the mark stays and the drill moves on.
       kit::putimage(cursor_x, cursor_y, cursor, kit::kNotPut);
@@ -87,6 +96,7 @@ int type_line(int y, const char* text, const char* vowel_row) {
     }
     ++i;
   }
+  recording.finish();
   return errors;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/printable_text.h"
 #include "platform/shutdown_signals.h"
+#include "platform/wall_clock.h"
 
 namespace platform {
 namespace {
@@ -115,6 +116,7 @@ bool take_options(int argc, char** argv, Options& options, std::vector<std::stri
 bool start(const Options& options, std::string& error) {
   State& s = state();
   install_shutdown_signals();
+  use_virtual_wall_clock(options.headless);
   s.program_dir = options.program_dir;
   if (options.memory_budget_bytes >= 0) s.budget = options.memory_budget_bytes;
   s.backend =
@@ -135,6 +137,7 @@ Backend* active_backend() {
 void reset() {
   State& s = state();
   s.backend.reset();
+  use_virtual_wall_clock(false);
   s.frame = Frame{};
   s.program_dir.clear();
   s.budget = kDefaultMemoryBudget;

@@ -5,6 +5,7 @@
 #include "display/screen_font.h"
 #include "shell/activity_slots.h"
 #include "shell/color_sets.h"
+#include "shell/my_progress.h"
 
 namespace shell {
 
@@ -15,7 +16,7 @@ namespace {
 // Shin with the right dot.
 constexpr uint8_t kShinRightDot = 181;
 
-constexpr int kItemCount = 5;
+constexpr int kItemCount = 6;
 
 const toolkit::MenuItem kItems[kItemCount] = {
     {.english = "Change color",
@@ -27,6 +28,10 @@ const toolkit::MenuItem kItems[kItemCount] = {
      .hebrew = "pkha, vtu,hu,",
      .vowel_row = "\xA5\xA6 \x9E  \x9C \xA8\xA6\x01\xA8 ",
      .precomposed = {{3, kShinRightDot}}},
+    {.english = "My progress",
+     .hebrew = "vv,esnu, akh",
+     .vowel_row = "\x9E\xA6\xA4\x9E\xA5 \x01  \xA2\xA7",
+     .precomposed = {{9, kShinRightDot}}},
     {.english = "Help", .hebrew = "gzrv", .vowel_row = "\xA2\xA4\x9C"},
     {.english = "Main menu",
      .hebrew = "<prhy rtah",
@@ -40,16 +45,19 @@ toolkit::MenuResult fun_and_games() {
   const int color_before = color_set_index;
   const hebrew::ScreenFont* font_before = hebrew::current_screen_font();
   game_played = false;
+  progress_shown = false;
   // An activity whose slot is still empty is an item without a handler.
-  toolkit::MenuItem items[kItemCount] = {kItems[0], kItems[1], kItems[2], kItems[3], kItems[4]};
+  toolkit::MenuItem items[kItemCount] = {kItems[0], kItems[1], kItems[2],
+                                         kItems[3], kItems[4], kItems[5]};
   items[0].handler = change_color;
   items[1].handler = change_font;
   if (game_handler()) items[2].handler = start_game_item;
-  if (help_viewer()) items[3].handler = games_help;
+  items[3].handler = my_progress;
+  if (help_viewer()) items[4].handler = games_help;
   const toolkit::MenuChoice choice =
       toolkit::run_menu(items, 0, toolkit::SaveMode::kWhenMemoryAllows);
   if (color_set_index == color_before && hebrew::current_screen_font() == font_before &&
-      !game_played) {
+      !game_played && !progress_shown) {
     return choice.restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
                                                              : toolkit::MenuResult::kStay;
   }

@@ -5,7 +5,9 @@
 
 #include "display/keyboard_map.h"
 #include "display/kit.h"
+#include "lessons/practice_record.h"
 #include "platform/platform.h"
+#include "platform/user_data_dir.h"
 #include "shell/program_paths.h"
 #include "shell/startup_stages.h"
 #include "toolkit/journal.h"
@@ -60,6 +62,7 @@ void open_journal(const std::vector<std::string>& args) {
 }
 
 void shutdown() {
+  lessons::close_practice_record();
   kit::closegraph();
   toolkit::close_journals();
   shutdown_stage();
@@ -96,6 +99,7 @@ int program_entry(const std::vector<std::string>& args) {
     if (handle_switches(args, exit_code)) return exit_code;
     program_path = resolve_program_path(args.empty() ? std::string() : args[0]);
     set_program_dirs(program_path);
+    lessons::set_practice_record_path(platform::practice_record_path());
     open_journal(args);
     open_graphics_mode();
     keymap::build_keyboard_map();

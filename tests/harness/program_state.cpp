@@ -17,6 +17,7 @@
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/on_screen_keyboard.h"
+#include "lessons/practice_record.h"
 #include "lessons/typing_clock.h"
 #include "platform/platform.h"
 #include "platform/program_dirs.h"
@@ -26,6 +27,7 @@
 #include "shell/color_sets.h"
 #include "shell/fun_and_games.h"
 #include "shell/main_menu.h"
+#include "shell/my_progress.h"
 #include "shell/program_paths.h"
 #include "shell/settings_file.h"
 #include "shell/startup.h"
@@ -44,6 +46,7 @@ void reset_program_state() {
   shell::reset_startup();
   shell::reset_main_menu();
   shell::reset_fun_and_games();
+  shell::reset_my_progress();
   shell::reset_color_sets();
   shell::reset_program_paths();
   shell::reset_settings_file();
@@ -60,6 +63,7 @@ void reset_program_state() {
   editor::reset_passage_practice();
   // Its line records go back to the platform's memory budget.
   editor::reset_text_buffer();
+  lessons::reset_practice_record();
   lessons::reset_on_screen_keyboard();
   lessons::reset_typing_clock_state();
   lessons::reset_lesson_screen();

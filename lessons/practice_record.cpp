@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "lessons/practice_record.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/platform.h"
+#include "platform/wall_clock.h"
+#include "toolkit/prompt.h"
+
+namespace lessons {
+namespace {
+
+std::string g_path;
+std::unique_ptr<platform::PracticeStore> g_store;
+// A failure to keep the record is told once in a run.
+bool g_failure_reported = false;
+Activity g_drill_activity = Activity::kDrill;
+
+void report_failure(const std::string& reason) {
+  if (g_failure_reported) return;
+  g_failure_reported = true;
+  const std::string message = "Your practice is not being recorded: " + reason + ".";
+  toolkit::show_message(message.c_str());
+}
+
+// A damaged record is kept under another name and a fresh one started.
+void report_set_aside() {
+  if (!g_store) return;
+  const std::string name = g_store->take_set_aside_name();
+  if (name.empty()) return;
+  const std::string message = "The practice record was damaged; it is kept as " + name + ".";
+  toolkit::show_message(message.c_str());
+}
+
+// The open record, opening it when needed; null when there is none.
+platform::PracticeStore* store() {
+  if (g_path.empty()) return nullptr;
+  if (!g_store) {
+    std::string error;
+    g_store = platform::PracticeStore::open(g_path, error);
+    if (!g_store) {
+      report_failure(error);
+      return nullptr;
+    }
+  }
+  return g_store.get();
+}
+
+}  // namespace
+
+const char* activity_name(Activity activity) {
+  switch (activity) {
+    case Activity::kLesson2:
+      return "lesson2";
+    case Activity::kLesson3:
+      return "lesson3";
+    case Activity::kLesson4:
+      return "lesson4";
+    case Activity::kPassage:
+      return "passage";
+    case Activity::kGame:
+      return "game";
+    case Activity::kWeakKeys:
+      return "weak-keys";
+    case Activity::kDrill:
+      break;
+  }
+  return "drill";
+}
+
+Activity lesson_activity(int n) {
+  switch (n) {
+    case 2:
+      return Activity::kLesson2;
+    case 3:
+      return Activity::kLesson3;
+    case 4:
+      return Activity::kLesson4;
+    default:
+      return Activity::kDrill;
+  }
+}
+
+void set_practice_record_path(const std::string& path) {
+  close_practice_record();
+  g_path = path;
+}
+
+void close_practice_record() {
+  g_store.reset();
+}
+
+DrillActivity::DrillActivity(Activity activity) : saved_(g_drill_activity) {
+  g_drill_activity = activity;
+}
+DrillActivity::~DrillActivity() {
+  g_drill_activity = saved_;
+}
+Activity drill_activity() {
+  return g_drill_activity;
+}
+
+LineRecording::LineRecording(Activity activity) {
+  line_.activity = activity_name(activity);
+  started_ms_ = last_ms_ = platform::now_ms();
+}
+
+void LineRecording::key(uint8_t expected_code, uint8_t typed, bool correct) {
+  const int64_t now = platform::now_ms();
+  const int64_t interval = std::clamp<int64_t>(now - last_ms_, 0, INT32_MAX);
+  last_ms_ = now;
+  line_.keys.push_back({.expected = expected_code,
+                        .typed = typed,
+                        .correct = correct,
+                        .interval_ms = static_cast<int32_t>(interval)});
+}
+
+void LineRecording::restart_interval() {
+  last_ms_ = platform::now_ms();
+}
+
+void LineRecording::finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (line_.keys.empty()) return;
+  platform::PracticeStore* record = store();
+  if (!record) return;
+  line_.duration_ms = std::max<int64_t>(0, last_ms_ - started_ms_);
+  const int64_t now = platform::wall_clock_seconds();
+  line_.started_at = now - line_.duration_ms / 1000;
+  line_.day = platform::local_day_of(line_.started_at);
+  std::string error;
+  const bool written = record->write_line(line_, error);
+  report_set_aside();
+  if (!written) report_failure(error);
+}
+
+bool recorded_key_figures(int32_t first_day, std::vector<platform::KeyFigures>& figures) {
+  figures.clear();
+  platform::PracticeStore* record = store();
+  if (!record) return false;
+  std::string error;
+  const bool read = record->key_figures(first_day, figures, error);
+  report_set_aside();
+  if (!read) report_failure(error);
+  return read;
+}
+
+bool recorded_practice_days(int count, std::vector<platform::DayFigures>& days) {
+  days.clear();
+  platform::PracticeStore* record = store();
+  if (!record) return false;
+  std::string error;
+  const bool read = record->practice_days(count, activity_name(Activity::kGame), days, error);
+  report_set_aside();
+  if (!read) report_failure(error);
+  return read;
+}
+
+void reset_practice_record() {
+  g_store.reset();
+  g_path.clear();
+  g_failure_reported = false;
+  g_drill_activity = Activity::kDrill;
+}
+
+}  // namespace lessons

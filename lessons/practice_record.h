@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The learner's practice record as the activities see it: each drill line,
+// passage or game collects its keys while it is typed and hands them over
+// at its end, in one write, so typing never waits on the disk. A record that
+// cannot be kept is reported once in a message and practice goes on
+// unrecorded.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/practice_store.h"
+
+namespace lessons {
+
+// What a line was practised in; the record keeps the name.
+enum class Activity { kDrill, kLesson2, kLesson3, kLesson4, kPassage, kGame, kWeakKeys };
+const char* activity_name(Activity activity);
+// The activity of lesson n (1 to 4).
+Activity lesson_activity(int n);
+
+// The file the record is kept in, set by start-up; with none set (tests that
+// run parts of the program) nothing is recorded.
+void set_practice_record_path(const std::string& path);
+// Closes the record; it opens again when it is next needed.
+void close_practice_record();
+
+// The activity drill lines count for while this lives: a lesson, or the
+// drill of the weak keys.
+class DrillActivity {
+ public:
+  explicit DrillActivity(Activity activity);
+  ~DrillActivity();
+  DrillActivity(const DrillActivity&) = delete;
+  DrillActivity& operator=(const DrillActivity&) = delete;
+
+ private:
+  Activity saved_;
+};
+Activity drill_activity();
+
+// The keys of one line while it is typed. The first key's interval runs
+// from the moment the recording starts, when the line is shown.
+class LineRecording {
+ public:
+  explicit LineRecording(Activity activity);
+  // A key judged against the display code that was asked.
+  void key(uint8_t expected_code, uint8_t typed, bool correct);
+  // A key that is not judged (Back Space), or a new thing to type (a letter
+  // that starts to fall): the next interval runs from now.
+  void restart_interval();
+  // Writes the line with its keys; a recording that is never finished (a
+  // line left with Esc) is dropped, and so is a line without keys.
+  void finish();
+  int keys() const { return static_cast<int>(line_.keys.size()); }
+
+ private:
+  platform::PracticeLine line_;
+  int64_t started_ms_ = 0;
+  int64_t last_ms_ = 0;
+  bool finished_ = false;
+};
+
+// The figures of the record for the progress views; false when there is no
+// record to read (already reported).
+bool recorded_key_figures(int32_t first_day, std::vector<platform::KeyFigures>& figures);
+// The last count days of practice, oldest first, without the game, whose
+// pace the falling letters set.
+bool recorded_practice_days(int count, std::vector<platform::DayFigures>& days);
+
+void reset_practice_record();
+
+}  // namespace lessons

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The drill of the weak keys: the six letters missed most often in the last
+// 30 days, shown on the keyboard picture with the other letters hidden, then
+// lines of random words made of them, typed and recorded like lesson 2's.
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "display/kit.h"
+#include "lessons/alphabet_table.h"
+#include "lessons/lesson_random.h"
+#include "lessons/lesson_runner.h"
+#include "lessons/lesson_screen.h"
+#include "lessons/lesson_text.h"
+#include "lessons/on_screen_keyboard.h"
+#include "lessons/practice_record.h"
+#include "lessons/progress_views.h"
+#include "lessons/random_lines.h"
+#include "lessons/typing_drill.h"
+#include "lessons/weak_keys.h"
+#include "platform/wall_clock.h"
+#include "toolkit/prompt.h"
+
+namespace lessons {
+namespace {
+
+constexpr int kDrillLines = 200;
+
+// The keys of the drill; the runner's lesson body takes no arguments.
+std::string g_keys;
+
+void hide_other_letters() {
+  for (const LetterEntry* letter = alphabet_table; letter->key != 0; ++letter) {
+    if (g_keys.find(letter->key) == std::string::npos) {
+      hide_key_letter(static_cast<uint8_t>(letter->key));
+    }
+  }
+  for (const char key : {'\'', '/', 'w', 'q'}) hide_key_letter(static_cast<uint8_t>(key));
+}
+
+// "T, C, D, S, V and U".
+std::string key_names() {
+  std::string names;
+  for (size_t i = 0; i < g_keys.size(); ++i) {
+    if (i > 0) names += i + 1 == g_keys.size() ? " and " : ", ";
+    names += static_cast<char>(std::toupper(static_cast<unsigned char>(g_keys[i])));
+  }
+  return names;
+}
+
+void introduce_keys() {
+  const LessonScreen& screen = lesson_screen;
+  begin_text_screen(screen.big_line_height);
+  const int y = screen.big_line_height, line = screen.line_height;
+  kit::outtextxy(0, y, "These are the six letters you missed most often");
+  const std::string k(g_keys);
+  write_line_with_hebrew(
+      y + line, {"in the last 30 days:", k.substr(0, 1).c_str(), "", k.substr(1, 1).c_str(), "",
+                 k.substr(2, 1).c_str(), "", k.substr(3, 1).c_str(), "", k.substr(4, 1).c_str(), "",
+                 k.substr(5, 1).c_str(), ""});
+  // The Hebrew stands taller than a line of the small font.
+  const int below = y + (5 * line) / 2;
+  const std::string typed_with = "They are typed with the keys " + key_names() + ".";
+  kit::outtextxy(0, below, typed_with.c_str());
+  kit::outtextxy(0, below + 2 * line, "Lines of random words made of them follow.");
+  kit::outtextxy(0, below + 3 * line, "When you want to stop typing, press <Esc>");
+  kit::outtextxy(0, below + 4 * line, "to return to the menu.");
+  kit::outtextxy(0, below + 5 * line, "Ready?");
+  show_continue_prompt(below + 7 * line);
+}
+
+void drill_weak_keys() {
+  show_lesson_title("Your Weak Keys");
+  measure_lesson_lines();
+  hide_other_letters();
+  introduce_keys();
+  for (int i = 0; i < kDrillLines; ++i) {
+    const int n = 20 + next_random() * 20 / 32768;
+    const std::string line = make_random_words(n, g_keys.c_str());
+    drill_line(line.c_str(), "");
+  }
+}
+
+}  // namespace
+
+bool practise_weak_keys() {
+  std::vector<platform::KeyFigures> figures;
+  recorded_key_figures(platform::today() - (kRecentDays - 1), figures);
+  const WeakKeyChoice choice = choose_weak_keys(figures);
+  if (choice.keys.empty()) {
+    const std::string message = "Type about " + std::to_string(choice.presses_needed) +
+                                " more letters first: six need 20 presses each.";
+    toolkit::show_message(message.c_str());
+    return false;
+  }
+  g_keys = choice.keys;
+  const DrillActivity weak_keys(Activity::kWeakKeys);
+  run_lesson_body(drill_weak_keys);
+  return true;
+}
+
+}  // namespace lessons

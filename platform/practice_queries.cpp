@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What the progress views ask of the practice record.
+#include <algorithm>
+
+#include "platform/practice_database.h"
+
+namespace platform {
+namespace {
+
+// Longer waits count as 5 s in a key's mean time: a pause away from the
+// keyboard says nothing about how fast that key is found.
+constexpr const char* kKeyFigures =
+    "SELECT k.expected, COUNT(*), SUM(k.correct = 0),"
+    " SUM(CASE WHEN k.correct THEN MIN(k.interval_ms, 5000) ELSE 0 END)"
+    " FROM practice_lines AS l JOIN practice_keys AS k ON k.line_id = l.id"
+    " WHERE l.day >= ?1 GROUP BY k.expected ORDER BY k.expected";
+
+constexpr const char* kPracticeDays =
+    "SELECT day, SUM(characters), SUM(errors), SUM(duration_ms) FROM practice_lines"
+    " WHERE activity <> ?1 GROUP BY day ORDER BY day DESC LIMIT ?2";
+
+// Prepares a query once per connection, then resets it for the next use.
+int ready(sqlite3* db, Statement& statement, const char* sql) {
+  if (!db) return SQLITE_CANTOPEN;
+  if (!statement.get()) return statement.prepare(db, sql);
+  sqlite3_reset(statement.get());
+  return SQLITE_OK;
+}
+
+int read_key_figures(PracticeStore::Impl& s, int32_t first_day, std::vector<KeyFigures>& out) {
+  out.clear();
+  int rc = ready(s.db, s.key_figures, kKeyFigures);
+  if (rc != SQLITE_OK) return rc;
+  sqlite3_stmt* q = s.key_figures.get();
+  sqlite3_bind_int(q, 1, first_day);
+  while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
+    const int code = sqlite3_column_int(q, 0);
+    if (code < 0 || code > 255) continue;
+    KeyFigures f;
+    f.code = static_cast<uint8_t>(code);
+    f.asked = sqlite3_column_int(q, 1);
+    f.wrong = std::clamp(sqlite3_column_int(q, 2), 0, f.asked);
+    f.right_ms = std::max<int64_t>(0, sqlite3_column_int64(q, 3));
+    out.push_back(f);
+  }
+  sqlite3_reset(q);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int read_practice_days(PracticeStore::Impl& s, int count, const std::string& excluded,
+                       std::vector<DayFigures>& out) {
+  out.clear();
+  int rc = ready(s.db, s.practice_days, kPracticeDays);
+  if (rc != SQLITE_OK) return rc;
+  sqlite3_stmt* q = s.practice_days.get();
+  sqlite3_bind_text(q, 1, excluded.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int(q, 2, count);
+  while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
+    DayFigures d;
+    d.day = sqlite3_column_int(q, 0);
+    d.characters = std::max<int64_t>(0, sqlite3_column_int64(q, 1));
+    d.errors = std::clamp<int64_t>(sqlite3_column_int64(q, 2), 0, d.characters);
+    d.duration_ms = std::max<int64_t>(0, sqlite3_column_int64(q, 3));
+    out.push_back(d);
+  }
+  sqlite3_reset(q);
+  std::reverse(out.begin(), out.end());
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace
+
+bool PracticeStore::key_figures(int32_t first_day, std::vector<KeyFigures>& figures,
+                                std::string& error) {
+  Impl& s = *impl_;
+  const int rc = s.with_recovery([&] { return read_key_figures(s, first_day, figures); });
+  if (rc == SQLITE_OK) return true;
+  figures.clear();
+  error = describe_failure(rc);
+  return false;
+}
+
+bool PracticeStore::practice_days(int count, const std::string& excluded_activity,
+                                  std::vector<DayFigures>& days, std::string& error) {
+  Impl& s = *impl_;
+  const int rc =
+      s.with_recovery([&] { return read_practice_days(s, count, excluded_activity, days); });
+  if (rc == SQLITE_OK) return true;
+  days.clear();
+  error = describe_failure(rc);
+  return false;
+}
+
+}  // namespace platform

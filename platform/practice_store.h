@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The record of the learner's practice: a SQLite database with one row for
+// every drill line, passage and game, and one for every key judged in it.
+// Each line is written in one transaction, so a crash or a full disk in the
+// middle of a write leaves the record as it was before that line. A file
+// that is not a sound record is set aside under a new name and a fresh
+// record started in its place.
+//
+// The tables, for anyone reading the file with other tools:
+//   practice_lines(id, started_at, day, activity, characters, errors,
+//                  duration_ms)
+//     started_at: seconds since 1970-01-01 UTC; day: the learner's calendar
+//     day, in days since 1970-01-01; characters and errors count the rows of
+//     practice_keys of the line and the wrong ones among them.
+//   practice_keys(line_id, position, expected, typed, correct, interval_ms)
+//     expected: the display code asked; typed: the key character typed (0
+//     for a letter of the game that landed untouched); interval_ms: the time
+//     since the previous key, or since the line was shown.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct PracticeKey {
+  uint8_t expected = 0;
+  uint8_t typed = 0;
+  bool correct = false;
+  int32_t interval_ms = 0;
+};
+
+struct PracticeLine {
+  int64_t started_at = 0;
+  int32_t day = 0;
+  std::string activity = {};
+  int64_t duration_ms = 0;
+  std::vector<PracticeKey> keys = {};
+};
+
+// What the record tells of one display code over a span of days.
+struct KeyFigures {
+  uint8_t code = 0;
+  int asked = 0;
+  int wrong = 0;
+  int64_t right_ms = 0;  // the intervals of the right presses, each counted up to 5 s
+
+  double error_rate() const { return asked > 0 ? static_cast<double>(wrong) / asked : 0.0; }
+  int right() const { return asked - wrong; }
+  int mean_ms() const { return right() > 0 ? static_cast<int>(right_ms / right()) : 0; }
+};
+
+// The lines of one calendar day, added up.
+struct DayFigures {
+  int32_t day = 0;
+  int64_t characters = 0;
+  int64_t errors = 0;
+  int64_t duration_ms = 0;
+};
+
+class PracticeStore {
+ public:
+  // Opens the record at path, creating it and its folder when they are
+  // missing. Null when no record can be kept there; error then says why in
+  // words for the learner.
+  static std::unique_ptr<PracticeStore> open(const std::string& path, std::string& error);
+  ~PracticeStore();
+  PracticeStore(const PracticeStore&) = delete;
+  PracticeStore& operator=(const PracticeStore&) = delete;
+
+  // Writes a line and its keys in one transaction. False with a reason when
+  // nothing was written.
+  bool write_line(const PracticeLine& line, std::string& error);
+
+  // Per display code asked on first_day or later, in order of the codes.
+  bool key_figures(int32_t first_day, std::vector<KeyFigures>& figures, std::string& error);
+  // The last count days with lines of any activity but excluded_activity,
+  // oldest first.
+  bool practice_days(int count, const std::string& excluded_activity, std::vector<DayFigures>& days,
+                     std::string& error);
+
+  // The file name a damaged record was kept under when it was set aside
+  // since the last call; empty when none was.
+  std::string take_set_aside_name();
+
+  struct Impl;
+
+ private:
+  explicit PracticeStore(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/user_data_dir.h"
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+std::string user_data_dir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  // The base directory specification ignores a relative path.
+  if (xdg && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home && home[0] ? home : "/tmp") + "/.local/share";
+  }
+  return base + "/kaviron/";
+}
+
+std::string practice_record_path() {
+  const std::string& dir = program_dir_option();
+  return (dir.empty() ? user_data_dir() : dir) + "progress.sqlite";
+}
+
+}  // namespace platform

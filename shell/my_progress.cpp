@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "shell/my_progress.h"
+
+#include "lessons/progress_views.h"
+
+namespace shell {
+
+bool progress_shown = false;
+
+namespace {
+
+// Shin with the right dot.
+constexpr uint8_t kShinRightDot = 181;
+
+// A view clears the screen, so the submenu redraws itself on the clean one.
+toolkit::MenuResult after_view() {
+  progress_shown = true;
+  return toolkit::MenuResult::kRedraw;
+}
+
+toolkit::MenuResult heat_map() {
+  lessons::show_heat_map();
+  return after_view();
+}
+
+toolkit::MenuResult progress_plots() {
+  lessons::show_progress_plots();
+  return after_view();
+}
+
+toolkit::MenuResult weak_keys() {
+  if (!lessons::practise_weak_keys()) return toolkit::MenuResult::kStay;
+  return after_view();
+}
+
+}  // namespace
+
+toolkit::MenuResult my_progress() {
+  const toolkit::MenuItem items[] = {
+      {.english = "Heat map",
+       .hebrew = "np, juo",
+       .vowel_row = "\x9E\x9F   \xA8",
+       .handler = heat_map},
+      {.english = "Speed and accuracy",
+       .hebrew = "nvhru, ushue",
+       .vowel_row = "\xA4\xA6  \x01  \xA4\xA6\x01\x01",
+       .handler = progress_plots},
+      {.english = "Practise my weak keys",
+       .hebrew = "neaho jkaho",
+       .vowel_row = "\x9E\x9D\xA6   \x9E\x9D\xA6",
+       .precomposed = {{2, kShinRightDot}, {8, kShinRightDot}},
+       .handler = weak_keys},
+  };
+  const toolkit::MenuChoice choice =
+      toolkit::run_menu(items, 0, toolkit::SaveMode::kWhenMemoryAllows);
+  return choice.restore == toolkit::ScreenRestore::kFailed || progress_shown
+             ? toolkit::MenuResult::kRedraw
+             : toolkit::MenuResult::kStay;
+}
+
+void reset_my_progress() {
+  progress_shown = false;
+}
+
+}  // namespace shell
