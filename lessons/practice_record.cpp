@@ -20,7 +20,7 @@ Activity g_drill_activity = Activity::kDrill;
 void report_failure(const std::string& reason) {
   if (g_failure_reported) return;
   g_failure_reported = true;
-  const std::string message = "Your practice is not being recorded: " + reason + ".";
+  const std::string message = "Not recording your practice: " + reason + ".";
   toolkit::show_message(message.c_str());
 }
 
@@ -29,7 +29,7 @@ void report_set_aside() {
   if (!g_store) return;
   const std::string name = g_store->take_set_aside_name();
   if (name.empty()) return;
-  const std::string message = "The practice record was damaged; it is kept as " + name + ".";
+  const std::string message = "Damaged record set aside as " + name + ".";
   toolkit::show_message(message.c_str());
 }
 

@@ -89,7 +89,7 @@ bool practise_weak_keys() {
   const WeakKeyChoice choice = choose_weak_keys(figures);
   if (choice.keys.empty()) {
     const std::string message = "Type about " + std::to_string(choice.presses_needed) +
-                                " more letters first: six need 20 presses each.";
+                                " more letters to find your weak keys.";
     toolkit::show_message(message.c_str());
     return false;
   }

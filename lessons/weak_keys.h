@@ -28,7 +28,7 @@ struct WeakKeyChoice {
 
 // From the figures of the record: the highest error rate first; between
 // equal rates the key pressed more often (its rate is the surer), then the
-// earlier letter of the alphabet.
+// letter of the lower display code.
 WeakKeyChoice choose_weak_keys(const std::vector<platform::KeyFigures>& figures);
 
 // The key that types a Hebrew letter's display code (128 to 154), or 0.

@@ -38,6 +38,7 @@ struct PracticeStore::Impl {
   sqlite3* db = nullptr;
   Statement insert_line;
   Statement insert_key;
+  Statement add_key_day;
   Statement key_figures;
   Statement practice_days;
   std::string set_aside_name;

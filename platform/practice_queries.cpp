@@ -7,13 +7,11 @@
 namespace platform {
 namespace {
 
-// Longer waits count as 5 s in a key's mean time: a pause away from the
-// keyboard says nothing about how fast that key is found.
+// From the figures of each day, which the writes keep: a month of practice
+// is a few hundred rows, however much was typed.
 constexpr const char* kKeyFigures =
-    "SELECT k.expected, COUNT(*), SUM(k.correct = 0),"
-    " SUM(CASE WHEN k.correct THEN MIN(k.interval_ms, 5000) ELSE 0 END)"
-    " FROM practice_lines AS l JOIN practice_keys AS k ON k.line_id = l.id"
-    " WHERE l.day >= ?1 GROUP BY k.expected ORDER BY k.expected";
+    "SELECT expected, SUM(asked), SUM(wrong), SUM(right_ms) FROM practice_key_days"
+    " WHERE day >= ?1 GROUP BY expected ORDER BY expected";
 
 constexpr const char* kPracticeDays =
     "SELECT day, SUM(characters), SUM(errors), SUM(duration_ms) FROM practice_lines"

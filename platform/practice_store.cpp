@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Opening the practice record, setting a damaged one aside, and writing a
 // line in one transaction.
+#include <algorithm>
 #include <string>
 
 #include "platform/files.h"
@@ -30,7 +31,14 @@ constexpr const char* kSchema =
     " typed INTEGER NOT NULL,"
     " correct INTEGER NOT NULL,"
     " interval_ms INTEGER NOT NULL,"
-    " PRIMARY KEY (line_id, position)) WITHOUT ROWID;";
+    " PRIMARY KEY (line_id, position)) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS practice_key_days ("
+    " day INTEGER NOT NULL,"
+    " expected INTEGER NOT NULL,"
+    " asked INTEGER NOT NULL,"
+    " wrong INTEGER NOT NULL,"
+    " right_ms INTEGER NOT NULL,"
+    " PRIMARY KEY (day, expected)) WITHOUT ROWID;";
 
 constexpr const char* kInsertLine =
     "INSERT INTO practice_lines (started_at, day, activity, characters, errors, duration_ms)"
@@ -38,6 +46,15 @@ constexpr const char* kInsertLine =
 constexpr const char* kInsertKey =
     "INSERT INTO practice_keys (line_id, position, expected, typed, correct, interval_ms)"
     " VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+constexpr const char* kAddKeyDay =
+    "INSERT INTO practice_key_days (day, expected, asked, wrong, right_ms)"
+    " VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (day, expected) DO UPDATE SET"
+    " asked = asked + excluded.asked, wrong = wrong + excluded.wrong,"
+    " right_ms = right_ms + excluded.right_ms";
+
+// A right press counts in a key's mean time with at most this long: a pause
+// away from the keyboard says nothing about how fast that key is found.
+constexpr int32_t kLongestCountedPressMs = 5000;
 
 std::string directory_of(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -81,6 +98,7 @@ bool is_damage(int result_code) {
 }
 
 std::string describe_failure(int result_code) {
+  // Short, so that a message box holds them even over three open menus.
   switch (result_code & 0xff) {
     case SQLITE_FULL:
       return "the disk is full";
@@ -92,16 +110,16 @@ std::string describe_failure(int result_code) {
       return "the file cannot be opened";
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return "another program is using the file";
+      return "the file is in use";
     case SQLITE_IOERR:
-      return "the disk cannot be read or written";
+      return "a read or write failed";
     case SQLITE_NOMEM:
-      return "there is not enough memory";
+      return "too little memory";
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
       return "the file is damaged";
     default:
-      return sqlite3_errstr(result_code);
+      return std::string(sqlite3_errstr(result_code)).substr(0, 26);
   }
 }
 
@@ -122,10 +140,16 @@ int PracticeStore::Impl::connect() {
   // The rollback journal keeps the record one plain file at rest; a full
   // sync at each commit keeps it whole through a power cut as well.
   rc = exec(db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;");
-  if (rc == SQLITE_OK) rc = exec(db, kSchema);
+  if (rc == SQLITE_OK) {
+    rc = exec(db, kSchema);
+    // The statements are sound, so an error means that tables of other
+    // columns stand under the record's names.
+    if (rc == SQLITE_ERROR) rc = SQLITE_NOTADB;
+  }
   // A record whose tables are not this program's is no record of practice.
   if (rc == SQLITE_OK && insert_line.prepare(db, kInsertLine) != SQLITE_OK) rc = SQLITE_NOTADB;
   if (rc == SQLITE_OK && insert_key.prepare(db, kInsertKey) != SQLITE_OK) rc = SQLITE_NOTADB;
+  if (rc == SQLITE_OK && add_key_day.prepare(db, kAddKeyDay) != SQLITE_OK) rc = SQLITE_NOTADB;
   if (rc != SQLITE_OK) close();
   return rc;
 }
@@ -133,6 +157,7 @@ int PracticeStore::Impl::connect() {
 void PracticeStore::Impl::close() {
   insert_line.finalize();
   insert_key.finalize();
+  add_key_day.finalize();
   key_figures.finalize();
   practice_days.finalize();
   if (db) sqlite3_close(db);
@@ -191,6 +216,37 @@ int write_keys(sqlite3_stmt* insert, int64_t line_id, const PracticeLine& line) 
   return SQLITE_OK;
 }
 
+// The line's keys added to the figures of its day, one row per key asked.
+int add_to_key_days(sqlite3_stmt* add, const PracticeLine& line) {
+  struct Sum {
+    int asked = 0, wrong = 0;
+    int64_t right_ms = 0;
+  };
+  Sum sums[256];
+  for (const PracticeKey& key : line.keys) {
+    Sum& sum = sums[key.expected];
+    ++sum.asked;
+    if (key.correct) {
+      sum.right_ms += std::clamp(key.interval_ms, 0, kLongestCountedPressMs);
+    } else {
+      ++sum.wrong;
+    }
+  }
+  for (int code = 0; code < 256; ++code) {
+    const Sum& sum = sums[code];
+    if (sum.asked == 0) continue;
+    sqlite3_reset(add);
+    sqlite3_bind_int(add, 1, line.day);
+    sqlite3_bind_int(add, 2, code);
+    sqlite3_bind_int(add, 3, sum.asked);
+    sqlite3_bind_int(add, 4, sum.wrong);
+    sqlite3_bind_int64(add, 5, sum.right_ms);
+    const int rc = sqlite3_step(add);
+    if (rc != SQLITE_DONE) return rc;
+  }
+  return SQLITE_OK;
+}
+
 int write_once(PracticeStore::Impl& s, const PracticeLine& line) {
   if (!s.db) return SQLITE_CANTOPEN;
   int rc = exec(s.db, "BEGIN IMMEDIATE");
@@ -208,9 +264,11 @@ int write_once(PracticeStore::Impl& s, const PracticeLine& line) {
   rc = sqlite3_step(insert);
   rc = rc == SQLITE_DONE ? write_keys(s.insert_key.get(), sqlite3_last_insert_rowid(s.db), line)
                          : rc;
+  if (rc == SQLITE_OK) rc = add_to_key_days(s.add_key_day.get(), line);
   if (rc == SQLITE_OK) rc = exec(s.db, "COMMIT");
   sqlite3_reset(s.insert_line.get());
   sqlite3_reset(s.insert_key.get());
+  sqlite3_reset(s.add_key_day.get());
   if (rc != SQLITE_OK && !sqlite3_get_autocommit(s.db)) exec(s.db, "ROLLBACK");
   return rc;
 }

@@ -16,6 +16,10 @@
 //     expected: the display code asked; typed: the key character typed (0
 //     for a letter of the game that landed untouched); interval_ms: the time
 //     since the previous key, or since the line was shown.
+//   practice_key_days(day, expected, asked, wrong, right_ms)
+//     the keys of each day added up per display code, kept with every line
+//     written, so that the heat map reads a month without reading its keys;
+//     right_ms adds up the intervals of the right presses, each up to 5 s.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The layers of the program point down only. Fails when
 #  - a file includes a header of a layer above its own, or
-#  - code above platform/ reaches for SDL, the clock, files, devices,
+#  - code above platform/ reaches for SDL, SQLite, the clock, files, devices,
 #    processes, the environment or the C library's I/O directly: all of that
 #    goes through platform/.
 # Usage: check_layers.sh [ROOT]   (ROOT holds the layer folders)
@@ -42,7 +42,7 @@ Up a layer from $layer/:
 $up"
 done
 
-headers='SDL|png\.h|ft2build|iostream|istream|ostream|fstream|cstdio|stdio\.h|chrono|ctime|time\.h|filesystem|thread|unistd\.h|fcntl\.h|sys/|dirent\.h|csignal|signal\.h|dlfcn\.h|termios\.h|poll\.h'
+headers='SDL|png\.h|sqlite3|ft2build|iostream|istream|ostream|fstream|cstdio|stdio\.h|chrono|ctime|time\.h|filesystem|thread|unistd\.h|fcntl\.h|sys/|dirent\.h|csignal|signal\.h|dlfcn\.h|termios\.h|poll\.h'
 names='std::(cout|cerr|clog|exit|quick_exit|abort|rand|srand|time|getenv|system|chrono)\b|(^|[^[:alnum:]_.>:])(exit|_exit|rand|srand|time|clock|getenv|setenv|system|popen|fopen|printf|fprintf|puts|sleep|usleep|nanosleep|signal)[[:space:]]*\('
 for layer in $layers; do
   [ "$layer" = platform ] && continue

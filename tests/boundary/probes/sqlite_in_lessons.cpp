@@ -1,0 +1,2 @@
+// folder: lessons
+#include <sqlite3.h>
