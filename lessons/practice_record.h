@@ -42,6 +42,12 @@ Activity drill_activity();
 
 // The keys of one line while it is typed. The first key's interval runs
 // from the moment the recording starts, when the line is shown.
+//
+// Every activity records through this one hook: the drill (type_line), the
+// game, and passage practice, which makes a LineRecording of
+// Activity::kPassage (or of drill_activity() while lesson 4 runs it) when the
+// passage is shown, calls key() with the display code of each character
+// judged, and finish() when the passage ends.
 class LineRecording {
  public:
   explicit LineRecording(Activity activity);

@@ -28,6 +28,10 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+inline int exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
 // Result codes that mean the file itself is not a sound practice record.
 bool is_damage(int result_code);
 // A reason for the learner, from a result code.

@@ -7,9 +7,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/files.h"
+#include "platform/user_data_dir.h"
+#include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
 #include "tests/practice/practice_fixture.h"
 
@@ -195,6 +198,38 @@ TEST(PracticeStore, AWriteCutOffByAFullDiskLeavesTheRecordAsItWas) {
   // With room again the record goes on.
   EXPECT_TRUE(store->write_line(line_of(today, "lesson2", {{'c', 3000, 0}}, 250), error)) << error;
   EXPECT_EQ(query(path, "SELECT count(*) FROM practice_keys"), (practice_test::Rows{{"3150"}}));
+}
+
+TEST(PracticeRecordPath, TheUsersDataFolderOrTheFolderGivenWithDir) {
+  struct PathCase {
+    const char* xdg_data_home;  // null: not set
+    std::string path;
+  };
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "/tmp";
+  const PathCase cases[] = {
+      {"/srv/data", "/srv/data/kaviron/progress.sqlite"},
+      {nullptr, home + "/.local/share/kaviron/progress.sqlite"},
+      {"relative/data", home + "/.local/share/kaviron/progress.sqlite"},
+  };
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  const std::string saved_value = saved ? saved : "";
+  for (const PathCase& c : cases) {
+    if (c.xdg_data_home) {
+      setenv("XDG_DATA_HOME", c.xdg_data_home, 1);
+    } else {
+      unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(platform::practice_record_path(), c.path) << (c.xdg_data_home ? c.xdg_data_home : "");
+  }
+  {
+    const harness::HeadlessScreen screen(harness::HeadlessOptions{.program_dir = "/tmp/given/"});
+    EXPECT_EQ(platform::practice_record_path(), "/tmp/given/progress.sqlite");
+  }
+  if (saved) {
+    setenv("XDG_DATA_HOME", saved_value.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
 }
 
 TEST(WallClock, DaysAndDatesConvertBothWays) {
