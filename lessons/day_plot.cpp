@@ -66,15 +66,22 @@ void round_value_axis(double lowest, double highest, bool from_zero, double ceil
   if (from_zero) lowest = 0.0;
   if (!(highest > lowest)) highest = lowest + 1.0;
   double step = 1.0;
-  for (double power = 1e-2; power <= 1e6; power *= 10) {
+  // Whole steps: speeds and shares are written in whole numbers on the axis.
+  for (double power = 1; power <= 1e6; power *= 10) {
     for (const double m : {1.0, 2.0, 5.0}) {
       step = m * power;
       const double low = std::floor(lowest / step) * step;
       const double high = std::ceil(highest / step) * step;
       if ((high - low) / step <= 6) {
         plot.low = low;
-        plot.high = std::min(high, std::max(ceiling, low + step));
+        plot.high = high;
         plot.step = step;
+        // A ceiling (100 per cent) is never passed; the axis then reaches
+        // down a step instead.
+        if (plot.high > ceiling) {
+          plot.high = ceiling;
+          plot.low = std::min(plot.low, plot.high - step);
+        }
         return;
       }
     }

@@ -20,8 +20,8 @@ struct DayValue {
   double value = 0.0;
 };
 
-// A value axis over lowest to highest in round steps (1, 2 or 5 times a
-// power of ten), 3 to 6 of them; from zero when from_zero is set, and
+// A value axis over lowest to highest in round whole steps (1, 2 or 5 times a
+// power of ten), at most 6 of them; from zero when from_zero is set, and
 // never above ceiling.
 void round_value_axis(double lowest, double highest, bool from_zero, double ceiling, DayPlot& plot);
 int day_x(const DayPlot& plot, int32_t day);
