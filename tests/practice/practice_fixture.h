@@ -64,29 +64,40 @@ inline void write(platform::PracticeStore& store, const platform::PracticeLine& 
 
 // The rows of a query, each a list of its columns as text ("" for NULL).
 using Rows = std::vector<std::vector<std::string>>;
-inline Rows query(const std::string& path, const std::string& sql) {
-  Rows rows;
+
+// False, with the reason, when the query cannot run (while the program
+// creates the record or writes to it, for one).
+inline bool try_query(const std::string& path, const std::string& sql, Rows& rows,
+                      std::string& error) {
+  rows.clear();
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    ADD_FAILURE() << "cannot open " << path;
+    error = "cannot open " + path;
     sqlite3_close(db);
-    return rows;
+    return false;
   }
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-    ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
-  } else {
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-      std::vector<std::string> row;
-      for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-        const unsigned char* text = sqlite3_column_text(stmt, i);
-        row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-      }
-      rows.push_back(row);
+  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+  while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    std::vector<std::string> row;
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+      const unsigned char* text = sqlite3_column_text(stmt, i);
+      row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
     }
+    rows.push_back(row);
+    rc = SQLITE_OK;
   }
+  const bool done = rc == SQLITE_DONE;
+  if (!done) error = sql + ": " + sqlite3_errmsg(db);
   sqlite3_finalize(stmt);
   sqlite3_close(db);
+  return done;
+}
+
+inline Rows query(const std::string& path, const std::string& sql) {
+  Rows rows;
+  std::string error;
+  if (!try_query(path, sql, rows, error)) ADD_FAILURE() << error;
   return rows;
 }
 

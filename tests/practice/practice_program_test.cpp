@@ -148,9 +148,12 @@ TEST(PracticeRecord, AKilledProgramLosesOnlyTheLineBeingTyped) {
   bool first_line = false;
   for (int i = 0; i < 400 && !first_line; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    struct stat st {};
-    first_line = stat(record.c_str(), &st) == 0 &&
-                 query(record, "SELECT count(*) FROM practice_lines") == Rows{{"1"}};
+    // The program may be making the record or writing to it just then.
+    Rows rows;
+    std::string error;
+    first_line =
+        practice_test::try_query(record, "SELECT count(*) FROM practice_lines", rows, error) &&
+        rows == Rows{{"1"}};
   }
   // Well inside the wait, with the second line half typed.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
