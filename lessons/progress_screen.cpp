@@ -39,9 +39,13 @@ std::string with_decimals(double value, int decimals) {
   const long scale = decimals == 1 ? 10 : 100;
   const long scaled = std::lround(value * scale);
   const long magnitude = scaled < 0 ? -scaled : scaled;
-  std::string fraction = std::to_string(magnitude % scale);
-  fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
-  return (scaled < 0 ? "-" : "") + std::to_string(magnitude / scale) + "." + fraction;
+  const std::string fraction = std::to_string(magnitude % scale);
+  std::string text = scaled < 0 ? "-" : "";
+  text += std::to_string(magnitude / scale);
+  text += '.';
+  if (decimals == 2 && fraction.size() < 2) text += '0';
+  text += fraction;
+  return text;
 }
 
 }  // namespace
