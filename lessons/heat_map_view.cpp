@@ -75,7 +75,10 @@ int nearest_column(int from_row, int from_column, int to_row) {
   for (int j = 0; j < kHeatRowLength[to_row]; ++j) {
     const KeyCap* cap = key_of(static_cast<uint8_t>(kHeatRowKeys[to_row][j]));
     const int d = cap->x > from->x ? cap->x - from->x : from->x - cap->x;
-    if (d < best_distance) best = j, best_distance = d;
+    if (d < best_distance) {
+      best = j;
+      best_distance = d;
+    }
   }
   return best;
 }
@@ -86,8 +89,10 @@ void choose_worst(HeatMap& map) {
   for (int r = 0; r < 3; ++r) {
     for (int j = 0; j < kHeatRowLength[r]; ++j) {
       const platform::KeyFigures& f = map.of(static_cast<uint8_t>(kHeatRowKeys[r][j]));
-      if (f.asked > 0 && f.error_rate() > worst)
-        worst = f.error_rate(), map.row = r, map.column = j;
+      if (f.asked == 0 || f.error_rate() <= worst) continue;
+      worst = f.error_rate();
+      map.row = r;
+      map.column = j;
     }
   }
 }
@@ -122,10 +127,13 @@ void show_heat_map() {
     int row = map.row, column = map.column;
     if (key.is_extended(toolkit::kLeft) && column > 0) --column;
     if (key.is_extended(toolkit::kRight) && column + 1 < kHeatRowLength[row]) ++column;
-    if (key.is_extended(toolkit::kUp) && row > 0)
-      column = nearest_column(row, column, row - 1), --row;
-    if (key.is_extended(toolkit::kDown) && row < 2)
-      column = nearest_column(row, column, row + 1), ++row;
+    const int to_row = key.is_extended(toolkit::kUp)     ? row - 1
+                       : key.is_extended(toolkit::kDown) ? row + 1
+                                                         : row;
+    if (to_row != row && to_row >= 0 && to_row < 3) {
+      column = nearest_column(row, column, to_row);
+      row = to_row;
+    }
     if (row == map.row && column == map.column) continue;
     ring_key(map.chosen(), false, map);
     map.row = row;
