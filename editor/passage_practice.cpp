@@ -11,6 +11,7 @@
 #include "display/text_draw.h"
 #include "editor/document_file.h"
 #include "editor/line_edit.h"
+#include "editor/passage_record.h"
 #include "editor/text_area.h"
 #include "editor/text_buffer.h"
 #include "lessons/on_screen_keyboard.h"
@@ -169,6 +170,8 @@ PracticeTally run_passage_practice() {
     redraw_text_area();
   }
 
+  // The run is recorded as one line when it ends, finished or left with Esc.
+  lessons::LineRecording recording(practice_activity());
   {
     RunningClock clock;
     toolkit::Key key;
@@ -177,9 +180,14 @@ PracticeTally run_passage_practice() {
       const uint8_t expected = line.text[std::min(cursor_col, int{line.length})];
       const std::optional<toolkit::Key> typed = toolkit::wait_key_timed(kHintDelayMs);
       key = typed ? *typed : lessons::blink_until_input(key_for_code(expected));
+      const PracticeTally before = tally;
+      const int line_before = current_line, col_before = cursor_col;
       judge_key(key, tally);
+      const bool moved = current_line != line_before || cursor_col != col_before;
+      record_practice_key(recording, key, expected, before, tally, moved);
     } while (!key.is(toolkit::kEsc) && !tally.finished);
   }
+  recording.finish();
 
   hebrew::set_text_colors(kRightColor, 0);
   if (tally.keystrokes > 0) {

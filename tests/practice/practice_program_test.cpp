@@ -171,6 +171,69 @@ TEST(PracticeRecord, AKilledProgramLosesOnlyTheLineBeingTyped) {
             (Rows{{"2", "70"}}));
 }
 
+// Two lines of a passage in display codes, "That is the rule" and "the
+// peace to her", the first with a qamats under its second letter.
+const std::string kPassage =
+    "\x84\x8C\x8B\x84 \x80\x8C\r\n \x9C     \n"
+    "\x99\x8C\x85\x9A \x8C\x84\r\n       \n";
+
+TEST(PracticeRecord, PassagesAndLesson4AreRecordedKeyByKey) {
+  struct RunCase {
+    const char* what;
+    const char* file;
+    std::string keys;
+    const char* activity;
+    Rows rows;  // asked, typed, right
+  };
+  const RunCase cases[] = {
+      // "Full passages", "Practice typing", the one passage, the start prompt:
+      // four right, a wrong key at the space, the space, two right, the line
+      // end with Enter (asked as the space that also ends it), a Shin; Esc.
+      {"a passage",
+       "P.KAV",
+       "key Enter\ntype 5\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 500\n"
+       "type vkfv\ntype x\nwait 200\nkey Space\ntype tk\nkey Enter\ntype a\nkey Esc\n"
+       "wait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n",
+       "passage",
+       {{"132", "118", "1"},
+        {"140", "107", "1"},
+        {"139", "102", "1"},
+        {"132", "118", "1"},
+        {"32", "120", "0"},
+        {"32", "32", "1"},
+        {"128", "116", "1"},
+        {"140", "107", "1"},
+        {"32", "13", "1"},
+        {"153", "97", "1"}}},
+      // Lesson 4 through its six screens into practice over LESSON4.KAV.
+      {"lesson 4",
+       "LESSON4.KAV",
+       "key Enter\ntype 4\nkey Enter\n" +
+           [] {
+             std::string screens;
+             for (int i = 0; i < 6; ++i) screens += "wait 100\nkey Space\n";
+             return screens;
+           }() +
+           "key Enter\ntype vkf\nkey Esc\nwait 100\nkey Enter\nwait 100\ntype 8\nkey Enter\n",
+       "lesson4",
+       {{"132", "118", "1"}, {"140", "107", "1"}, {"139", "102", "1"}}},
+  };
+  for (const RunCase& c : cases) {
+    const std::string dir = harness::scratch_dir("record-passage");
+    harness::write_text_file(dir + c.file, kPassage);
+    const auto result = harness::run_script(dir, c.keys);
+    EXPECT_EQ(result.exit_code, 0) << c.what;
+    const std::string record = record_of(dir);
+    const std::string errors = std::to_string(c.what == std::string("a passage") ? 1 : 0);
+    EXPECT_EQ(query(record, "SELECT activity, characters, errors FROM practice_lines"),
+              (Rows{{c.activity, std::to_string(c.rows.size()), errors}}))
+        << c.what;
+    EXPECT_EQ(query(record, "SELECT expected, typed, correct FROM practice_keys ORDER BY position"),
+              c.rows)
+        << c.what;
+  }
+}
+
 // A record that cannot be kept, as prepare() makes it, and the lines it
 // holds afterwards.
 struct TroubleCase {
