@@ -10,7 +10,7 @@ namespace platform {
 std::string user_data_dir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   std::string base;
-  // The base directory specification ignores a relative path.
+  // A relative path there is to be ignored, as for XDG_CONFIG_HOME.
   if (xdg && xdg[0] == '/') {
     base = xdg;
   } else {
