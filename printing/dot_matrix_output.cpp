@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Dot matrix printers: the head positioned across in 1/60 inch or by 1/10
+// inch columns, the paper fed in the model's units, and each line's band
+// sent as passes of bit-image graphics, 24 band rows a pass.
+#include <algorithm>
+#include <cstring>
+
+#include "printing/draft_mode.h"
+#include "printing/page_geometry.h"
+#include "printing/print_job.h"
+#include "printing/printer_output.h"
+#include "printing/printer_port.h"
+#include "printing/printer_table.h"
+
+namespace printing {
+namespace {
+
+constexpr uint8_t kCarriageReturn = 13;
+constexpr int kPassRows = 24;
+constexpr int kLargestFeed = 255;
+
+// Columns of one band byte in each output format: 9-pin and draft (eight
+// pins, three band dots a column), the LQ-1500 (two band dots a column) and
+// the other 24-pin models (a column a band dot).
+bool eight_pin_columns() {
+  return draft_mode || is_nine_pin(printer_model);
+}
+
+int graphics_columns(int band_bytes) {
+  if (eight_pin_columns()) return (8 * band_bytes + 2) / 3;
+  if (printer_model == 1) return 4 * band_bytes;
+  return 8 * band_bytes;
+}
+
+bool ibm_24_pin() {
+  return is_ibm(printer_model) && !is_nine_pin(printer_model);
+}
+
+void send_count(int count) {
+  const uint8_t bytes[2] = {static_cast<uint8_t>(count & 0xFF),
+                            static_cast<uint8_t>((count >> 8) & 0xFF)};
+  send_bytes(bytes, 2);
+}
+
+// One pass: band rows start to start + rows - 1, band bytes 0 to
+// band_bytes - 1, as graphics columns. head_x moves with the columns.
+void send_pass(int start, int rows, int band_bytes) {
+  const uint8_t* bits = band.bits;
+  const int stride = band.row_bytes;
+  uint8_t out[24];
+  if (eight_pin_columns()) {
+    // Three band bytes make eight columns; the last group may be short.
+    const int columns = graphics_columns(band_bytes);
+    int sent = 0;
+    for (int group = 0; group < band_bytes; group += 3) {
+      std::memset(out, 0, 8);
+      const int in_group = std::min(3, band_bytes - group);
+      for (int g = 0; g < in_group; ++g) {
+        for (int j = 0; j < rows; ++j) {
+          const uint8_t byte = bits[(start + j) * stride + group + g];
+          if (byte == 0) continue;
+          for (int k = 0; k < 8; ++k) {
+            if (byte & (0x80 >> k)) out[(g * 8 + k) / 3] |= static_cast<uint8_t>(0x80 >> (j / 3));
+          }
+        }
+        head_x += 8;
+      }
+      const int count = std::min(8, columns - sent);
+      send_bytes(out, count);
+      sent += count;
+    }
+    return;
+  }
+  const bool lq1500 = printer_model == 1;
+  const int out_bytes = lq1500 ? 12 : 24;
+  for (int i = 0; i < band_bytes; ++i) {
+    std::memset(out, 0, sizeof out);
+    for (int j = 0; j < rows; ++j) {
+      const uint8_t byte = bits[(start + j) * stride + i];
+      if (byte == 0) continue;
+      const uint8_t pin = static_cast<uint8_t>(0x80 >> (j % 8));
+      for (int k = 0; k < 8; ++k) {
+        if (!(byte & (0x80 >> k))) continue;
+        const int column = lq1500 ? k / 2 : k;
+        out[3 * column + j / 8] |= pin;
+      }
+    }
+    send_bytes(out, out_bytes);
+    head_x += 8;
+  }
+}
+
+}  // namespace
+
+int dot_line_feed() {
+  return printer_model_entry(printer_model).feed_units / 3;
+}
+
+void position_dot_head(int x) {
+  const std::string& absolute = printer_command(Command::horiz_60_abs);
+  if (!absolute.empty() && absolute[0] == 27 && !is_nine_pin(printer_model)) {
+    // A line far wider than the text width would ask for a place left of
+    // the head's reach: the head goes as far left as it can.
+    const int n = std::max(0, x / 6 + kDotLeftEdgeSixtieths);
+    send_command(Command::horiz_60_abs);
+    send_count(n);
+    head_x = (n - kDotLeftEdgeSixtieths) * 6;
+  } else {
+    const int n = std::clamp(x / 36 + kDotLeftEdgeColumns, 0, 255);
+    send_command(Command::select_10_cpi);
+    send_command(Command::set_left_margin);
+    send_byte(static_cast<uint8_t>(n));
+    if (is_ibm(printer_model)) send_byte(0);
+    send_byte(kCarriageReturn);
+    head_x = (n - kDotLeftEdgeColumns) * 36;
+  }
+  // The rest of the way is made inside the band.
+  if (head_x < x) band.x += x - head_x;
+}
+
+void feed_paper(int units) {
+  if (units <= 0) return;
+  paper_y += units;
+  while (units > 0) {
+    const int step = std::min(units, kLargestFeed);
+    send_command(Command::vert_180_down);
+    send_byte(static_cast<uint8_t>(step));
+    units -= step;
+  }
+}
+
+bool send_graphics_header(int columns) {
+  if (check_print_cancel()) return false;
+  if (draft_mode) {
+    send_command(Command::send_graphics_60_120_draft);
+    send_count(columns);
+  } else if (ibm_24_pin()) {
+    // The count (of the mode byte and three bytes a column) goes inside the
+    // stored command, in its fourth and fifth bytes.
+    std::string command = printer_command(Command::send_graphics_180_360);
+    const int count = 3 * columns + 1;
+    if (command.size() >= 5) {
+      command[3] = static_cast<char>(count & 0xFF);
+      command[4] = static_cast<char>((count >> 8) & 0xFF);
+    }
+    send_text(command);
+  } else {
+    send_command(static_cast<Command>(printer_model_entry(printer_model).graphics_command));
+    send_count(columns);
+  }
+  return !print_cancelled;
+}
+
+bool flush_dot_band() {
+  const int y0 = paper_y;
+  const int x0 = head_x;
+  const long size = band.size();
+  long first = -1, last = -1;
+  for (long i = 0; i < size; ++i) {
+    if (band.bits[i]) {
+      if (first < 0) first = i;
+      last = i;
+    }
+  }
+  if (band.used == 0 || first < 0) {
+    feed_paper(dot_line_feed());
+    clear_band();
+    return true;
+  }
+  const int r0 = static_cast<int>(first / band.row_bytes);
+  const int r1 = static_cast<int>(last / band.row_bytes);
+  const int passes = (r1 - r0 + kPassRows) / kPassRows;
+  const int s = std::max(0, r1 + 1 - kPassRows * passes);
+  feed_paper(s);
+  const int band_bytes = (band.used + 7) / 8;
+  const int columns = graphics_columns(band_bytes);
+  for (int start = s; start <= r1; start += kPassRows) {
+    position_dot_head(x0);
+    if (!send_graphics_header(columns)) return false;
+    send_pass(start, std::min(kPassRows, r1 - start + 1), band_bytes);
+    if (start + kPassRows <= r1) feed_paper(ibm_24_pin() ? 29 : 24);
+  }
+  // Exactly one line feed for the whole line.
+  feed_paper(dot_line_feed() + y0 - paper_y);
+  clear_band();
+  return true;
+}
+
+}  // namespace printing

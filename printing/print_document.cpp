@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The document on paper: the page loop over the text buffer's lines, each
+// line measured for right alignment and its characters put from the left
+// end of the paper line (the last character of the stored line) to the
+// right, each with its dagesh and vowel mark.
+#include "display/screen_font.h"
+#include "editor/text_buffer.h"
+#include "printing/page_geometry.h"
+#include "printing/print_font.h"
+#include "printing/print_job.h"
+#include "printing/printer_output.h"
+#include "printing/printer_table.h"
+
+namespace printing {
+namespace {
+
+constexpr uint8_t kNoMark = 0x20;
+constexpr uint8_t kDagesh = 0x01;
+constexpr int kDageshForm = 80;  // a letter's dagesh form is its code plus 80
+
+constexpr uint8_t kBet = 129, kTav = 154;
+constexpr uint8_t kDalet = 131, kVav = 133, kYod = 137, kLamed = 140, kRaish = 152, kShin = 153;
+constexpr uint8_t kQamats = 156, kHolam = 168, kHatafQamats = 172;
+constexpr uint8_t kLamedHolam = 180, kShinRightDot = 181, kShinLeftDot = 182;
+constexpr uint8_t kFirstMark = 156, kLastMark = 177;
+
+bool has_print_glyph(uint8_t code) {
+  PrintFont* font = job_print_font();
+  return font && print_glyph(*font, code) != nullptr;
+}
+
+// The length of a line's vowel row, which ends at its zero byte.
+int vowel_row_length(const editor::TextLine& line) {
+  int length = 0;
+  while (length < editor::kLineBytes && line.vowels[length] != 0) ++length;
+  return length;
+}
+
+uint8_t mark_of(const editor::TextLine& line, int marks, int i) {
+  return i < marks ? line.vowels[i] : kNoMark;
+}
+
+// The dots from a letter's right end back to its mark's pen position.
+int mark_back_off(uint8_t letter, uint8_t mark) {
+  if (mark == kHolam && letter != kVav) return glyph_advance(letter);
+  const int w = glyph_advance(mark);
+  if (letter == kDalet) return (w + glyph_advance(kHatafQamats)) / 2;
+  if (letter == kVav || letter == kYod || letter == kRaish) return (w + glyph_advance(kQamats)) / 2;
+  const int a = glyph_advance(letter);
+  return a > w ? (a + w) / 2 : a;
+}
+
+void place_mark(uint8_t letter, uint8_t mark) {
+  if (mark < kFirstMark || mark > kLastMark) return;
+  const int d = mark_back_off(letter, mark);
+  if (is_dot_matrix(printer_model)) {
+    const int pen = band.x;
+    move_print_pen(-d);
+    put_print_code(mark);
+    band.x = pen;
+    return;
+  }
+  move_print_pen(-d);
+  put_print_code(mark);
+  move_print_pen(d - glyph_advance(mark));
+}
+
+void put_character(uint8_t c, uint8_t v) {
+  if (!hebrew::is_drawable(c)) return;
+  if (v & kDagesh) {
+    if (hebrew::takes_dagesh(c)) {
+      put_print_code(static_cast<uint8_t>(c + kDageshForm));
+    } else if (c == kLamedHolam) {
+      put_print_code(c);
+      move_print_pen(-glyph_advance(kLamed));
+      put_print_code(kLamed + kDageshForm);
+    } else if (c == kShinRightDot || c == kShinLeftDot) {
+      put_print_code(c);
+      move_print_pen(-glyph_advance(kShin));
+      put_print_code(kShin + kDageshForm);
+    } else {
+      put_print_code(c);
+    }
+    v = static_cast<uint8_t>(v & ~kDagesh);
+    if (v == 0) v = kNoMark;
+  } else {
+    put_print_code(c);
+  }
+  if (v != kNoMark) place_mark(c, v);
+}
+
+}  // namespace
+
+int measure_print_line(const editor::TextLine& line) {
+  const int marks = vowel_row_length(line);
+  int width = 0;
+  for (int i = 0; i < editor::kLineBytes && line.text[i] != 0; ++i) {
+    uint8_t code = line.text[i];
+    if (code >= kBet && code <= kTav && i < line.length && (mark_of(line, marks, i) & kDagesh) &&
+        has_print_glyph(static_cast<uint8_t>(code + kDageshForm))) {
+      code = static_cast<uint8_t>(code + kDageshForm);
+    }
+    width += glyph_advance(code);
+  }
+  return width;
+}
+
+void print_line_characters(const editor::TextLine& line) {
+  const int marks = vowel_row_length(line);
+  for (int i = line.length - 1; i >= 0; --i) put_character(line.text[i], mark_of(line, marks, i));
+}
+
+void print_document() {
+  int on_page = 0;
+  top_of_page();
+  for (int index = 1; index <= editor::line_count; ++index) {
+    const editor::TextLine& line = editor::line_at(index);
+    if (line.length > 0) {
+      start_print_line(measure_print_line(line));
+      print_line_characters(line);
+    }
+    ++on_page;
+    if (on_page < kLinesPerPage) {
+      if (!end_print_line()) return;
+    } else {
+      end_print_page();
+    }
+    const bool last = index == editor::line_count;
+    if (on_page == kLinesPerPage || last) {
+      if (last && on_page < kLinesPerPage) end_print_page();
+      on_page = 0;
+      if (!last) top_of_page();
+    }
+  }
+}
+
+}  // namespace printing

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The print menu's items, and Print now: the job runs under a one-item menu
+// that says how to cancel it.
+#include "printing/print_menu.h"
+
+#include "printing/print_job.h"
+#include "printing/printer_choice.h"
+#include "toolkit/key_input.h"
+
+namespace printing {
+namespace {
+
+using toolkit::MenuResult;
+
+MenuResult restore_result(const toolkit::MenuChoice& choice) {
+  return choice.restore == toolkit::ScreenRestore::kFailed ? MenuResult::kRedraw
+                                                           : MenuResult::kStay;
+}
+
+}  // namespace
+
+MenuResult print_now() {
+  if (printer_model == kNoPrinter) {
+    select_printer();
+    if (printer_model == kNoPrinter) return MenuResult::kStay;
+  }
+  const toolkit::MenuItem printing_now[] = {
+      {.english = kPrintingNowLabel, .handler = run_print_job},
+  };
+  toolkit::run_menu(printing_now, 0, toolkit::SaveMode::kWhenMemoryAllows);
+  end_print_job();
+  // Keys pressed while the printer printed do not reach the editor.
+  while (toolkit::key_available()) toolkit::get_key();
+  return MenuResult::kClose;
+}
+
+MenuResult print_menu() {
+  static const toolkit::MenuItem kItems[] = {
+      {.english = "Print now",
+       .hebrew = "vspx gfahu",
+       .vowel_row = "\x9E\xA4\xA1  \x9E\xA4\x9C",
+       .handler = print_now},
+      {.english = "Print quality",
+       .hebrew = "thfu, vspxv",
+       .vowel_row = "\xA0  \x01  \x9E\xA4\x9D\x9C",
+       .handler = print_quality},
+      {.english = "Select printer",
+       .hebrew = "xud nspx,",
+       .vowel_row = " \x01  \x9E\xA4\xA3\xA2",
+       .handler = select_printer},
+  };
+  const toolkit::MenuChoice choice =
+      toolkit::run_menu(kItems, 0, toolkit::SaveMode::kWhenMemoryAllows);
+  if (!choice.escaped()) return MenuResult::kClose;
+  return restore_result(choice);
+}
+
+}  // namespace printing

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Select printer: the printer models by name, then the port it is on.
+#include <cstring>
+
+#include "printing/print_menu.h"
+#include "printing/printer_port.h"
+#include "printing/printer_table.h"
+#include "toolkit/prompt.h"
+
+namespace printing {
+namespace {
+
+constexpr int kPortFieldLength = 8;
+
+}  // namespace
+
+toolkit::MenuResult select_printer() {
+  toolkit::MenuItem items[kPrinterModelCount];
+  for (int model = 0; model < kPrinterModelCount; ++model) {
+    items[model] = {.english = kPrinterModels[model].name};
+  }
+  const int current = printer_model == kNoPrinter ? 0 : printer_model;
+  const toolkit::MenuChoice choice = toolkit::run_menu(items, current, toolkit::SaveMode::kAlways);
+  toolkit::ScreenRestore restore = choice.restore;
+  if (!choice.escaped()) {
+    printer_model = choice.item;
+    char answer[kPortFieldLength] = {};
+    std::strncpy(answer, kPortNames[printer_port], kPortFieldLength - 1);
+    restore |= toolkit::prompt_answer(kPortQuestion, answer, kPortFieldLength);
+    for (int port = 0; port < kPrinterPortCount && answer[0]; ++port) {
+      if (std::strcmp(answer, kPortNames[port]) == 0) printer_port = port;
+    }
+  }
+  return restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
+                                                    : toolkit::MenuResult::kStay;
+}
+
+}  // namespace printing

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A print job on a chosen model, in process: a scratch folder holds
+// PORTS.INI (LPT1: prints to the file job.prn there) and a key script; the
+// document is put into the text buffer; the job's bytes are read back and,
+// for the page tests, painted by the test interpreters.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/keyboard_map.h"
+#include "display/screen_font.h"
+#include "editor/document_file.h"
+#include "editor/line_records.h"
+#include "editor/text_buffer.h"
+#include "platform/program_dirs.h"
+#include "printing/draft_mode.h"
+#include "printing/print_job.h"
+#include "printing/printer_choice.h"
+#include "tests/harness/headless_screen.h"
+#include "tests/harness/program_run.h"
+#include "tests/printing/interpreter/page_interpreter.h"
+#include "tests/printing/print_reports_catcher.h"
+#include "toolkit/toolkit_style.h"
+
+namespace printing_test {
+
+inline std::string shipped_fonts() {
+  return std::string(KAVIRON_SOURCE_DIR) + "/data/FONTS/";
+}
+
+struct JobSetup {
+  int model = 0;
+  bool draft = false;
+  bool script_font = false;
+  std::string keys = {};                     // the key script ("$DIR/" for the folder)
+  std::string ports_ini = "LPT1=job.prn\n";  // "$DIR/" as above
+  std::string fonts = {};                    // fonts_dir; empty: the shipped files
+  int port = 0;
+};
+
+// A document line: its keys (Hebrew letters by the keys that type them)
+// and one mark byte a key, or its display codes as they are.
+struct DocLine {
+  std::string keys;
+  std::string marks = {};
+  bool codes = false;  // keys holds display codes
+};
+
+inline std::string dir_substituted(std::string text, const std::string& dir) {
+  for (size_t at = text.find("$DIR/"); at != std::string::npos; at = text.find("$DIR/", at)) {
+    text.replace(at, 5, dir);
+    at += dir.size();
+  }
+  return text;
+}
+
+class JobBench {
+ public:
+  JobBench(const std::string& name, const JobSetup& setup)
+      : setup_(setup),
+        dir_(harness::scratch_dir("job-" + name)),
+        screen_((write_files(), harness::HeadlessOptions{.key_script = dir_ + "script.keys",
+                                                         .event_log = dir_ + "events.log",
+                                                         .program_dir = dir_})) {
+    toolkit::init_toolkit_geometry();
+    keymap::build_keyboard_map();
+    platform::program_dir = dir_;
+    platform::fonts_dir = setup.fonts.empty() ? shipped_fonts() : setup.fonts;
+    printing::printer_model = setup.model;
+    printing::printer_port = setup.port;
+    printing::draft_mode = setup.draft;
+    hebrew::select_screen_font(setup.script_font ? &hebrew::script_font : &hebrew::block_font);
+  }
+
+  const std::string& dir() const { return dir_; }
+
+  void document(const std::vector<DocLine>& lines) {
+    editor::release_all_lines();
+    editor::line_count = 0;
+    for (const DocLine& spec : lines) {
+      editor::TextLine* line = editor::allocate_line();
+      ASSERT_NE(line, nullptr);
+      std::vector<uint8_t> codes;
+      for (char c : spec.keys) {
+        const auto b = static_cast<uint8_t>(c);
+        codes.push_back(spec.codes ? b : keymap::display_code_of(b));
+      }
+      ASSERT_LE(codes.size(), size_t{editor::kMaxLineLength});
+      std::copy(codes.begin(), codes.end(), line->text);
+      line->length = static_cast<int16_t>(codes.size());
+      line->text[line->length] = editor::kHardLineEnd;
+      line->text[line->length + 1] = 0;
+      std::memset(line->vowels, editor::kNoMark, codes.size());
+      std::copy(spec.marks.begin(), spec.marks.begin() + std::min(spec.marks.size(), codes.size()),
+                line->vowels);
+      line->vowels[codes.size()] = 0;
+      line->vowel_length = line->length;
+      editor::measure_line(*line);
+      editor::line_table[++editor::line_count] = line;
+    }
+  }
+  // A shipped document file as the document.
+  void document_file(const std::string& name) {
+    ASSERT_TRUE(editor::read_document(std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
+  }
+
+  // Runs the job as Print now does; the bytes it left in job.prn.
+  std::string print() {
+    printing::run_print_job();
+    printing::end_print_job();
+    return harness::read_text_file(dir_ + "job.prn");
+  }
+  bool printed_file_exists() const { return harness::read_text_file(dir_ + "job.prn").size() > 0; }
+
+  page_test::Job interpreted(const std::string& bytes) const {
+    return page_test::interpret(page_test::printer_of_model(setup_.model), bytes);
+  }
+
+  const std::vector<Report>& reports() const { return catcher_.reports(); }
+
+ private:
+  void write_files() {
+    harness::write_text_file(dir_ + "PORTS.INI", dir_substituted(setup_.ports_ini, dir_));
+    harness::write_text_file(dir_ + "script.keys", dir_substituted(setup_.keys, dir_));
+  }
+
+  JobSetup setup_;
+  std::string dir_;
+  harness::HeadlessScreen screen_;
+  ReportCatcher catcher_;
+};
+
+}  // namespace printing_test
