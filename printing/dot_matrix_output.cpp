@@ -32,6 +32,10 @@ int graphics_columns(int band_bytes) {
   return 8 * band_bytes;
 }
 
+int floor_div(int a, int b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
 bool ibm_24_pin() {
   return is_ibm(printer_model) && !is_nine_pin(printer_model);
 }
@@ -92,21 +96,25 @@ void send_pass(int start, int rows, int band_bytes) {
 
 }  // namespace
 
+int dot_line_top = 0;
+
 int dot_line_feed() {
   return printer_model_entry(printer_model).feed_units / 3;
 }
 
 void position_dot_head(int x) {
+  // Positions are rounded down, also left of the left text edge (a line
+  // wider than the text width), so the head never stands right of x and the
+  // rest of the way is always made inside the band. A place left of the
+  // head's reach (a line far wider than the page) is the head's leftmost.
   const std::string& absolute = printer_command(Command::horiz_60_abs);
   if (!absolute.empty() && absolute[0] == 27 && !is_nine_pin(printer_model)) {
-    // A line far wider than the text width would ask for a place left of
-    // the head's reach: the head goes as far left as it can.
-    const int n = std::max(0, x / 6 + kDotLeftEdgeSixtieths);
+    const int n = std::max(0, floor_div(x, 6) + kDotLeftEdgeSixtieths);
     send_command(Command::horiz_60_abs);
     send_count(n);
     head_x = (n - kDotLeftEdgeSixtieths) * 6;
   } else {
-    const int n = std::clamp(x / 36 + kDotLeftEdgeColumns, 0, 255);
+    const int n = std::clamp(floor_div(x, 36) + kDotLeftEdgeColumns, 0, 255);
     send_command(Command::select_10_cpi);
     send_command(Command::set_left_margin);
     send_byte(static_cast<uint8_t>(n));
@@ -152,7 +160,12 @@ bool send_graphics_header(int columns) {
 }
 
 bool flush_dot_band() {
-  const int y0 = paper_y;
+  // The line's band starts where the line belongs. That is where the paper
+  // stands, unless the passes of a line taller than the line feed took it
+  // further: then this line starts lower, but every line after it is back
+  // in its place, and the page's lines do not drift down.
+  const int y0 = dot_line_top;
+  dot_line_top += dot_line_feed();
   const int x0 = head_x;
   const long size = band.size();
   long first = -1, last = -1;
@@ -163,7 +176,7 @@ bool flush_dot_band() {
     }
   }
   if (band.used == 0 || first < 0) {
-    feed_paper(dot_line_feed());
+    feed_paper(dot_line_feed() + y0 - paper_y);
     clear_band();
     return true;
   }
@@ -171,7 +184,7 @@ bool flush_dot_band() {
   const int r1 = static_cast<int>(last / band.row_bytes);
   const int passes = (r1 - r0 + kPassRows) / kPassRows;
   const int s = std::max(0, r1 + 1 - kPassRows * passes);
-  feed_paper(s);
+  feed_paper(y0 + s - paper_y);
   const int band_bytes = (band.used + 7) / 8;
   const int columns = graphics_columns(band_bytes);
   for (int start = s; start <= r1; start += kPassRows) {

@@ -38,6 +38,7 @@ void top_of_page() {
   if (dot_matrix()) {
     const int target = printer_model_entry(printer_model).feed_units;  // one inch
     if (paper_y < target) feed_paper(target - paper_y);
+    dot_line_top = paper_y;
   } else if (laserjet()) {
     // The first line's baseline, one line advance below the top margin.
     send_template(Command::vert_300, kMarginDots + kLaserLineAdvance);

@@ -39,6 +39,9 @@ bool send_graphics_header(int columns);
 bool flush_dot_band();
 // The model's line feed: 1/3 inch in its feed units.
 int dot_line_feed();
+// Where the next line's band belongs, in feed units from the top of the
+// page: a line feed below the last line's.
+extern int dot_line_top;
 
 // Raster.
 void flush_raster_band();

@@ -108,6 +108,20 @@ class JobBench {
     ASSERT_TRUE(editor::read_document(std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
   }
 
+  // An empty line after every line of the document.
+  void spread_lines() {
+    std::vector<editor::TextLine*> lines(editor::line_table + 1,
+                                         editor::line_table + 1 + editor::line_count);
+    ASSERT_LE(lines.size() * 2, size_t{editor::kMaxLines});
+    editor::line_count = 0;
+    for (editor::TextLine* line : lines) {
+      editor::line_table[++editor::line_count] = line;
+      editor::TextLine* empty = editor::allocate_line();
+      ASSERT_NE(empty, nullptr);
+      editor::line_table[++editor::line_count] = empty;
+    }
+  }
+
   // Runs the job as Print now does; the bytes it left in job.prn.
   std::string print() {
     printing::run_print_job();
