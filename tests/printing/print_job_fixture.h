@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,7 @@ class JobBench {
 
   // Runs the job as Print now does; the bytes it left in job.prn.
   std::string print() {
+    std::filesystem::remove(dir_ + "job.prn");
     printing::run_print_job();
     printing::end_print_job();
     return harness::read_text_file(dir_ + "job.prn");

@@ -57,7 +57,10 @@ class Interpreter {
 
   Job run() {
     while (at_ < in_.size()) step();
-    if (page_inked_) job_.ink_after_last_page = true;
+    if (page_inked_) {
+      job_.ink_after_last_page = true;
+      job_.unfinished = std::move(page_);
+    }
     return std::move(job_);
   }
 

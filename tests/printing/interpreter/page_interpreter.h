@@ -32,6 +32,8 @@ struct Job {
   std::vector<std::string> events;
   int form_feeds = 0;
   bool ink_after_last_page = false;  // ink that no form feed put out
+  Page unfinished{0};                // the page that ink is on
+
   // PCL.
   std::map<int, int> downloads;  // code: how often its character was downloaded
   long characters_printed = 0;
