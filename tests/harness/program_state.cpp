@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "platform/program_dirs.h"
 #include "printing/draft_mode.h"
+#include "printing/print_job.h"
 #include "printing/printer_choice.h"
 #include "printing/printer_port.h"
 #include "shell/color_sets.h"
@@ -52,6 +53,7 @@ void reset_program_state() {
   shell::reset_settings_file();
   game::reset_game_level();
   game::reset_letter_invaders();
+  printing::reset_print_job();
   printing::reset_printer_port();
   printing::reset_printer_choice();
   printing::reset_draft_mode();

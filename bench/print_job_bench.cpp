@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Printing a 1000-line pointed document to a file on each of the eight
+// models: the wall time of the whole job, the bytes it produced, the band
+// (the only bitmap the job holds) and the job's peak heap: the most bytes it
+// held at once beyond what was held before it, counted by the allocation
+// operators below (every allocation of the program goes through them).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "display/keyboard_map.h"
+#include "editor/document_file.h"
+#include "editor/line_records.h"
+#include "editor/text_buffer.h"
+#include "platform/program_dirs.h"
+#include "printing/print_job.h"
+#include "printing/printer_choice.h"
+#include "printing/printer_port.h"
+#include "tests/harness/headless_screen.h"
+#include "toolkit/toolkit_style.h"
+
+// The replaced operators hand malloc's blocks out and back: new and free
+// meet here on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+
+long g_heap_bytes = 0;
+long g_heap_peak = 0;
+
+void* counted(size_t bytes) {
+  void* block = std::malloc(bytes ? bytes : 1);
+  if (block) {
+    g_heap_bytes += static_cast<long>(malloc_usable_size(block));
+    if (g_heap_bytes > g_heap_peak) g_heap_peak = g_heap_bytes;
+  }
+  return block;
+}
+
+void uncounted(void* block) {
+  if (!block) return;
+  g_heap_bytes -= static_cast<long>(malloc_usable_size(block));
+  std::free(block);
+}
+
+}  // namespace
+
+void* operator new(size_t bytes) {
+  if (void* block = counted(bytes)) return block;
+  throw std::bad_alloc();
+}
+void* operator new[](size_t bytes) {
+  if (void* block = counted(bytes)) return block;
+  throw std::bad_alloc();
+}
+void* operator new(size_t bytes, const std::nothrow_t&) noexcept {
+  return counted(bytes);
+}
+void* operator new[](size_t bytes, const std::nothrow_t&) noexcept {
+  return counted(bytes);
+}
+void operator delete(void* block) noexcept {
+  uncounted(block);
+}
+void operator delete[](void* block) noexcept {
+  uncounted(block);
+}
+void operator delete(void* block, size_t) noexcept {
+  uncounted(block);
+}
+void operator delete[](void* block, size_t) noexcept {
+  uncounted(block);
+}
+
+namespace {
+
+// The psalm's seven pointed lines over and over, 1000 lines.
+void thousand_lines() {
+  editor::read_document(std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
+  const int psalm = editor::line_count;
+  for (int i = psalm + 1; i <= editor::kMaxLines; ++i) {
+    editor::TextLine* line = editor::allocate_line();
+    *line = editor::line_at((i - 1) % psalm + 1);
+    editor::line_table[i] = line;
+  }
+  editor::line_count = editor::kMaxLines;
+}
+
+void BM_PrintThousandLines(benchmark::State& state) {
+  const int model = static_cast<int>(state.range(0));
+  char folder[] = "/tmp/kaviron-print-bench-XXXXXX";
+  if (!mkdtemp(folder)) {
+    state.SkipWithError("no scratch folder");
+    return;
+  }
+  const std::string dir = std::string(folder) + "/";
+  std::ofstream(dir + "PORTS.INI") << "LPT1=job.prn\n";
+  // Every key check lets a millisecond of the virtual clock pass: the
+  // script lasts longer than any job.
+  std::ofstream(dir + "script.keys") << "wait 1000000000\n";
+  harness::HeadlessScreen screen(
+      harness::HeadlessOptions{.key_script = dir + "script.keys", .program_dir = dir});
+  toolkit::init_toolkit_geometry();
+  keymap::build_keyboard_map();
+  platform::program_dir = dir;
+  platform::fonts_dir = std::string(KAVIRON_SOURCE_DIR) + "/data/FONTS/";
+  printing::printer_model = model;
+  printing::printer_port = 0;
+  thousand_lines();
+
+  // The band the job will hold: set up once, outside the timing.
+  long band = 0, peak = 0;
+  if (printing::start_print_job() &&
+      printing::set_up_print_font(printing::print_font_base_name())) {
+    band = printing::band.size() + (printing::row_buffer ? 2L * printing::band.row_bytes : 0);
+  }
+  printing::end_print_job();
+  for (auto _ : state) {
+    const long before = g_heap_bytes;
+    g_heap_peak = before;
+    printing::run_print_job();
+    printing::end_print_job();
+    peak = std::max(peak, g_heap_peak - before);
+  }
+  struct stat st {};
+  stat((dir + "job.prn").c_str(), &st);
+  state.counters["bytes"] = static_cast<double>(st.st_size);
+  state.counters["band_bytes"] = static_cast<double>(band);
+  state.counters["job_peak_heap"] = static_cast<double>(peak);
+  state.SetLabel(printing::kPrinterCodes[model]);
+  std::remove((dir + "job.prn").c_str());
+  std::remove((dir + "PORTS.INI").c_str());
+  std::remove((dir + "script.keys").c_str());
+  rmdir(folder);
+}
+BENCHMARK(BM_PrintThousandLines)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+}  // namespace
