@@ -2,11 +2,13 @@
 #include "shell/activity_slots.h"
 
 #include "editor/compose_editor.h"
+#include "editor/editor_menu.h"
 #include "editor/help_viewer.h"
 #include "editor/passage_practice.h"
 #include "game/letter_invaders.h"
 #include "lessons/lesson4_words.h"
 #include "lessons/lesson_runner.h"
+#include "printing/print_menu.h"
 
 namespace shell {
 
@@ -36,6 +38,9 @@ toolkit::MenuHandler game_handler() {
 }
 void fill_lesson_slots() {
   lessons::set_document_practice(editor::practise_document_file);
+}
+void fill_print_slot() {
+  editor::print_menu_slot = printing::print_menu;
 }
 
 HelpViewer help_viewer() {
