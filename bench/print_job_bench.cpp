@@ -142,6 +142,9 @@ void BM_PrintThousandLines(benchmark::State& state) {
   std::remove((dir + "script.keys").c_str());
   rmdir(folder);
 }
-BENCHMARK(BM_PrintThousandLines)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintThousandLines)
+    ->DenseRange(0, 7)
+    ->Arg(printing::kPdfPrinter)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

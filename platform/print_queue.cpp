@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Printing to a CUPS queue: the job's bytes go unchanged (raw) through a pipe
 // to the CUPS client program, "lp -d QUEUE -o raw", or "lpr -P QUEUE -o raw"
-// where there is no lp. The client is started without a shell, found in the
+// where there is no lp; a document the queue is to convert (a PDF) goes
+// without the raw option. The client is started without a shell, found in the
 // absolute directories of PATH, with the queue name as one argument; the
 // caller has checked that the name is a plain queue name. Nothing reaches
 // the queue until the client has read the whole job, so a cancelled job is
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/pdf_writer.h"
 #include "platform/printer_device.h"
 
 extern char** environ;
@@ -57,17 +59,21 @@ std::string find_client(const std::string& name) {
 
 class QueuePrinter final : public PrinterDevice {
  public:
-  explicit QueuePrinter(std::string queue) : queue_(std::move(queue)) {}
+  QueuePrinter(std::string queue, bool raw) : queue_(std::move(queue)), raw_(raw) {}
   ~QueuePrinter() override { stop(); }
 
   bool start() {
     std::vector<std::string> args;
     if (std::string lp = find_client("lp"); !lp.empty()) {
-      args = {lp, "-d", queue_, "-o", "raw"};
+      args = {lp, "-d", queue_};
     } else if (std::string lpr = find_client("lpr"); !lpr.empty()) {
-      args = {lpr, "-P", queue_, "-o", "raw"};
+      args = {lpr, "-P", queue_};
     } else {
       return false;
+    }
+    if (raw_) {
+      args.push_back("-o");
+      args.push_back("raw");
     }
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return false;
@@ -193,18 +199,27 @@ class QueuePrinter final : public PrinterDevice {
   }
 
   std::string queue_;
+  bool raw_ = true;
   pid_t pid_ = -1;
   int fd_ = -1;
   bool failed_ = false;
 };
 
+std::unique_ptr<PrinterDevice> open_queue(const std::string& queue, bool raw) {
+  if (!is_plain_queue_name(queue)) return nullptr;
+  auto printer = std::make_unique<QueuePrinter>(queue, raw);
+  if (!printer->start()) return nullptr;
+  return printer;
+}
+
 }  // namespace
 
 std::unique_ptr<PrinterDevice> open_queue_printer(const std::string& queue) {
-  if (!is_plain_queue_name(queue)) return nullptr;
-  auto printer = std::make_unique<QueuePrinter>(queue);
-  if (!printer->start()) return nullptr;
-  return printer;
+  return open_queue(queue, true);
+}
+
+std::unique_ptr<PrinterDevice> open_queue_printer_converting(const std::string& queue) {
+  return open_queue(queue, false);
 }
 
 }  // namespace platform

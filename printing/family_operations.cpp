@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "printing/page_geometry.h"
+#include "printing/pdf_output.h"
 #include "printing/print_job.h"
 #include "printing/printer_output.h"
 #include "printing/printer_port.h"
@@ -23,6 +24,14 @@ bool laserjet() {
 }
 
 }  // namespace
+
+void flush_page_band() {
+  if (is_pdf(printer_model)) {
+    put_band_on_pdf_page();
+  } else {
+    flush_raster_band();
+  }
+}
 
 void home_head() {
   if (dot_matrix()) {
@@ -82,7 +91,9 @@ void move_print_pen(int dx) {
 bool end_print_line() {
   if (print_cancelled || check_print_cancel()) {
     // A parallel printer is reset, which drops the half-printed line.
-    if (!is_serial_port(printer_port)) wait_printer_ready(printer_port, true);
+    if (!is_serial_port(printer_port) && !is_pdf(printer_model)) {
+      wait_printer_ready(printer_port, true);
+    }
     if (!laserjet()) clear_band();
     return false;
   }
@@ -91,7 +102,7 @@ bool end_print_line() {
     flushed = flush_dot_band();
   } else {
     if (!laserjet()) {
-      flush_raster_band();
+      flush_page_band();
       clear_band();
     }
     send_template(Command::vert_300_down, kLaserLineAdvance);
@@ -104,9 +115,10 @@ void end_print_page() {
   if (dot_matrix()) {
     flush_dot_band();
   } else if (!laserjet()) {
-    flush_raster_band();
+    flush_page_band();
     clear_band();
   }
+  if (is_pdf(printer_model)) finish_pdf_page();
   send_byte(kFormFeed);
   if (laserjet()) return;
   head_x = -1;

@@ -64,11 +64,11 @@ void draw_band_glyph(uint8_t code) {
   PrintFont* font = job_print_font();
   const PrintGlyph* glyph = font && band.bits ? print_glyph(*font, code) : nullptr;
   if (!glyph) return;
-  if (is_raster(printer_model) && (band.x + glyph->width >= band.width_dots() ||
-                                   !fits_band(band.x + glyph->left, glyph->width))) {
+  if (lays_out_raster(printer_model) && (band.x + glyph->width >= band.width_dots() ||
+                                         !fits_band(band.x + glyph->left, glyph->width))) {
     // The band is full: what it holds goes out, and the line goes on in a
     // fresh band from where the pen stands.
-    flush_raster_band();
+    flush_page_band();
     head_x += band.x;
     send_template(Command::horiz_300, head_x);
     clear_band();

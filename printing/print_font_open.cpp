@@ -71,7 +71,7 @@ std::string print_font_file_name(const std::string& base_name, bool laser) {
 }
 
 std::unique_ptr<PrintFont> open_print_font(const std::string& base_name) {
-  const std::string name = print_font_file_name(base_name, is_laser(printer_model));
+  const std::string name = print_font_file_name(base_name, uses_300_dpi_fonts(printer_model));
   const std::string path = platform::fonts_dir + name;
   auto file = platform::File::open(path, platform::File::Mode::kRead);
   if (!file) return nullptr;

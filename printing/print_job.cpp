@@ -9,6 +9,7 @@
 #include "display/screen_font.h"
 #include "platform/platform.h"
 #include "printing/page_geometry.h"
+#include "printing/pdf_output.h"
 #include "printing/print_font.h"
 #include "printing/print_reports.h"
 #include "printing/printer_definition.h"
@@ -42,16 +43,16 @@ bool set_up_band(const PrintFont& font) {
   size = std::min(size, kLargestBandBytes);
   long free = platform::free_memory_bytes();
   // The row buffer takes two band rows more.
-  if (printer_model == 6) free = free / (rows + 2) * rows;
+  if (is_deskjet(printer_model)) free = free / (rows + 2) * rows;
   size = std::min(size, free);
   const int row_bytes = static_cast<int>(size / rows);
   if (row_bytes >= kSmallestBandRowBytes) {
     band.bits = static_cast<uint8_t*>(platform::allocate(static_cast<long>(row_bytes) * rows));
-    if (band.bits && printer_model == 6) {
+    if (band.bits && is_deskjet(printer_model)) {
       row_buffer = static_cast<uint8_t*>(platform::allocate(2L * row_bytes));
     }
   }
-  if (!band.bits || (printer_model == 6 && !row_buffer)) {
+  if (!band.bits || (is_deskjet(printer_model) && !row_buffer)) {
     release_band();
     report_print_error(kNotEnoughMemory, "print");
     return false;
@@ -73,6 +74,11 @@ bool start_print_job() {
   printer_prompt_shown = false;
   print_esc_pressed = false;
   reset_printer_output();
+  if (is_pdf(printer_model)) {
+    // No printer to set up: the document is made here.
+    clear_printer_commands();
+    return open_pdf_output();
+  }
   if (!load_printer_definition()) return false;
   if (!open_printer_output()) return false;
   send_command(Command::reset);
@@ -100,7 +106,8 @@ bool start_print_job() {
 bool set_up_print_font(const std::string& base_name) {
   if (!load_print_font(base_name, check_print_cancel)) return false;
   if (is_laserjet(printer_model)) return download_print_font();
-  return set_up_band(*job_print_font());
+  if (!set_up_band(*job_print_font())) return false;
+  return !is_pdf(printer_model) || set_up_pdf_page();
 }
 
 toolkit::MenuResult run_print_job() {
@@ -118,8 +125,14 @@ void end_print_job() {
   close_job_print_font();
   release_band();
   if (!g_document_started) print_cancelled = true;
-  close_printer_output(printer_command(Command::reset).c_str());
-  if (g_document_started && print_cancelled && !printer_prompt_shown && !print_esc_pressed) {
+  if (is_pdf(printer_model)) {
+    // The document reports a loss itself, by its destination's name.
+    close_pdf_output();
+  } else {
+    close_printer_output(printer_command(Command::reset).c_str());
+  }
+  if (g_document_started && print_cancelled && !printer_prompt_shown && !print_esc_pressed &&
+      !is_pdf(printer_model)) {
     report_print_error(kPrintingError, kPortNames[printer_port]);
   }
   clear_print_flags();
@@ -128,6 +141,7 @@ void end_print_job() {
 }
 
 void reset_print_job() {
+  reset_pdf_output();
   release_band();
   close_job_print_font();
   reset_printer_output();

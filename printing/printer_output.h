@@ -45,6 +45,9 @@ extern int dot_line_top;
 
 // Raster.
 void flush_raster_band();
+// The band's ink to the page: sent as raster rows, or put on the PDF
+// document's page image.
+void flush_page_band();
 void send_raster_row(const uint8_t* row, int bytes);
 // The DeskJet's row compression (TIFF PackBits) of bytes into out, which
 // holds at least 2 x bytes; the length written.

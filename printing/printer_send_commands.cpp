@@ -2,19 +2,21 @@
 // Commands of the printer definition on their way to the port.
 #include "printing/printer_output.h"
 #include "printing/printer_port.h"
+#include "printing/printer_table.h"
 
 namespace printing {
 
+// The PDF document has no port: its pages are images, not commands.
 void send_bytes(const uint8_t* bytes, int count) {
-  send_printer_bytes(bytes, count);
+  if (!is_pdf(printer_model)) send_printer_bytes(bytes, count);
 }
 
 void send_byte(uint8_t byte) {
-  send_printer_bytes(&byte, 1);
+  send_bytes(&byte, 1);
 }
 
 void send_text(const std::string& text) {
-  send_printer_bytes(reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()));
+  send_bytes(reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()));
 }
 
 void send_command(Command command) {

@@ -16,7 +16,7 @@ constexpr int k60x120 = static_cast<int>(Command::send_graphics_60_120);
 }  // namespace
 
 // Rows 2 and 3 have two blanks before "9-pin", so the names line up in the menu.
-const PrinterModel kPrinterModels[kPrinterModelCount + 1] = {
+const PrinterModel kPrinterModels[kPrinterTableSize] = {
     {"Epson 24-pin dot matrix", kPrinterCodes[0], "E24.ESC", PrinterFamily::kDotMatrix, 24,
      k180x360, 180},
     {"Epson LQ-1500 24-pins", kPrinterCodes[1], "E24.ESC", PrinterFamily::kDotMatrix, 24, k180x180,
@@ -31,15 +31,16 @@ const PrinterModel kPrinterModels[kPrinterModelCount + 1] = {
     {"HP DeskJet", kPrinterCodes[6], "LJ2.ESC", PrinterFamily::kRaster, 0, -1, 300},
     {"HP PCL-4", kPrinterCodes[7], "LJ2.ESC", PrinterFamily::kRaster, 0, -1, 300},
     {"Unknown printer", kPrinterCodes[8], nullptr, PrinterFamily::kNone, 0, -1, 0},
+    {"PDF document", kPrinterCodes[9], nullptr, PrinterFamily::kPdf, 0, -1, 300},
 };
 
 const PrinterModel& printer_model_entry(int model) {
-  return kPrinterModels[model >= 0 && model < kPrinterModelCount ? model : kNoPrinter];
+  return kPrinterModels[is_printer_choice(model) ? model : kNoPrinter];
 }
 
 int printer_model_of_code(const char* value) {
-  for (int model = 0; model < kPrinterModelCount; ++model) {
-    if (std::strncmp(value, kPrinterCodes[model], 3) == 0) return model;
+  for (int model = 0; model < kPrinterTableSize; ++model) {
+    if (is_printer_choice(model) && std::strncmp(value, kPrinterCodes[model], 3) == 0) return model;
   }
   return kNoPrinter;
 }
@@ -66,6 +67,22 @@ bool is_laserjet(int model) {
 
 bool is_raster(int model) {
   return model == 6 || model == 7;
+}
+
+bool is_deskjet(int model) {
+  return model == 6;
+}
+
+bool is_pdf(int model) {
+  return model == kPdfPrinter;
+}
+
+bool lays_out_raster(int model) {
+  return is_raster(model) || is_pdf(model);
+}
+
+bool uses_300_dpi_fonts(int model) {
+  return is_laser(model) || is_pdf(model);
 }
 
 }  // namespace printing

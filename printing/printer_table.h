@@ -14,6 +14,7 @@ enum class PrinterFamily {
   kLaserJet,   // the print font downloaded as a soft font, text as codes
   kRaster,     // the band sent as raster rows (compressed on the DeskJet)
   kNone,       // no printer chosen
+  kPdf,        // the raster layout, each page an image of a PDF document
 };
 
 struct PrinterModel {
@@ -26,8 +27,8 @@ struct PrinterModel {
   int feed_units;        // paper feed units per inch, 0 for none
 };
 
-// Indexed by printer_model, kNoPrinter included.
-extern const PrinterModel kPrinterModels[kPrinterModelCount + 1];
+// Indexed by printer_model, kNoPrinter and kPdfPrinter included.
+extern const PrinterModel kPrinterModels[kPrinterTableSize];
 
 // The model's entry; an index out of range gives the "no printer" entry.
 const PrinterModel& printer_model_entry(int model);
@@ -41,5 +42,12 @@ bool is_ibm(int model);         // 3 and 4
 bool is_laser(int model);       // 5 to 7
 bool is_laserjet(int model);    // 5
 bool is_raster(int model);      // 6 and 7
+bool is_deskjet(int model);     // 6
+bool is_pdf(int model);         // kPdfPrinter
+// The raster printers and the PDF document: the band at 300 dots an inch,
+// put on the page as raster rows.
+bool lays_out_raster(int model);
+// The models printed with the 300 dots an inch fonts.
+bool uses_300_dpi_fonts(int model);
 
 }  // namespace printing

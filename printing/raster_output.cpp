@@ -9,7 +9,7 @@
 namespace printing {
 
 void send_raster_row(const uint8_t* row, int bytes) {
-  if (printer_model == 6 && row_buffer) {
+  if (is_deskjet(printer_model) && row_buffer) {
     const int packed = pack_bits(row, bytes, row_buffer);
     send_template(Command::send_graphics, packed);
     send_bytes(row_buffer, packed);
@@ -39,7 +39,7 @@ void flush_raster_band() {
   send_template(Command::horiz_300, head_x);
   send_template(Command::vert_300, paper_y + r0);
   send_command(Command::start_graphics);
-  if (printer_model == 6) send_command(Command::tiff_compress);
+  if (is_deskjet(printer_model)) send_command(Command::tiff_compress);
   const int bytes = (band.used + 7) / 8;
   for (int row = r0; row <= r1 && !print_cancelled; ++row) {
     send_raster_row(band.bits + static_cast<long>(row) * band.row_bytes, bytes);

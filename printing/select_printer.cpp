@@ -12,18 +12,23 @@ namespace {
 
 constexpr int kPortFieldLength = 8;
 
+// The printers in the order offered: the eight models, then the PDF document.
+constexpr int kOffered[] = {0, 1, 2, 3, 4, 5, 6, 7, kPdfPrinter};
+constexpr int kOfferedCount = sizeof kOffered / sizeof kOffered[0];
+
 }  // namespace
 
 toolkit::MenuResult select_printer() {
-  toolkit::MenuItem items[kPrinterModelCount];
-  for (int model = 0; model < kPrinterModelCount; ++model) {
-    items[model] = {.english = kPrinterModels[model].name};
+  toolkit::MenuItem items[kOfferedCount];
+  int current = 0;
+  for (int i = 0; i < kOfferedCount; ++i) {
+    items[i] = {.english = kPrinterModels[kOffered[i]].name};
+    if (kOffered[i] == printer_model) current = i;
   }
-  const int current = printer_model == kNoPrinter ? 0 : printer_model;
   const toolkit::MenuChoice choice = toolkit::run_menu(items, current, toolkit::SaveMode::kAlways);
   toolkit::ScreenRestore restore = choice.restore;
   if (!choice.escaped()) {
-    printer_model = choice.item;
+    printer_model = kOffered[choice.item];
     char answer[kPortFieldLength] = {};
     std::strncpy(answer, kPortNames[printer_port], kPortFieldLength - 1);
     restore |= toolkit::prompt_answer(kPortQuestion, answer, kPortFieldLength);

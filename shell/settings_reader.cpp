@@ -31,7 +31,8 @@ bool says_yes(const char* value) {
 void read_printer(const char* value, Settings& s) {
   // Three characters are compared, so a two-letter code, whose terminator
   // takes part, matches only a value that ends after its two letters.
-  for (int model = 0; model < printing::kPrinterModelCount; ++model) {
+  for (int model = 0; model < printing::kPrinterTableSize; ++model) {
+    if (!printing::is_printer_choice(model)) continue;
     if (std::strncmp(value, printing::kPrinterCodes[model], 3) == 0) {
       s.printer_model = model;
       return;

@@ -24,7 +24,7 @@ std::string write_settings(const Settings& s) {
   add_line(text, "E24DraftMode", s.draft_mode ? "YES" : "NO");
   add_line(text, "IsScript", s.script_font ? "YES" : "NO");
   // With no printer chosen the line is left out.
-  if (s.printer_model >= 0 && s.printer_model < printing::kPrinterModelCount) {
+  if (printing::is_printer_choice(s.printer_model)) {
     add_line(text, "Printer", printing::kPrinterCodes[s.printer_model]);
   }
   add_line(text, "Port", std::to_string(s.printer_port));

@@ -22,7 +22,7 @@ for f in ./usr/bin/kaviron ./usr/share/applications/kaviron.desktop \
   printf '%s\n' "$contents" | grep -q " $f\$" || { echo "FAIL: $f is not in the package"; failed=1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2 libpng libsqlite3; do
+for lib in libsdl2 libpng libsqlite3 libcairo; do
   printf '%s' "$depends" | grep -q "$lib" || { echo "FAIL: Depends lacks $lib: $depends"; failed=1; }
 done
 [ $failed -eq 0 ] && echo "$(basename "$deb") holds the program and declares: $depends"

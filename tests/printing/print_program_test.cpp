@@ -64,6 +64,14 @@ TEST(PrintProgram, ATypedDocumentPrintsOnEveryModel) {
   }
 }
 
+TEST(PrintProgram, APdfDocumentFromTheNinthItem) {
+  const std::string dir = program_dir("program-pdf", "LPT1=typed.pdf\n");
+  const harness::RunResult run = harness::run_script(dir, kTyping + print_on(8));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(harness::read_text_file(dir + "typed.pdf").substr(0, 5), "%PDF-");
+  EXPECT_NE(harness::read_text_file(dir + "KAVIRON.INI").find("Printer=PDF"), std::string::npos);
+}
+
 TEST(PrintProgram, AJobGoesToACupsQueueThroughItsClient) {
   const std::string dir = program_dir("program-queue", "LPT1=cups:office\n");
   printing_test::QueueClientStub client(dir);

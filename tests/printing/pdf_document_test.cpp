@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The "PDF document" printer: a valid PDF of letter pages whose render at
+// 300 dots an inch is the PCL-4's page dot for dot, a CUPS queue given the
+// document to convert, nothing left behind by a cancelled or failed job,
+// the documents folder as the default, and the settings file's code.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "editor/text_buffer.h"
+#include "platform/files.h"
+#include "printing/pdf_output.h"
+#include "printing/print_menu.h"
+#include "printing/printer_table.h"
+#include "shell/settings.h"
+#include "tests/printing/print_job_fixture.h"
+#include "tests/printing/queue_client_stub.h"
+
+namespace {
+
+using printing_test::JobBench;
+
+bool have_poppler() {
+  return std::system("pdfinfo -v >/dev/null 2>&1") == 0 &&
+         std::system("pdftoppm -v >/dev/null 2>&1") == 0;
+}
+
+std::string run_text(const std::string& command) {
+  const harness::RunResult run = harness::run_command({"/bin/sh", "-c", command});
+  return run.output;
+}
+
+// A field of pdfinfo's report, its blanks taken off.
+std::string pdf_info(const std::string& pdf, const std::string& field) {
+  const std::string info = run_text("pdfinfo " + pdf);
+  const size_t at = info.find(field + ":");
+  if (at == std::string::npos) return {};
+  size_t start = info.find_first_not_of(' ', at + field.size() + 1);
+  return info.substr(start, info.find('\n', start) - start);
+}
+
+// Page 1 of a PDF rendered by pdftoppm at 300 dots an inch, in black and
+// white, as a page of the interpreters.
+bool render_first_page(const std::string& pdf, page_test::Page& page) {
+  const std::string pbm = pdf + "-1.pbm";
+  const harness::RunResult run = harness::run_command(
+      {"/bin/sh", "-c", "pdftoppm -r 300 -mono -f 1 -l 1 -singlefile " + pdf + " " + pdf + "-1"});
+  if (run.exit_code != 0) return false;
+  const std::string data = harness::read_text_file(pbm);
+  // P4, width, height, one whitespace, then rows of whole bytes, 1 black.
+  size_t at = 0;
+  auto field = [&]() {
+    while (at < data.size() && std::isspace(static_cast<unsigned char>(data[at]))) ++at;
+    const size_t start = at;
+    while (at < data.size() && !std::isspace(static_cast<unsigned char>(data[at]))) ++at;
+    return data.substr(start, at - start);
+  };
+  if (field() != "P4") return false;
+  const int width = std::stoi(field());
+  const int height = std::stoi(field());
+  ++at;
+  if (width != page.width || height != page.height) return false;
+  const int row_bytes = (width + 7) / 8;
+  if (data.size() < at + static_cast<size_t>(row_bytes) * height) return false;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (static_cast<uint8_t>(data[at + static_cast<size_t>(y) * row_bytes + x / 8]) &
+          (0x80 >> (x % 8))) {
+        page.paint(x, y);
+      }
+    }
+  }
+  return true;
+}
+
+// The psalm's seven lines four times over: 28 lines, two pages.
+void two_pages(JobBench& bench) {
+  bench.document_file("PSALM23.KAV");
+  for (int i = 8; i <= 28; ++i) {
+    editor::TextLine* copy = editor::allocate_line();
+    *copy = editor::line_at((i - 1) % 7 + 1);
+    editor::line_table[++editor::line_count] = copy;
+  }
+}
+
+TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
+  if (!have_poppler()) GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
+  for (bool script : {false, true}) {
+    JobBench reference("pdf-reference", {.model = 7, .script_font = script});
+    two_pages(reference);
+    const page_test::Job pcl = reference.interpreted(reference.print());
+    ASSERT_EQ(pcl.pages.size(), 2u);
+
+    JobBench bench(
+        "pdf",
+        {.model = printing::kPdfPrinter, .script_font = script, .ports_ini = "LPT1=doc.pdf\n"});
+    two_pages(bench);
+    printing::run_print_job();
+    printing::end_print_job();
+    EXPECT_TRUE(bench.reports().empty());
+    const std::string pdf = bench.dir() + "doc.pdf";
+    ASSERT_TRUE(platform::path_exists(pdf));
+    EXPECT_EQ(pdf_info(pdf, "Pages"), "2");
+    EXPECT_EQ(pdf_info(pdf, "Page size"), "612 x 792 pts (letter)");
+
+    page_test::Page rendered(300);
+    ASSERT_TRUE(render_first_page(pdf, rendered));
+    long differing = 0;
+    for (size_t i = 0; i < rendered.ink.size(); ++i)
+      differing += rendered.ink[i] != pcl.pages[0].ink[i];
+    EXPECT_EQ(differing, 0) << (script ? "script" : "block");
+    EXPECT_GT(rendered.ink_dots(), 100000);
+  }
+}
+
+TEST(PdfDocument, ACupsQueueIsHandedTheDocumentToConvert) {
+  JobBench bench("pdf-queue", {.model = printing::kPdfPrinter, .ports_ini = "LPT1=cups:office\n"});
+  printing_test::QueueClientStub client(bench.dir());
+  two_pages(bench);
+  printing::run_print_job();
+  printing::end_print_job();
+  EXPECT_TRUE(bench.reports().empty());
+  ASSERT_TRUE(client.done());
+  EXPECT_EQ(client.args(), "-d\noffice\n");  // no raw option: CUPS converts the PDF
+  const std::string input = client.input();
+  EXPECT_EQ(input.substr(0, 5), "%PDF-");
+  if (have_poppler()) {
+    harness::write_text_file(bench.dir() + "sent.pdf", input);
+    EXPECT_EQ(pdf_info(bench.dir() + "sent.pdf", "Pages"), "2");
+  }
+}
+
+// Esc during the job, or a destination that cannot be written: no PDF, not
+// even a partial or temporary one; the unwritable one is error 12 with its
+// name, Esc is silent.
+TEST(PdfDocument, NothingIsLeftByACancelledOrFailedJob) {
+  {
+    JobBench bench("pdf-esc", {.model = printing::kPdfPrinter,
+                               .keys = "wait 1\nkey Esc\n",
+                               .ports_ini = "LPT1=out/doc.pdf\n"});
+    std::filesystem::create_directory(bench.dir() + "out");
+    two_pages(bench);
+    printing::run_print_job();
+    printing::end_print_job();
+    EXPECT_TRUE(bench.reports().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(bench.dir() + "out"));
+  }
+  {
+    JobBench bench("pdf-unwritable",
+                   {.model = printing::kPdfPrinter, .ports_ini = "LPT1=$DIR/a-file/doc.pdf\n"});
+    harness::write_text_file(bench.dir() + "a-file", "not a folder");
+    two_pages(bench);
+    printing::run_print_job();
+    printing::end_print_job();
+    ASSERT_EQ(bench.reports().size(), 1u);
+    EXPECT_EQ(bench.reports()[0], (printing_test::Report{12, bench.dir() + "a-file/doc.pdf"}));
+  }
+}
+
+TEST(PdfDocument, APortLeftAtItsDeviceWritesToTheDocumentsFolder) {
+  JobBench bench("pdf-documents", {.model = printing::kPdfPrinter, .ports_ini = ""});
+  const std::string documents = bench.dir() + "Papers/";
+  const char* old = std::getenv("XDG_DOCUMENTS_DIR");
+  const std::string saved = old ? old : "";
+  ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+  bench.document({{"avk"}});
+  editor::document_name = "letters/LETTER.KAV";
+  printing::run_print_job();
+  printing::end_print_job();
+  if (old) {
+    ::setenv("XDG_DOCUMENTS_DIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+  }
+  EXPECT_TRUE(bench.reports().empty());
+  EXPECT_TRUE(platform::is_regular_file(documents + "LETTER.pdf"));
+  EXPECT_EQ(printing::pdf_file_name(""), "UNTITLED.pdf");
+}
+
+// The ninth printer: offered last, kept by its code; the "no printer" entry
+// keeps its index, and files of an older copy read as they did.
+TEST(PdfDocument, OfferedLastAndKeptInTheSettings) {
+  EXPECT_STREQ(printing::printer_model_entry(printing::kPdfPrinter).name, "PDF document");
+  EXPECT_EQ(printing::printer_model_of_code("PDF"), printing::kPdfPrinter);
+  EXPECT_EQ(printing::printer_model_of_code("XXX"), printing::kNoPrinter);
+  shell::Settings pdf;
+  pdf.printer_model = printing::kPdfPrinter;
+  const std::string written = shell::write_settings(pdf);
+  EXPECT_NE(written.find("Printer=PDF\r\n"), std::string::npos) << written;
+  const auto read = [](const std::string& text) {
+    return shell::read_settings(reinterpret_cast<const uint8_t*>(text.data()), text.size())
+        .printer_model;
+  };
+  EXPECT_EQ(read(written), printing::kPdfPrinter);
+  EXPECT_EQ(read("Printer=PCL\r\n"), 7);
+  EXPECT_EQ(read("Printer=XXX\r\n"), printing::kNoPrinter);
+  EXPECT_EQ(read("Printer=E9\r\n"), 2);
+
+  JobBench bench("pdf-select", {.model = printing::kNoPrinter,
+                                .keys = "type 3\nkey Enter\ntype 9\nkey Enter\nkey Enter\n"
+                                        "type 2\nkey Enter\ntype 2\nkey Enter\nkey Esc\n"});
+  printing::print_menu();
+  EXPECT_EQ(printing::printer_model, printing::kPdfPrinter);
+  EXPECT_TRUE(printing::draft_mode);  // taken silently, as on the raster printers
+}
+
+}  // namespace
