@@ -28,7 +28,8 @@ struct Job {
   std::vector<std::string> errors;
   // What the printer was told, one command a line ("feed 24", "graphics 8
   // dots 120 dpi 11 columns", "position 1/60 45"...); raster rows and
-  // printed characters are counted instead.
+  // printed characters are counted (PCL also notes each as "char CODE",
+  // and each move of the cursor across by N dots as "move N").
   std::vector<std::string> events;
   int form_feeds = 0;
   bool ink_after_last_page = false;  // ink that no form feed put out

@@ -142,6 +142,7 @@ class Interpreter {
       if (v.number != kDpi) error("raster resolution " + std::to_string(v.number));
     } else if (name == "*pX") {
       x_ = v.sign ? x_ + static_cast<int>(v.number) : static_cast<int>(v.number);
+      if (v.sign) job_.events.push_back("move " + std::to_string(v.number));
     } else if (name == "*pY") {
       y_ = v.sign ? y_ + static_cast<int>(v.number) : static_cast<int>(v.number);
     } else if (name == "*rA") {
@@ -238,6 +239,7 @@ class Interpreter {
       return;
     }
     ++job_.characters_printed;
+    job_.events.push_back("char " + std::to_string(code));
     auto found = font->second.characters.find(code);
     if (found == font->second.characters.end()) {
       if (code == ' ') {
