@@ -105,13 +105,6 @@ void putimage(int left, int top, const void* image, int operation);
 int image_width(const void* image);
 int image_height(const void* image);
 
-// Copies the rows top to bottom of the columns left to right one pixel row
-// down, bottom row first, as a copy inside display memory does: the row
-// under the rectangle takes its bottom row and its top row keeps its pixels.
-// Clipped to the screen, not the viewport; rows that would land below the
-// screen are dropped.
-void copy_rows_down(int left, int top, int right, int bottom);
-
 // Kit text, in the current colour on a transparent background.
 void settextstyle(int font, int direction, int size);
 void settextjustify(int horizontal, int vertical);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "display/kit_state.h"
-#include "display/pixel_rows.h"
+#include "display/row_band.h"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "display/kit.h"
-#include "display/pixel_rows.h"
+#include "display/row_band.h"
 #include "editor/buffer_screen.h"
 #include "editor/text_area.h"
 

@@ -2,6 +2,7 @@
 #include "game/letter_drop.h"
 
 #include "display/kit.h"
+#include "display/row_band.h"
 #include "toolkit/clock.h"
 #include "toolkit/key_input.h"
 
@@ -14,7 +15,7 @@ void drop_letter_block(int x1, int y1, int x2, int y2, int& steps, int delay_ms)
   // The block's top row is blank, so the path behind the letter stays blank.
   while (steps > 0) {
     --steps;
-    kit::copy_rows_down(left, y2 - rows + 1, right, y2);
+    kit::move_row_band(left, y2 - rows + 1, right, y2, 1);
     ++y2;
     if (toolkit::key_available()) return;
     if (steps % 2 != 0 && delay_ms > 0) toolkit::delay_ms(delay_ms);

@@ -213,7 +213,7 @@ TEST(KitRowCopy, RowsMoveDownBottomFirstAndStopAtTheScreenEdge) {
     for (int x = 16; x <= 23; ++x) kit::putpixel(x, y, y - 9);
   }
   kit::putpixel(24, 11, 9);
-  kit::copy_rows_down(16, 10, 23, 12);
+  kit::move_row_band(16, 10, 23, 12, 1);
   EXPECT_EQ(screen.pixel(16, 10), 1) << "the top row keeps its pixels";
   EXPECT_EQ(screen.pixel(20, 11), 1);
   EXPECT_EQ(screen.pixel(20, 12), 2);
@@ -223,7 +223,7 @@ TEST(KitRowCopy, RowsMoveDownBottomFirstAndStopAtTheScreenEdge) {
   // At the bottom the last row falls off the screen; nothing is written past it.
   kit::setfillstyle(kit::kSolidFill, 5);
   kit::bar(0, 477, 639, 479);
-  kit::copy_rows_down(0, 470, 639, 479);
+  kit::move_row_band(0, 470, 639, 479, 1);
   EXPECT_EQ(count_color(screen, 0, 478, 639, 479, 5), 2 * 640);
   EXPECT_EQ(count_color(screen, 0, 477, 639, 477, 0), 640) << "the blank row 476 moved in";
 }
