@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/font_outline/face.h"
+
 namespace printfont {
 
-struct Point {
-  double x, y;
-};
-using Contour = std::vector<Point>;
+using Point = fontoutline::Point;
+using Contour = fontoutline::Contour;
 
 class Face {
  public:
