@@ -23,54 +23,6 @@ using toolkit::Key;
 constexpr int kTextColor = 14;
 constexpr int kBackgroundColor = 0;
 
-enum Control : uint8_t {
-  kCtrlB = 2,
-  kCtrlE = 5,
-  kBackspace = 8,
-  kEnter = 13,
-  kCtrlP = 16,
-  kCtrlR = 18,
-  kCtrlS = 19,
-  kCtrlY = 25,
-  kEsc = 27,
-};
-
-enum Scan : uint16_t {
-  kAltE = 18,
-  kAltU = 22,
-  kAltI = 23,
-  kAltO = 24,
-  kAltA = 30,
-  kAltD = 32,
-  kAltH = 35,
-  kF1 = 59,
-  kF2,
-  kF3,
-  kF4,
-  kF5,
-  kF6,
-  kF7,
-  kF8,
-  kF9,
-  kF10,
-  kHome = 71,
-  kUp = 72,
-  kPageUp = 73,
-  kLeft = 75,
-  kRight = 77,
-  kEnd = 79,
-  kDown = 80,
-  kPageDown = 81,
-  kIns = 82,
-  kDel = 83,
-  kCtrlLeft = 115,
-  kCtrlRight = 116,
-  kCtrlEnd = 117,
-  kCtrlHome = 119,
-  kAlt0 = 129,
-  kAltEquals = 131,
-};
-
 // An edit that a closed window interrupts (in a message it shows, or in the
 // flash of a refusal) is given up whole, so that what may be saved on the
 // way out is the text as it was before the key, never half of an edit.
@@ -107,31 +59,31 @@ void backspace() {
 // A control character; true while the editor runs.
 bool control_key(uint8_t character) {
   switch (character) {
-    case kCtrlB:
+    case toolkit::kCtrlB:
       cut_head(cut_line);
       break;
-    case kCtrlE:
+    case toolkit::kCtrlE:
       cut_tail(cut_line, CutMode::kKeep);
       break;
-    case kBackspace:
+    case toolkit::kBackspace:
       backspace();
       break;
-    case kEnter:
+    case toolkit::kEnter:
       edit_whole(split_line);
       break;
-    case kCtrlP:
+    case toolkit::kCtrlP:
       if (print_menu_slot) redraw_after(print_menu_slot());
       hebrew::set_text_colors(kTextColor, kBackgroundColor);
       return true;
-    case kCtrlR:
+    case toolkit::kCtrlR:
       return editor_menu_command(false);
-    case kCtrlS:
+    case toolkit::kCtrlS:
       redraw_after(save_command());
       return true;
-    case kCtrlY:
+    case toolkit::kCtrlY:
       delete_line();
       break;
-    case kEsc:
+    case toolkit::kEsc:
       return editor_menu_command(true);
     default:
       return true;  // other control characters are ignored
@@ -143,46 +95,46 @@ bool control_key(uint8_t character) {
 // The marks' keys and the keys that change the text; false for any other.
 bool changing_extended_key(uint16_t scan) {
   switch (scan) {
-    case kF1:
-    case kAltA:
+    case toolkit::kF1:
+    case toolkit::kAltA:
       set_vowel(kVowelSetA);
       return true;
-    case kF2:
-    case kAltE:
+    case toolkit::kF2:
+    case toolkit::kAltE:
       set_vowel(kVowelSetE);
       return true;
-    case kF3:
-    case kAltI:
+    case toolkit::kF3:
+    case toolkit::kAltI:
       set_vowel(kVowelSetI);
       return true;
-    case kF4:
-    case kAltO:
+    case toolkit::kF4:
+    case toolkit::kAltO:
       set_vowel(kVowelSetO);
       return true;
-    case kF5:
-    case kAltU:
+    case toolkit::kF5:
+    case toolkit::kAltU:
       set_vowel(kVowelSetU);
       return true;
-    case kF6:
-    case kAltEquals:
+    case toolkit::kF6:
+    case toolkit::kAltEquals:
       set_vowel(kVowelSetSheva);
       return true;
-    case kF7:
-    case kAltD:
+    case toolkit::kF7:
+    case toolkit::kAltD:
       toggle_dagesh();
       return true;
-    case kF8:
-    case kAltH:
+    case toolkit::kF8:
+    case toolkit::kAltH:
       toggle_shin_dot();
       return true;
-    case kF9:
-    case kAlt0:
+    case toolkit::kF9:
+    case toolkit::kAlt0:
       remove_mark();
       return true;
-    case kIns:
+    case toolkit::kIns:
       edit_whole([] { paste_line(cut_line); });
       return true;
-    case kDel:
+    case toolkit::kDel:
       delete_char();
       return true;
     default:
@@ -193,40 +145,40 @@ bool changing_extended_key(uint16_t scan) {
 // The keys that move the cursor or the view.
 void moving_key(uint16_t scan) {
   switch (scan) {
-    case kHome:
+    case toolkit::kHome:
       cursor_home();
       break;
-    case kUp:
+    case toolkit::kUp:
       cursor_up();
       break;
-    case kPageUp:
+    case toolkit::kPageUp:
       page_up();
       break;
-    case kLeft:
+    case toolkit::kLeft:
       cursor_forward();  // leftward on the screen: on to the next character
       break;
-    case kRight:
+    case toolkit::kRight:
       cursor_back();
       break;
-    case kEnd:
+    case toolkit::kEnd:
       cursor_end();
       break;
-    case kDown:
+    case toolkit::kDown:
       cursor_down();
       break;
-    case kPageDown:
+    case toolkit::kPageDown:
       page_down();
       break;
-    case kCtrlLeft:
+    case toolkit::kCtrlLeft:
       next_word();
       break;
-    case kCtrlRight:
+    case toolkit::kCtrlRight:
       previous_word();
       break;
-    case kCtrlEnd:
+    case toolkit::kCtrlEnd:
       place_cursor(bottom_line - top_line + 1, cursor_col);
       break;
-    case kCtrlHome:
+    case toolkit::kCtrlHome:
       place_cursor(1, cursor_col);
       break;
     default:
@@ -246,7 +198,7 @@ bool handle_editor_key(const Key& key) {
     buffer_modified = true;
     return true;
   }
-  if (key.scan == kF10) return editor_menu_command(true);
+  if (key.scan == toolkit::kF10) return editor_menu_command(true);
   if (changing_extended_key(key.scan)) {
     buffer_modified = true;
   } else {

@@ -14,8 +14,35 @@ namespace toolkit {
 
 // PC key codes the program compares. Ordinary keys carry their character and
 // scan 0; extended keys carry character 0 and one of these scan codes.
-enum KeyChar : uint8_t { kBackspace = 8, kEnter = 13, kEsc = 27 };
+enum KeyChar : uint8_t {
+  kCtrlB = 2,
+  kCtrlE = 5,
+  kBackspace = 8,
+  kEnter = 13,
+  kCtrlP = 16,
+  kCtrlR = 18,
+  kCtrlS = 19,
+  kCtrlY = 25,
+  kEsc = 27,
+};
 enum KeyScan : uint16_t {
+  kAltE = 18,
+  kAltU = 22,
+  kAltI = 23,
+  kAltO = 24,
+  kAltA = 30,
+  kAltD = 32,
+  kAltH = 35,
+  kF1 = 59,
+  kF2,
+  kF3,
+  kF4,
+  kF5,
+  kF6,
+  kF7,
+  kF8,
+  kF9,
+  kF10,
   kHome = 71,
   kUp = 72,
   kPageUp = 73,
@@ -26,7 +53,12 @@ enum KeyScan : uint16_t {
   kPageDown = 81,
   kIns = 82,
   kDel = 83,
-  kF1 = 59,
+  kCtrlLeft = 115,
+  kCtrlRight = 116,
+  kCtrlEnd = 117,
+  kCtrlHome = 119,
+  kAlt0 = 129,
+  kAltEquals = 131,
 };
 
 // One key as the program reads it. An ordinary key has its character and
