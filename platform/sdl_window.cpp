@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -108,6 +109,22 @@ bool SdlWindow::changed_rows(const Frame& frame, int& first, int& last) const {
   return true;
 }
 
+void SdlWindow::changed_columns(const Frame& frame, int first, int last, int& left,
+                                int& right) const {
+  left = frame.width;
+  right = -1;
+  for (int y = first; y <= last; ++y) {
+    const uint8_t* now = frame.pixels + y * frame.width;
+    const uint8_t* shown = &shown_pixels_[static_cast<size_t>(y) * frame.width];
+    int x = 0;
+    while (x < left && now[x] == shown[x]) ++x;
+    left = std::min(left, x);
+    int r = frame.width - 1;
+    while (r > right && now[r] == shown[r]) --r;
+    right = std::max(right, r);
+  }
+}
+
 void SdlWindow::show(const Frame& frame, bool everything) {
   if (!window_) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -123,6 +140,9 @@ void SdlWindow::show(const Frame& frame, bool everything) {
   int first = 0;
   int last = frame.height - 1;
   if (!everything && !changed_rows(frame, first, last)) return;
+  // Only the changed columns of those rows go to the window system.
+  int left = 0, right = frame.width - 1;
+  if (!everything) changed_columns(frame, first, last, left, right);
 
   const PixelRect place = picture_rect(surface->w, surface->h);
   if (place.width <= 0 || place.height <= 0) return;
@@ -161,8 +181,10 @@ void SdlWindow::show(const Frame& frame, bool everything) {
 
   if (everything) {
     SDL_UpdateWindowSurface(window_);
-  } else if (rows.count > 0) {
-    const SDL_Rect band{place.x, place.y + rows.first, place.width, rows.count};
+  } else if (rows.count > 0 && left <= right) {
+    const int x0 = left * place.width / frame.width;
+    const int x1 = ((right + 1) * place.width + frame.width - 1) / frame.width;
+    const SDL_Rect band{place.x + x0, place.y + rows.first, x1 - x0, rows.count};
     SDL_UpdateWindowSurfaceRects(window_, &band, 1);
   }
   shown_pixels_.resize(sizeof frame.pixels);

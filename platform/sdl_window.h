@@ -39,6 +39,8 @@ class SdlWindow {
  private:
   // The rows that differ from what the window shows; false when none do.
   bool changed_rows(const Frame& frame, int& first, int& last) const;
+  // The first and last columns that differ within those rows.
+  void changed_columns(const Frame& frame, int first, int last, int& left, int& right) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's surface at the last show
