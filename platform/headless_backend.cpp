@@ -73,6 +73,7 @@ class HeadlessBackend final : public Backend {
   void log_event(const std::string& what) override { log(what); }
 
   void finish(const Frame& frame) override {
+    log("exit");
     std::string error;
     if (!shot_at_exit_.empty() && !write_frame_png(frame, shot_at_exit_, &error)) {
       write_stderr("kaviron: " + error + "\n");

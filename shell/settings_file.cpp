@@ -27,6 +27,9 @@ constexpr long kMaxSettingsFileBytes = 64 * 1024;
 enum class FileAtStart { kMissing, kRead, kUnreadable };
 FileAtStart g_file_at_start = FileAtStart::kMissing;
 std::string g_read_path;
+// What the file held at start-up: a file that would be written the same is
+// left alone, which spares the disk a flush at every exit.
+std::string g_text_at_start;
 
 }  // namespace
 
@@ -61,6 +64,7 @@ void load_settings() {
   g_read_path = platform::kept_file_read_path(kSettingsFileName);
   if (platform::read_whole_file(g_read_path, contents, kMaxSettingsFileBytes)) {
     g_file_at_start = FileAtStart::kRead;
+    g_text_at_start.assign(contents.begin(), contents.end());
     settings = read_settings(contents.data(), contents.size(), settings);
   } else {
     g_file_at_start =
@@ -77,6 +81,10 @@ void save_settings() {
     return;
   }
   const std::string text = write_settings(gather_settings());
+  if (g_file_at_start == FileAtStart::kRead && text == g_text_at_start &&
+      g_read_path == platform::kept_file_write_path(kSettingsFileName)) {
+    return;
+  }
   // Written beside the old file and renamed over it; a failure leaves the old
   // file as it was and is not reported.
   platform::write_file_atomic(platform::kept_file_write_path(kSettingsFileName), text.data(),
@@ -86,6 +94,7 @@ void save_settings() {
 void reset_settings_file() {
   g_file_at_start = FileAtStart::kMissing;
   g_read_path.clear();
+  g_text_at_start.clear();
 }
 
 }  // namespace shell
