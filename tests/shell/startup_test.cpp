@@ -75,8 +75,10 @@ TEST(StartupScript, AScriptThatRunsOutEndsAfterTenSecondsWithCodeThree) {
   const auto dir = harness::scratch_dir("runs-out");
   const auto result = run_script(dir, "wait 10\n");
   EXPECT_EQ(result.exit_code, 3);
-  ASSERT_FALSE(result.events.empty());
-  EXPECT_NE(result.events.back().find("script-ended"), std::string::npos);
+  // The script's end, ten seconds after its last key, and then the exit.
+  ASSERT_GE(result.events.size(), 2u);
+  EXPECT_EQ(result.events[result.events.size() - 2], "10010 script-ended");
+  EXPECT_EQ(result.events.back(), "10010 exit");
 }
 
 }  // namespace
