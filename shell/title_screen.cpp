@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/title_screen.h"
 
+#include <string>
+
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
 #include "editor/text_area.h"
 #include "lessons/on_screen_keyboard.h"
+#include "shell/version.h"
 #include "toolkit/key_input.h"
 
 namespace shell {
@@ -47,7 +50,7 @@ void draw_title_first_half() {
   kit::settextstyle(kit::kTriplexFont, 0, 2);
   const int h = kit::textheight("M");
   const int y2 = y1 + (kit::ega_mode() ? (h * 7) / 2 : (h * 9) / 2);
-  kit::outtextxy(maxx / 2, y2, "Version 1.5c");
+  kit::outtextxy(maxx / 2, y2, (std::string("Version ") + kVersion).c_str());
   const int y3 = y2 + (kit::ega_mode() ? (h * 5) / 4 : (h * 7) / 4);
   kit::outtextxy(maxx / 2, y3, "(A Hebrew typing tutor)");
   kit::settextstyle(kit::kDefaultFont, 0, 0);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/usage.h"
 
+#include "shell/version.h"
+
 namespace shell {
 
 std::string usage_text() {
@@ -35,7 +37,7 @@ $XDG_CONFIG_HOME/kaviron (~/.config/kaviron), or in DIR when it can be written.
 }
 
 std::string version_text() {
-  return std::string("Keyboard Kaviron ") + KAVIRON_VERSION + "\n";
+  return std::string("Keyboard Kaviron ") + kVersion + "\n";
 }
 
 }  // namespace shell

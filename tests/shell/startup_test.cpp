@@ -34,7 +34,7 @@ TEST(StartupSwitches, HelpAndVersionAnswerWithoutADisplay) {
       {{"--help"}, 0, "Usage: kaviron [OPTION]...", ""},
       {{"-h"}, 0, "Usage: kaviron [OPTION]...", ""},
       {{"/EGA", "--help"}, 0, "Usage: kaviron [OPTION]...", ""},
-      {{"--version"}, 0, "Keyboard Kaviron 1.5\n", ""},
+      {{"--version"}, 0, "Keyboard Kaviron 1.5c\n", ""},
       {{"--colour"}, 2, "", "unknown option --colour (kaviron --help lists the options)"},
   };
   for (const Case& c : cases) {
