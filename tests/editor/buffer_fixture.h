@@ -29,7 +29,7 @@ namespace editor_test {
 // A line as a test writes it: its key string (Hebrew letters by the keys
 // that type them, digits, space and '!' as themselves) and whether it ends a
 // paragraph.
-struct LineSpec {
+struct GivenLine {
   std::string keys;
   bool hard = false;
   std::string vowels = {};  // one byte per key; empty: no marks
@@ -130,24 +130,24 @@ class BufferScreen {
 
 // Replaces the buffer with these lines, the cursor at (line 1, column 0),
 // and draws the text area.
-inline void fill_buffer(const std::vector<LineSpec>& lines) {
+inline void fill_buffer(const std::vector<GivenLine>& lines) {
   using namespace editor;
   hide_cursor();
   release_all_lines();
   line_count = 0;
-  for (const LineSpec& spec : lines) {
+  for (const GivenLine& given : lines) {
     TextLine* line = allocate_line();
     ASSERT_NE(line, nullptr);
-    const std::vector<uint8_t> codes = codes_of(spec.keys);
+    const std::vector<uint8_t> codes = codes_of(given.keys);
     ASSERT_LE(codes.size(), size_t{kMaxLineLength});
     std::copy(codes.begin(), codes.end(), line->text);
     line->length = static_cast<int16_t>(codes.size());
-    line->text[line->length] = spec.hard ? kHardLineEnd : kSoftLineEnd;
+    line->text[line->length] = given.hard ? kHardLineEnd : kSoftLineEnd;
     line->text[line->length + 1] = 0;
     std::memset(line->vowels, kNoMark, codes.size());
-    if (!spec.vowels.empty()) {
-      ASSERT_EQ(spec.vowels.size(), codes.size());
-      std::copy(spec.vowels.begin(), spec.vowels.end(), line->vowels);
+    if (!given.vowels.empty()) {
+      ASSERT_EQ(given.vowels.size(), codes.size());
+      std::copy(given.vowels.begin(), given.vowels.end(), line->vowels);
     }
     line->vowels[codes.size()] = 0;
     line->vowel_length = line->length;

@@ -19,7 +19,7 @@ using editor_test::BufferScreen;
 using editor_test::describe_buffer;
 using editor_test::expect_invariants;
 using editor_test::fill_buffer;
-using editor_test::LineSpec;
+using editor_test::GivenLine;
 
 std::string vowels_of(int index) {
   const editor::TextLine& line = editor::line_at(index);
@@ -200,7 +200,7 @@ TEST(DocumentFile, AFullFileSystemIsReportedAndNothingIsLost) {
   const std::string name = fs.dir() + "LETTER.KAV";
   harness::write_text_file(name, "old");
   harness::write_text_file(fs.dir() + "filler", std::string(12 * 1024, 'x'));
-  std::vector<LineSpec> lines(60, LineSpec{std::string(80, 't')});
+  std::vector<GivenLine> lines(60, GivenLine{std::string(80, 't')});
   fill_buffer(lines);
   editor::document_name = name;
   editor::buffer_modified = true;

@@ -20,7 +20,7 @@ using editor_test::expect_invariants;
 using editor_test::fill_buffer;
 using editor_test::flashes_during;
 using editor_test::go_to;
-using editor_test::LineSpec;
+using editor_test::GivenLine;
 using editor_test::type_keys;
 
 TEST(LineEdit, DigitsTypedOneByOneReadLeftToRight) {
@@ -40,7 +40,7 @@ TEST(LineEdit, DigitsTypedOneByOneReadLeftToRight) {
 TEST(LineEdit, EnterInEveryPlace) {
   struct Case {
     const char* what;
-    std::vector<LineSpec> lines;
+    std::vector<GivenLine> lines;
     int line, col;
     const char* buffer;
     const char* cursor;
@@ -116,7 +116,7 @@ TEST(LineEdit, EnterInEveryPlace) {
 
 TEST(LineEdit, EnterOnTheLastLineAtTheBottomRowAddsTheLineAfterIt) {
   BufferScreen screen;
-  std::vector<LineSpec> lines;
+  std::vector<GivenLine> lines;
   for (int i = 1; i <= 8; ++i) lines.push_back({"ab" + std::to_string(i)});
   fill_buffer(lines);
   go_to(8, 3);
@@ -161,7 +161,7 @@ TEST(LineEdit, DelJoinsTheNextLineOrTheWordsOfItThatFit) {
 
 TEST(LineEdit, DelAtTheEndOfTheBottomRowJoinsTheLineBelowTheView) {
   BufferScreen screen;
-  std::vector<LineSpec> lines;
+  std::vector<GivenLine> lines;
   for (int i = 1; i <= 10; ++i) lines.push_back({"ab" + std::to_string(i)});
   fill_buffer(lines);
   go_to(8, 3);
@@ -258,7 +258,7 @@ TEST(LineEdit, AFullPasteIsRefused) {
 
 TEST(LineEdit, DeleteLine) {
   BufferScreen screen;
-  std::vector<LineSpec> lines;
+  std::vector<GivenLine> lines;
   for (int i = 1; i <= 10; ++i) lines.push_back({"ab" + std::to_string(i)});
   fill_buffer(lines);
   go_to(3, 2);

@@ -14,7 +14,7 @@ namespace {
 using editor_test::BufferScreen;
 using editor_test::fill_buffer;
 using editor_test::go_to;
-using editor_test::LineSpec;
+using editor_test::GivenLine;
 using editor_test::type_keys;
 
 std::string full_line() {
@@ -36,7 +36,7 @@ TEST(TextAreaGolden, TypingWithMarksWrapAndANumber) {
 
 TEST(TextAreaGolden, ScrolledViewOnEgaWithThePracticeCaret) {
   BufferScreen screen(true);
-  std::vector<LineSpec> lines;
+  std::vector<GivenLine> lines;
   for (int i = 1; i <= 10; ++i) lines.push_back({"abc " + std::to_string(i)});
   fill_buffer(lines);
   editor::caret_centred = true;

@@ -18,10 +18,10 @@ using editor_test::expect_in_step;
 using editor_test::expect_invariants;
 using editor_test::fill_buffer;
 using editor_test::go_to;
-using editor_test::LineSpec;
+using editor_test::GivenLine;
 
-std::vector<LineSpec> numbered_lines(int count) {
-  std::vector<LineSpec> lines;
+std::vector<GivenLine> numbered_lines(int count) {
+  std::vector<GivenLine> lines;
   for (int i = 1; i <= count; ++i) lines.push_back({"abc " + std::to_string(i), true});
   return lines;
 }

@@ -18,7 +18,7 @@ using editor_test::expect_invariants;
 using editor_test::fill_buffer;
 using editor_test::flashes_during;
 using editor_test::go_to;
-using editor_test::LineSpec;
+using editor_test::GivenLine;
 
 // 13 words "abc " are 598 pixels; with "ab" the line is 621 wide, and one
 // more Bet (12) passes the 626 of a line.
@@ -37,7 +37,7 @@ const std::string kOneWord = std::string(41, 'a') + "b";
 TEST(WordWrap, TypingPastTheWidth) {
   struct Case {
     const char* what;
-    std::vector<LineSpec> lines;
+    std::vector<GivenLine> lines;
     int col;
     char key;
     std::string buffer;
@@ -130,7 +130,7 @@ TEST(WordWrap, TypingPastTheWidth) {
 TEST(WordWrap, OnTheBottomRowTheViewFollowsTheWord) {
   for (const bool hard : {false, true}) {
     BufferScreen screen;
-    std::vector<LineSpec> lines(7, LineSpec{"ab"});
+    std::vector<GivenLine> lines(7, GivenLine{"ab"});
     lines.push_back({kFull, hard});
     lines.push_back({"bbb"});
     fill_buffer(lines);
@@ -160,7 +160,7 @@ TEST(WordWrap, TheThousandAndFirstLineIsRefused) {
   BufferScreen screen(false,
                       "wait 50\nshot $DIR/max.png\nkey Enter\n"
                       "wait 50\nkey Enter\nwait 50\nkey Enter\n");
-  std::vector<LineSpec> lines(1000, LineSpec{"ab"});
+  std::vector<GivenLine> lines(1000, GivenLine{"ab"});
   lines[499] = {kFull};
   lines[500] = {kFull};
   fill_buffer(lines);

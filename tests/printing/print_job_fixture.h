@@ -82,13 +82,13 @@ class JobBench {
   void document(const std::vector<DocLine>& lines) {
     editor::release_all_lines();
     editor::line_count = 0;
-    for (const DocLine& spec : lines) {
+    for (const DocLine& given : lines) {
       editor::TextLine* line = editor::allocate_line();
       ASSERT_NE(line, nullptr);
       std::vector<uint8_t> codes;
-      for (char c : spec.keys) {
+      for (char c : given.keys) {
         const auto b = static_cast<uint8_t>(c);
-        codes.push_back(spec.codes ? b : keymap::display_code_of(b));
+        codes.push_back(given.codes ? b : keymap::display_code_of(b));
       }
       ASSERT_LE(codes.size(), size_t{editor::kMaxLineLength});
       std::copy(codes.begin(), codes.end(), line->text);
@@ -96,7 +96,7 @@ class JobBench {
       line->text[line->length] = editor::kHardLineEnd;
       line->text[line->length + 1] = 0;
       std::memset(line->vowels, editor::kNoMark, codes.size());
-      std::copy(spec.marks.begin(), spec.marks.begin() + std::min(spec.marks.size(), codes.size()),
+      std::copy(given.marks.begin(), given.marks.begin() + std::min(given.marks.size(), codes.size()),
                 line->vowels);
       line->vowels[codes.size()] = 0;
       line->vowel_length = line->length;
