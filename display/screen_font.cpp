@@ -3,12 +3,14 @@
 // themselves are constant tables in display/fonts.
 #include "display/screen_font.h"
 
+#include "display/display_codes.h"
+
 namespace hebrew {
 namespace {
 
 constexpr uint8_t kSpace = 32;
-constexpr uint8_t kBet = 129;
-constexpr uint8_t kTav = 154;
+using display_code::kBet;
+using display_code::kTav;
 
 const ScreenFont* g_current_font = &block_font;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Placing the dagesh and the vowel mark of a letter, and drawing whole vowel
 // rows under key strings and display strings.
+#include "display/display_codes.h"
 #include "display/keyboard_map.h"
 #include "display/kit.h"
 #include "display/screen_font.h"
@@ -9,10 +10,10 @@
 namespace hebrew {
 namespace {
 
-constexpr uint8_t kNoMark = 0x20;
-constexpr uint8_t kDagesh = 0x01;
-constexpr uint8_t kHolam = 168;
-constexpr uint8_t kVav = 133;
+using display_code::kHolam;
+using display_code::kNoMark;
+using display_code::kVav;
+constexpr uint8_t kDagesh = display_code::kDageshBit;
 constexpr uint8_t kFirstLetter = 128;
 
 // Advance width in font units, 0 without a glyph.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "display/display_codes.h"
 #include "editor/file_commands.h"
 #include "editor/file_menu.h"
 #include "editor/help_viewer.h"
@@ -18,8 +19,7 @@ namespace {
 
 using toolkit::ScreenRestore;
 
-// Shin with the right dot, which no key types.
-constexpr uint8_t kShinRightDot = 181;
+using display_code::kShinRightDot;
 constexpr int kMainMenuItem = 3;
 constexpr int kYesAnswerLength = 2;
 

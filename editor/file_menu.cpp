@@ -2,6 +2,7 @@
 // The File menu's items: labels, Hebrew labels with their vowel rows, and
 // the commands.
 #include "editor/file_menu.h"
+#include "display/display_codes.h"
 
 #include <cstdint>
 
@@ -12,8 +13,7 @@ namespace {
 
 using toolkit::MenuResult;
 
-// Shin with the right dot, which no key types.
-constexpr uint8_t kShinRightDot = 181;
+using display_code::kShinRightDot;
 
 const toolkit::MenuItem kItems[] = {
     {.english = "Open", .hebrew = "p,hjv", .vowel_row = "\xA5\xA6 \x9C", .handler = open_command},

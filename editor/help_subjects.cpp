@@ -2,6 +2,7 @@
 // The menu of help subjects of the editor's menu.
 #include <iterator>
 
+#include "display/display_codes.h"
 #include "editor/help_line.h"
 #include "editor/help_viewer.h"
 #include "toolkit/menu.h"
@@ -10,8 +11,7 @@
 namespace editor {
 namespace {
 
-// Shin with the left dot.
-constexpr uint8_t kShinLeftDot = 182;
+using display_code::kShinLeftDot;
 // A typed subject and its terminator.
 constexpr int kSubjectBytes = 20;
 constexpr int kTypedSubjectItem = 4;

@@ -3,6 +3,7 @@
 // steps back onto it, its marks are taken off the screen (the letter is
 // drawn again alone) and the new ones drawn, and the cursor steps on again.
 #include "editor/mark_commands.h"
+#include "display/display_codes.h"
 
 #include <algorithm>
 
@@ -14,15 +15,7 @@
 namespace editor {
 namespace {
 
-constexpr uint8_t kAleph = 128, kHeh = 132, kChet = 135, kKaphSofit = 138, kLamed = 140;
-constexpr uint8_t kAyin = 146, kRaish = 152, kShin = 153;
-constexpr uint8_t kLamedHolam = 180, kShinRightDot = 181, kShinLeftDot = 182;
-constexpr uint8_t kKaphSofitSheva = 183, kKaphSofitQamats = 184;
-constexpr uint8_t kQamats = 156, kPatah = 158, kTsere = 160, kSegol = 162, kSheva = 164;
-constexpr uint8_t kHiriq = 166, kHolam = 168, kQubuts = 170, kHatafQamats = 172;
-constexpr uint8_t kHatafPatah = 174, kHatafSegol = 176;
-constexpr uint8_t kDageshBit = 1;
-constexpr uint8_t kDageshAlone = 1;
+using namespace display_code;
 
 constexpr uint8_t kMarksA[] = {kQamats, kPatah, kHatafPatah};
 constexpr uint8_t kMarksE[] = {kSegol, kTsere, kHatafSegol};

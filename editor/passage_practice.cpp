@@ -29,9 +29,7 @@ constexpr int kWrongColor = 12;
 constexpr int kHintDelayMs = 5000;
 constexpr int kWrongToneHz = 150;
 constexpr int kWrongToneMs = 150;
-constexpr uint8_t kEnter = 13;
-constexpr uint16_t kCtrlLeft = 115;
-constexpr uint16_t kCtrlRight = 116;
+using toolkit::kEnter;
 
 void passage_colors() {
   hebrew::set_text_colors(kPassageColor, 0);
@@ -104,10 +102,10 @@ void take_extended_key(uint16_t scan) {
     case toolkit::kDel:
       if (vowel_at_cursor() == kWrongCharacter) delete_char();
       break;
-    case kCtrlLeft:
+    case toolkit::kCtrlLeft:
       next_word();
       break;
-    case kCtrlRight:
+    case toolkit::kCtrlRight:
       previous_word();
       break;
     default:

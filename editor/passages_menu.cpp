@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The passages menu of the main menu's "Full passages".
+#include "display/display_codes.h"
 #include "display/kit.h"
 #include "editor/document_file.h"
 #include "editor/file_chooser.h"
@@ -11,8 +12,7 @@
 namespace editor {
 namespace {
 
-// Shin with the right dot, as the editor's menu shows it in the same label.
-constexpr uint8_t kShinRightDot = 181;
+using display_code::kShinRightDot;
 
 bool g_practice_ran = false;
 

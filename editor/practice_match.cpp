@@ -3,10 +3,12 @@
 // right one.
 #include <algorithm>
 
+#include "display/display_codes.h"
 #include "display/keyboard_map.h"
 #include "editor/passage_practice.h"
 #include "editor/text_buffer.h"
 #include "lessons/speed_meter.h"
+#include "toolkit/key_input.h"
 
 namespace editor {
 
@@ -14,12 +16,12 @@ int16_t finished_words = 0;
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kLamedHolam = 180;
-constexpr uint8_t kShinRightDot = 181;
-constexpr uint8_t kShinLeftDot = 182;
-constexpr uint8_t kKaphSofitSheva = 183;
-constexpr uint8_t kKaphSofitQamats = 184;
+using display_code::kKaphSofitQamats;
+using display_code::kKaphSofitSheva;
+using display_code::kLamedHolam;
+using display_code::kShinLeftDot;
+using display_code::kShinRightDot;
+using toolkit::kEnter;
 
 bool is_line_end(uint8_t c) {
   return c == kSoftLineEnd || c == kHardLineEnd;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "display/display_codes.h"
+
 namespace editor {
 
 constexpr int kLineBytes = 90;
@@ -21,7 +23,7 @@ constexpr uint8_t kSoftLineEnd = 10;
 constexpr uint8_t kHardLineEnd = 13;
 
 constexpr uint8_t kSpace = 0x20;
-constexpr uint8_t kNoMark = 0x20;
+constexpr uint8_t kNoMark = display_code::kNoMark;
 
 struct TextLine {
   int16_t width;         // pixels, as display_text_width measures the text

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "display/display_codes.h"
 #include "display/screen_font.h"
 #include "editor/hebrew_unicode.h"
 #include "editor/reading_order.h"
@@ -15,10 +16,15 @@ namespace {
 using namespace unicode;
 
 constexpr uint8_t kFirstLetterCode = 128, kLastLetterCode = 154;
-constexpr uint8_t kLamedHolam = 180, kShinRightDot = 181, kShinLeftDot = 182;
-constexpr uint8_t kKaphSofitSheva = 183, kKaphSofitQamats = 184;
-constexpr uint8_t kShevaMark = 164, kQamatsMark = 156, kHolamMark = 168;
-constexpr uint8_t kNoMark = 0x20, kDageshAlone = 1;
+using display_code::kDageshAlone;
+using display_code::kKaphSofitQamats;
+using display_code::kKaphSofitSheva;
+using display_code::kLamedHolam;
+using display_code::kNoMark;
+using display_code::kShinLeftDot;
+using display_code::kShinRightDot;
+constexpr uint8_t kShevaMark = display_code::kSheva, kQamatsMark = display_code::kQamats;
+constexpr uint8_t kHolamMark = display_code::kHolam;
 
 // The precomposed letters: a letter with the mark that its glyph carries.
 struct Precomposed {

@@ -3,6 +3,7 @@
 // line measured for right alignment and its characters put from the left
 // end of the paper line (the last character of the stored line) to the
 // right, each with its dagesh and vowel mark.
+#include "display/display_codes.h"
 #include "display/screen_font.h"
 #include "editor/text_buffer.h"
 #include "printing/page_geometry.h"
@@ -14,15 +15,10 @@
 namespace printing {
 namespace {
 
-constexpr uint8_t kNoMark = 0x20;
-constexpr uint8_t kDagesh = 0x01;
+using namespace display_code;
+constexpr uint8_t kDagesh = kDageshBit;
 constexpr int kDageshForm = 80;  // a letter's dagesh form is its code plus 80
-
-constexpr uint8_t kBet = 129, kTav = 154;
-constexpr uint8_t kDalet = 131, kVav = 133, kYod = 137, kLamed = 140, kRaish = 152, kShin = 153;
-constexpr uint8_t kQamats = 156, kHolam = 168, kHatafQamats = 172;
-constexpr uint8_t kLamedHolam = 180, kShinRightDot = 181, kShinLeftDot = 182;
-constexpr uint8_t kFirstMark = 156, kLastMark = 177;
+constexpr uint8_t kFirstMark = kQamats, kLastMark = kHatafSegol + 1;
 
 bool has_print_glyph(uint8_t code) {
   PrintFont* font = job_print_font();

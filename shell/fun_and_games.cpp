@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/fun_and_games.h"
 
+#include "display/display_codes.h"
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "shell/activity_slots.h"
@@ -13,8 +14,7 @@ bool game_played = false;
 
 namespace {
 
-// Shin with the right dot.
-constexpr uint8_t kShinRightDot = 181;
+using display_code::kShinRightDot;
 
 constexpr int kItemCount = 6;
 

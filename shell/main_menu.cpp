@@ -5,6 +5,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "display/display_codes.h"
 #include "shell/activity_slots.h"
 #include "shell/fun_and_games.h"
 #include "toolkit/menu.h"
@@ -16,10 +17,9 @@ int main_menu_item = 0;
 
 namespace {
 
-// Shin with the right dot, Shin with the left dot, Kaph Sofit with qamats.
-constexpr uint8_t kShinRightDot = 181;
-constexpr uint8_t kShinLeftDot = 182;
-constexpr uint8_t kKaphSofitQamats = 184;
+using display_code::kKaphSofitQamats;
+using display_code::kShinLeftDot;
+using display_code::kShinRightDot;
 
 // The labels; the handlers are filled from the activity slots each time the
 // menu opens.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/my_progress.h"
 
+#include "display/display_codes.h"
 #include "lessons/progress_views.h"
 
 namespace shell {
@@ -9,8 +10,7 @@ bool progress_shown = false;
 
 namespace {
 
-// Shin with the right dot.
-constexpr uint8_t kShinRightDot = 181;
+using display_code::kShinRightDot;
 
 // A view clears the screen, so the submenu redraws itself on the clean one.
 toolkit::MenuResult after_view() {
