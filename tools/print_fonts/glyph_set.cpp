@@ -12,6 +12,9 @@ namespace printfont {
 namespace {
 
 constexpr double kPointSize = 18;
+// Curves are cut into this many straight pieces: at 300 dots per inch a
+// piece of the longest curve is well under a dot.
+constexpr int kCurveSteps = 16;
 constexpr unsigned kAleph = 0x05D0;
 constexpr unsigned kHeh = 0x05D4;
 constexpr unsigned kDageshDot = 0x05BC;
@@ -51,7 +54,8 @@ class Drawer {
   bool draw(unsigned codepoint, FontGlyph& glyph) const {
     std::vector<Contour> contours;
     int advance = 0;
-    if (!face_.outline(codepoint, contours, advance)) return false;
+    if (!face_.outline(codepoint, kCurveSteps, 0, contours, advance)) return false;
+    std::erase_if(contours, [](const Contour& c) { return c.size() < 3; });
     glyph.dots = rasterize(contours, scale_);
     glyph.advance = static_cast<int>(std::lround(advance * scale_.x));
     return true;
