@@ -6,28 +6,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "display/text_draw.h"
 #include "editor/document_format.h"
-#include "editor/text_buffer.h"
+#include "tests/fuzz/line_rules.h"
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-void check_line(const editor::TextLine& line) {
-  const uint8_t end = editor::line_end_of(line);
-  check(end == editor::kSoftLineEnd || end == editor::kHardLineEnd);
-  check(line.length >= 0 && line.length <= editor::length_limit_for(end));
-  check(line.vowel_length == line.length);
-  check(line.text[line.length + 1] == 0 && line.vowels[line.vowel_length] == 0);
-  for (int i = 0; i < line.length; ++i) {
-    check(line.text[i] != 0 && line.text[i] != 10 && line.text[i] != 13);
-    check(line.vowels[i] != 0);
-  }
-  check(line.width == hebrew::display_text_width(line.text));
-}
+using fuzz::check;
+using fuzz::check_line_rules;
 
 std::vector<editor::TextLine> parse(const uint8_t* data, size_t size) {
   std::vector<editor::TextLine> lines;
@@ -52,7 +37,7 @@ bool same(const editor::TextLine& a, const editor::TextLine& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<editor::TextLine> lines = parse(data, size);
-  for (const editor::TextLine& line : lines) check_line(line);
+  for (const editor::TextLine& line : lines) check_line_rules(line);
   if (lines.empty()) return 0;
 
   // The buffer as the reader fills it, written out and read again.

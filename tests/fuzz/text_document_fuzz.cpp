@@ -9,24 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#include "display/text_draw.h"
 #include "editor/text_buffer.h"
 #include "editor/text_document.h"
+#include "tests/fuzz/line_rules.h"
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using fuzz::check;
 
+// The buffer's rules, and text lines hold no control byte and fit the text
+// area's width.
 void check_line(const editor::TextLine& line) {
-  const uint8_t end = editor::line_end_of(line);
-  check(end == editor::kSoftLineEnd || end == editor::kHardLineEnd);
-  check(line.length >= 0 && line.length <= editor::length_limit_for(end));
-  check(line.vowel_length == line.length);
-  check(line.text[line.length + 1] == 0 && line.vowels[line.vowel_length] == 0);
-  for (int i = 0; i < line.length; ++i) check(line.text[i] >= 32 && line.vowels[i] != 0);
-  check(line.width == hebrew::display_text_width(line.text));
+  fuzz::check_line_rules(line);
+  for (int i = 0; i < line.length; ++i) check(line.text[i] >= 32);
   check(line.width <= 626);
 }
 

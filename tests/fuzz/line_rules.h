@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The rules every line of the document buffer keeps, checked by the fuzzers
+// of the readers that fill it; a broken rule aborts the run.
+#pragma once
+
+#include <cstdlib>
+
+#include "display/text_draw.h"
+#include "editor/text_buffer.h"
+
+namespace fuzz {
+
+inline void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+// A line end, a length within its limit, a vowel row as long as the text,
+// both zero-terminated, no line-end or zero byte inside, the width measured.
+inline void check_line_rules(const editor::TextLine& line) {
+  const uint8_t end = editor::line_end_of(line);
+  check(end == editor::kSoftLineEnd || end == editor::kHardLineEnd);
+  check(line.length >= 0 && line.length <= editor::length_limit_for(end));
+  check(line.vowel_length == line.length);
+  check(line.text[line.length + 1] == 0 && line.vowels[line.vowel_length] == 0);
+  for (int i = 0; i < line.length; ++i) {
+    check(line.text[i] != 0 && line.text[i] != 10 && line.text[i] != 13);
+    check(line.vowels[i] != 0);
+  }
+  check(line.width == hebrew::display_text_width(line.text));
+}
+
+}  // namespace fuzz
