@@ -14,17 +14,13 @@
 #include "printing/print_menu.h"
 #include "printing/printer_table.h"
 #include "shell/settings.h"
+#include "tests/harness/pdf_render.h"
 #include "tests/printing/print_job_fixture.h"
 #include "tests/printing/queue_client_stub.h"
 
 namespace {
 
 using printing_test::JobBench;
-
-bool have_poppler() {
-  return std::system("pdfinfo -v >/dev/null 2>&1") == 0 &&
-         std::system("pdftoppm -v >/dev/null 2>&1") == 0;
-}
 
 std::string run_text(const std::string& command) {
   const harness::RunResult run = harness::run_command({"/bin/sh", "-c", command});
@@ -43,32 +39,12 @@ std::string pdf_info(const std::string& pdf, const std::string& field) {
 // Page 1 of a PDF rendered by pdftoppm at 300 dots an inch, in black and
 // white, as a page of the interpreters.
 bool render_first_page(const std::string& pdf, page_test::Page& page) {
-  const std::string pbm = pdf + "-1.pbm";
-  const harness::RunResult run = harness::run_command(
-      {"/bin/sh", "-c", "pdftoppm -r 300 -mono -f 1 -l 1 -singlefile " + pdf + " " + pdf + "-1"});
-  if (run.exit_code != 0) return false;
-  const std::string data = harness::read_text_file(pbm);
-  // P4, width, height, one whitespace, then rows of whole bytes, 1 black.
-  size_t at = 0;
-  auto field = [&]() {
-    while (at < data.size() && std::isspace(static_cast<unsigned char>(data[at]))) ++at;
-    const size_t start = at;
-    while (at < data.size() && !std::isspace(static_cast<unsigned char>(data[at]))) ++at;
-    return data.substr(start, at - start);
-  };
-  if (field() != "P4") return false;
-  const int width = std::stoi(field());
-  const int height = std::stoi(field());
-  ++at;
-  if (width != page.width || height != page.height) return false;
-  const int row_bytes = (width + 7) / 8;
-  if (data.size() < at + static_cast<size_t>(row_bytes) * height) return false;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (static_cast<uint8_t>(data[at + static_cast<size_t>(y) * row_bytes + x / 8]) &
-          (0x80 >> (x % 8))) {
-        page.paint(x, y);
-      }
+  harness::RenderedPage rendered;
+  if (!harness::render_pdf_page(pdf, 1, 300, rendered)) return false;
+  if (rendered.width != page.width || rendered.height != page.height) return false;
+  for (int y = 0; y < rendered.height; ++y) {
+    for (int x = 0; x < rendered.width; ++x) {
+      if (rendered.black(x, y)) page.paint(x, y);
     }
   }
   return true;
@@ -85,7 +61,8 @@ void two_pages(JobBench& bench) {
 }
 
 TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
-  if (!have_poppler()) GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
+  if (!harness::have_poppler())
+    GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
   for (bool script : {false, true}) {
     JobBench reference("pdf-reference", {.model = 7, .script_font = script});
     two_pages(reference);
@@ -125,7 +102,7 @@ TEST(PdfDocument, ACupsQueueIsHandedTheDocumentToConvert) {
   EXPECT_EQ(client.args(), "-d\noffice\n");  // no raw option: CUPS converts the PDF
   const std::string input = client.input();
   EXPECT_EQ(input.substr(0, 5), "%PDF-");
-  if (have_poppler()) {
+  if (harness::have_poppler()) {
     harness::write_text_file(bench.dir() + "sent.pdf", input);
     EXPECT_EQ(pdf_info(bench.dir() + "sent.pdf", "Pages"), "2");
   }
