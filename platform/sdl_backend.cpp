@@ -105,7 +105,7 @@ bool SdlBackend::key_waiting(KeyEvent* peeked) {
 }
 
 void SdlBackend::wait_for_input() {
-  if (quit_sent_ || script_key_waiting_ || !keys_.empty()) return;
+  if (quit_sent_ || script_key_waiting_ || !keys_.empty() || shutdown_requested()) return;
   const int ms = idle_ms();
   // A pause longer than a drawn step: the program has settled, so what it
   // drew is shown now rather than after the present interval.
