@@ -50,6 +50,12 @@ bool render_first_page(const std::string& pdf, page_test::Page& page) {
   return true;
 }
 
+long differing_dots(const page_test::Page& a, const page_test::Page& b) {
+  long differing = 0;
+  for (size_t i = 0; i < a.ink.size(); ++i) differing += a.ink[i] != b.ink[i];
+  return differing;
+}
+
 // The psalm's seven lines four times over: 28 lines, two pages.
 void two_pages(JobBench& bench) {
   bench.document_file("PSALM23.KAV");
@@ -83,12 +89,31 @@ TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
 
     page_test::Page rendered(300);
     ASSERT_TRUE(render_first_page(pdf, rendered));
-    long differing = 0;
-    for (size_t i = 0; i < rendered.ink.size(); ++i)
-      differing += rendered.ink[i] != pcl.pages[0].ink[i];
-    EXPECT_EQ(differing, 0) << (script ? "script" : "block");
+    EXPECT_EQ(differing_dots(rendered, pcl.pages[0]), 0) << (script ? "script" : "block");
     EXPECT_GT(rendered.ink_dots(), 100000);
   }
+}
+
+// A line of 88 wide letters runs past the paper's right edge: its dots
+// there are left out, as on the PCL-4's page.
+TEST(PdfDocument, ALineWiderThanThePaperStopsAtItsEdge) {
+  if (!harness::have_poppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const std::vector<printing_test::DocLine> wide = {{std::string(88, 'm')}, {"avk"}};
+  JobBench reference("pdf-wide-reference", {.model = 7});
+  reference.document(wide);
+  const page_test::Job pcl = reference.interpreted(reference.print());
+  ASSERT_EQ(pcl.pages.size(), 1u);
+  ASSERT_GT(page_test::ink_box(pcl.pages[0], 0, pcl.pages[0].height - 1).right,
+            pcl.pages[0].width - 10);
+
+  JobBench bench("pdf-wide", {.model = printing::kPdfPrinter, .ports_ini = "LPT1=wide.pdf\n"});
+  bench.document(wide);
+  printing::run_print_job();
+  printing::end_print_job();
+  EXPECT_TRUE(bench.reports().empty());
+  page_test::Page rendered(300);
+  ASSERT_TRUE(render_first_page(bench.dir() + "wide.pdf", rendered));
+  EXPECT_EQ(differing_dots(rendered, pcl.pages[0]), 0);
 }
 
 TEST(PdfDocument, ACupsQueueIsHandedTheDocumentToConvert) {
