@@ -3,8 +3,11 @@
 // above the picture, and the loop that reads the keys.
 #include "editor/compose_editor.h"
 
+#include <string>
+
 #include "display/kit.h"
 #include "display/text_draw.h"
+#include "editor/document_file.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_menu.h"
 #include "editor/file_commands.h"
@@ -61,6 +64,16 @@ bool go_on_after_close() {
 
 }  // namespace
 
+void show_editor_hint() {
+  if (save_note.empty()) {
+    lessons::show_keyboard_hint(kEditorHint);
+    return;
+  }
+  const std::string note = save_note;
+  save_note.clear();
+  lessons::show_keyboard_hint(note.c_str());
+}
+
 bool editor_menu_command(bool open_menu) {
   hide_cursor();
   const EditorMenuResult result = open_menu ? run_editor_menu() : EditorMenuResult::kRedraw;
@@ -72,7 +85,7 @@ bool editor_menu_command(bool open_menu) {
     if (result == EditorMenuResult::kRedraw) draw_editor_keyboard();
   }
   show_cursor();
-  lessons::show_keyboard_hint(kEditorHint);
+  show_editor_hint();
   return true;
 }
 
@@ -109,6 +122,7 @@ toolkit::MenuResult compose_editor() {
       if (!go_on_after_close()) throw;
     }
   }
+  save_note.clear();
   clear_buffer(false);
   kit::cleardevice();
   return toolkit::MenuResult::kRedraw;

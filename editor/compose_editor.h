@@ -20,4 +20,7 @@ toolkit::MenuResult compose_editor();
 // brought up to date and the hint shown again.
 bool editor_menu_command(bool open_menu);
 
+// Shows the hint, or in its place the note of a save just made.
+void show_editor_hint();
+
 }  // namespace editor

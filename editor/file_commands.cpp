@@ -126,6 +126,7 @@ MenuResult change_directory_command() {
 
 void reset_file_commands() {
   text_redraw_pending = false;
+  save_note.clear();
 }
 
 }  // namespace editor
