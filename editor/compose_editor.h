@@ -3,6 +3,8 @@
 // marks, right to left above the on-screen keyboard.
 #pragma once
 
+#include <string>
+
 #include "toolkit/menu.h"
 
 namespace editor {
@@ -20,7 +22,12 @@ toolkit::MenuResult compose_editor();
 // brought up to date and the hint shown again.
 bool editor_menu_command(bool open_menu);
 
-// Shows the hint, or in its place the note of a save just made.
+// A short message of what a command just did ("Saved LETTER.KAV", "Printed
+// to ~/Documents/LETTER.pdf"), shown in the hint's place when the editor
+// shows its hint next, then emptied.
+extern std::string hint_note;
+
+// Shows the hint, or in its place the note of a command just done.
 void show_editor_hint();
 
 }  // namespace editor

@@ -14,12 +14,8 @@ bool read_document(const std::string& path);
 // Stores the buffer in the file document_name, keeping the file it replaces
 // as its backup; a ".txt" name is written as UTF-8 text. A read-only file is
 // written only when the user says so. On failure buffer_modified stays as
-// it was; on success save_note says what was saved.
+// it was; on success the editor's hint_note says what was saved.
 bool write_document();
-
-// The short message of the last save that succeeded, for the editor to show
-// ("Saved LETTER.KAV"); the editor empties it once shown.
-extern std::string save_note;
 
 // The backup name of a document file: its extension, if any, replaced by
 // ".BAK" ("notes.v2/LETTER" gives "notes.v2/LETTER.BAK"); a text file's

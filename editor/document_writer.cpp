@@ -6,6 +6,7 @@
 // old backup and reports the error.
 #include <vector>
 
+#include "editor/compose_editor.h"
 #include "editor/document_file.h"
 #include "editor/document_format.h"
 #include "editor/notice.h"
@@ -17,8 +18,6 @@
 #include "toolkit/prompt.h"
 
 namespace editor {
-
-std::string save_note;
 
 namespace {
 
@@ -72,9 +71,9 @@ bool write_document() {
     return false;
   }
   buffer_modified = false;
-  save_note = "Saved " + name_only(name);
+  hint_note = "Saved " + name_only(name);
   if (!outcome.backup_error.empty()) {
-    save_note +=
+    hint_note +=
         " (no backup: " + name_only(backup_name_of(outcome.written)) + " cannot be written)";
   }
   return true;

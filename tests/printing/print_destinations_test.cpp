@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/printer_device.h"
 #include "printing/printer_port.h"
+#include "tests/printing/print_reports_catcher.h"
 #include "tests/printing/printer_fixture.h"
 
 namespace {
@@ -146,17 +147,26 @@ TEST(PrintToQueue, ACancelledJobNeverReachesTheQueueAndAFailingClientCancelsTheJ
   }
   {
     FakeQueueClient client(bench.dir(), "");
+    printing_test::ReportCatcher catcher;
     EXPECT_FALSE(print_job("no client at all"));
+    ASSERT_EQ(catcher.reports().size(), 1u);
+    EXPECT_EQ(catcher.reports()[0].text,
+              "Error during printing to \"cups:desk\": neither lp nor lpr is installed ");
   }
 }
 
 TEST(PrintToQueue, AQueueNameThatIsRefusedStartsNoProgram) {
   PrinterBench bench("queue-refused", {.ports_ini = "LPT1=cups:desk;touch /tmp/x\n"});
   FakeQueueClient client(bench.dir(), "lp");
-  // The port keeps its own device, which this machine does not have.
-  printing::open_printer_output();
+  printing_test::ReportCatcher catcher;
+  // Nothing is opened: not the queue, and not the port's own device.
+  EXPECT_FALSE(printing::open_printer_output());
   printing::close_printer_output("");
   EXPECT_FALSE(platform::path_exists(bench.dir() + "client.args"));
+  ASSERT_EQ(catcher.reports().size(), 1u);
+  EXPECT_EQ(catcher.reports()[0].text,
+            "Error during printing to \"cups:desk;touch /tmp/x\": a queue name may hold only "
+            "letters, digits, -, _ and . ");
 }
 
 // A pseudo-terminal: the program writes to its far end, the test reads here.
