@@ -265,4 +265,18 @@ TEST(DocumentSaveProgram, ASaveThatFailsOnAFullDiskKeepsTheOldBackup) {
   EXPECT_EQ(harness::read_text_file(dir + "d.BAK"), "older");
 }
 
+TEST(DocumentSaveProgram, ADocumentOfMoreThan1000LinesSaysSoWhenOpened) {
+  const std::string dir = short_dir("long-document");
+  std::string text;
+  for (int i = 0; i < 1005; ++i) text += "\x80\x81\r\n  \n";
+  harness::write_text_file(dir + "long.kav", text);
+  const std::string shot = dir + "message.png";
+  EXPECT_EQ(run(dir, kToEditor + open_file(dir + "long.kav") + "shot " + shot + "\nkey Enter\n" +
+                         "wait 100\n" + kLeaveAndExit)
+                .exit_code,
+            0);
+  EXPECT_EQ(harness::compare_with_golden(shot, "editor_document_over_1000_lines"), "");
+  EXPECT_EQ(harness::read_text_file(dir + "long.kav"), text);
+}
+
 }  // namespace
