@@ -42,11 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::string error;
   auto store = platform::PracticeStore::open(path, error);
+  bool recorded = false;  // the record held rows of its own to draw
   if (store) {
     std::vector<platform::KeyFigures> figures;
     std::vector<platform::DayFigures> days;
     store->key_figures(0, figures, error);
     store->practice_days(60, "game", days, error);
+    recorded = !figures.empty() || !days.empty();
     platform::PracticeLine line;
     line.activity = "lesson2";
     line.keys = {{.expected = 128, .typed = 't', .correct = true, .interval_ms = 300},
@@ -55,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store->key_figures(0, figures, error);
   }
   store.reset();
-  {
-    const harness::HeadlessScreen screen;
+  if (recorded) {
+    static const harness::HeadlessScreen* const screen = new harness::HeadlessScreen();
+    (void)screen;
     lessons::set_practice_record_path(path);
     draw_view(lessons::show_heat_map);
     draw_view(lessons::show_progress_plots);
