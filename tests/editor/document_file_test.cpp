@@ -84,7 +84,8 @@ TEST(DocumentFile, WhatFilesReadAs) {
 }
 
 TEST(DocumentFile, EntriesAfterTheThousandthAreIgnored) {
-  BufferScreen screen;
+  // Enter answers the message that says so.
+  BufferScreen screen(false, "wait 50\nkey Enter\n");
   std::string bytes;
   for (int i = 0; i < 1003; ++i) bytes += i < 1000 ? "\x80\r\n \n" : "\x81\n \n";
   const std::string path = harness::scratch_dir("document-1001") + "LONG.KAV";
