@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -218,6 +219,30 @@ TEST(PrintToDevice, ALineInRawModeAndADeviceWithoutStatusGetEveryByteUnchanged) 
     EXPECT_FALSE(printing::printer_prompt_shown) << name;
     EXPECT_EQ(terminal.read_all(), job + "\x1b@") << name;
   }
+}
+
+// A line put in raw mode for a job gets its settings back at the job's end
+// and, for one a job left open, when the program ends.
+TEST(PrintToDevice, ALineInRawModeGetsItsSettingsBack) {
+  PseudoTerminal terminal;
+  const auto canonical = [&] {
+    const int fd = ::open(terminal.name().c_str(), O_RDWR | O_NOCTTY);
+    termios settings{};
+    ::tcgetattr(fd, &settings);
+    ::close(fd);
+    return (settings.c_lflag & ICANON) != 0;
+  };
+  ASSERT_TRUE(canonical());
+  PrinterBench bench("device-restore", {.ports_ini = "COM1=" + terminal.name() + "\n", .port = 4});
+  ASSERT_TRUE(printing::open_printer_output());
+  EXPECT_FALSE(canonical()) << "raw while the job runs";
+  printing::close_printer_output("");
+  terminal.read_all();
+  EXPECT_TRUE(canonical()) << "at the job's end";
+  ASSERT_TRUE(printing::open_printer_output());
+  platform::restore_printer_terminals();
+  EXPECT_TRUE(canonical()) << "at the program's end";
+  printing::reset_printer_port();
 }
 
 int g_asked = 0;
