@@ -36,7 +36,9 @@ std::string home_shortened(const std::string& path) {
   const std::string home = platform::home_dir();
   if (home.size() > 1 && path.size() > home.size() && path.compare(0, home.size(), home) == 0 &&
       path[home.size()] == '/') {
-    return "~" + path.substr(home.size());
+    std::string shortened(1, '~');
+    shortened.append(path, home.size(), std::string::npos);
+    return shortened;
   }
   return path;
 }
