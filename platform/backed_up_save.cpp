@@ -31,6 +31,12 @@ std::string link_name_for(const std::string& backup, int attempt) {
          "-" + std::to_string(attempt);
 }
 
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
 // The backup as a copy of the old file's bytes, written as any file is.
 bool copy_to_backup(const std::string& file, const std::string& backup, std::string& why) {
   std::vector<uint8_t> bytes;
@@ -53,6 +59,8 @@ bool make_backup(const std::string& file, const std::string& backup, bool by_cop
     return false;
   }
   if (by_copy) return copy_to_backup(file, backup, why);
+  // Already its backup's name (a save that was killed after making it).
+  if (same_file(file, backup)) return true;
   for (int attempt = 0; attempt < 10; ++attempt) {
     const std::string link = link_name_for(backup, attempt);
     if (::link(file.c_str(), link.c_str()) != 0) {
@@ -104,7 +112,12 @@ bool save_with_backup(const std::string& path, const void* data, long bytes, Bac
   outcome.written = file->target();
   const std::string backup = backup_name(file->target());
   const bool backed_up_file = file->replaces_a_file() && backup != file->target();
-  if (file->old_links() > 1) {
+  // A save killed between making the backup and renaming leaves the backup
+  // as a second name of the file: that name is the backup's, not another
+  // name of the document's.
+  long links = file->old_links();
+  if (links > 1 && same_file(outcome.written, backup)) --links;
+  if (links > 1) {
     // Other names share the file: its backup is a copy, and the new text
     // goes into the file itself, which they see.
     file.reset();
