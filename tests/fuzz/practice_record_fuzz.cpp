@@ -58,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   store.reset();
   if (recorded) {
-    static const harness::HeadlessScreen* const screen = new harness::HeadlessScreen();
+    // The heat map's keyboard picture is kept in the fuzzer's own folder.
+    static const harness::HeadlessScreen* const screen =
+        new harness::HeadlessScreen(harness::HeadlessOptions{.program_dir = dir.string() + "/"});
     (void)screen;
     lessons::set_practice_record_path(path);
     draw_view(lessons::show_heat_map);
