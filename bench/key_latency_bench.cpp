@@ -7,10 +7,13 @@
 // at once), a drill line of lesson 2 and passage practice (a key and Back
 // Space in turn move the cursor), the editor (a letter and Back Space), the
 // game at level 5 (a wrong key changes the points) and the main menu (Down
-// and Up move the ring). Needs Xvfb with XTEST; skipped without them.
+// and Up move the ring). Needs Xvfb with XTEST; skipped without them. With
+// KAVIRON_LATENCY_LIST set, each press's time goes to standard error.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,6 +127,7 @@ void BM_KeyToScreen(benchmark::State& state, Scene scene) {
         ++missed;
       } else {
         latencies.push_back(latency);
+        if (std::getenv("KAVIRON_LATENCY_LIST")) std::fprintf(stderr, "%d %.2f\n", i, latency);
       }
       xtest::Keyboard::sleep_ms(scene.gap_ms);
     }

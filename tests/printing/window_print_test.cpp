@@ -34,8 +34,10 @@ std::string keys_to_print(const std::string& dir, int model) {
          "type 1\nkey Enter\nwait 50\ntype " +
          dir + "DOC.KAV\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 2\nkey Enter\nwait 50\n" +
          "type 3\nkey Enter\nwait 50\ntype " + std::to_string(model + 1) +
-         "\nkey Enter\nwait 50\nkey Enter\nwait 50\ntype 1\nkey Enter\n";
+         "\nkey Enter\nwait 50\nkey Enter\nwait 50\ntype 1\n";
 }
+// Print now's Enter starts the job.
+const std::string kPrintNow = "key Enter\n";
 // Out of the print menu and the editor, and Exit.
 const std::string kKeysToLeave =
     "key Esc\nwait 50\ntype 4\nkey Enter\nwait 50\ntype 8\nkey Enter\n";
@@ -51,8 +53,9 @@ TEST_F(WindowPrint, TwoPagesPrintOnEachModelWithKeysFromTheKeyboard) {
     // The same keys headless; the job's key checks let the virtual clock
     // run, so the keys after it wait until it is surely over.
     const std::string headless_dir = print_dir("wph" + std::to_string(m.model));
-    const harness::RunResult headless = harness::run_script(
-        headless_dir, keys_to_print(headless_dir, m.model) + "wait 30000\n" + kKeysToLeave);
+    const harness::RunResult headless =
+        harness::run_script(headless_dir, keys_to_print(headless_dir, m.model) + kPrintNow +
+                                              "wait 30000\n" + kKeysToLeave);
     ASSERT_EQ(headless.exit_code, 0) << m.name << headless.errors;
     const std::string expected = harness::read_text_file(headless_dir + "out.prn");
 
@@ -60,8 +63,15 @@ TEST_F(WindowPrint, TwoPagesPrintOnEachModelWithKeysFromTheKeyboard) {
     window_session::Session session;
     start(session, dir);
     type(session, keys_to_print(dir, m.model), {60, 2000});
+    session.keyboard.pace.gap_ms = 0;
+    const auto began = window_session::Clock::now();
+    session.keyboard.key("Enter");
+    session.keyboard.pace = {};
     // The job's file is put in place when the job has ended.
-    if (!xvfb::wait_for_file(dir + "out.prn", 10000)) {
+    const bool ended = xvfb::wait_for_file(dir + "out.prn", 10000);
+    std::printf("%s: the job ended %.1f ms after Print now was pressed\n", m.name,
+                window_session::ms_since(began));
+    if (!ended) {
       window_session::write_png(session.grab(), dir + "window.png");
       ADD_FAILURE() << m.name << ": the job did not end within 10 s; the window: " << dir
                     << "window.png";
