@@ -92,6 +92,14 @@ struct Chord {
   unsigned code = 0;
 };
 
+// The key that types a character, with Shift where it is held for it.
+inline bool chord_of_character(char c, Chord& chord) {
+  KeyPosition key;
+  if (!key_of_character(c, key)) return false;
+  chord = {key.shift ? std::vector<unsigned>{kLeftShift} : std::vector<unsigned>{}, key.code};
+  return true;
+}
+
 // A key by its script name: Enter, Esc, Backspace, Tab, Space, the arrows,
 // Home, End, PgUp, PgDn, Ins, Del, F1 to F12, or one character of the main
 // block; any of these after "Shift+", "Ctrl+", "Alt+" or "AltGr+" (a letter
@@ -129,10 +137,10 @@ inline bool chord_of_name(std::string name, Chord& chord) {
   if (name.size() != 1) return false;
   char c = name[0];
   if (!chord.modifiers.empty() && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  KeyPosition key;
-  if (!key_of_character(c, key)) return false;
-  if (key.shift) chord.modifiers.push_back(kLeftShift);
-  chord.code = key.code;
+  std::vector<unsigned> held = chord.modifiers;
+  if (!chord_of_character(c, chord)) return false;
+  held.insert(held.end(), chord.modifiers.begin(), chord.modifiers.end());
+  chord.modifiers = held;
   return true;
 }
 
@@ -209,11 +217,8 @@ class Keyboard {
   }
   bool type(const std::string& text) {
     for (char c : text) {
-      KeyPosition key;
-      if (!key_of_character(c, key)) return false;
       Chord chord;
-      if (key.shift) chord.modifiers.push_back(kLeftShift);
-      chord.code = key.code;
+      if (!chord_of_character(c, chord)) return false;
       tap(chord);
     }
     return true;
@@ -244,10 +249,7 @@ class Keyboard {
       Chord chord;
       if (verb == "type") {
         for (char c : arg) {
-          KeyPosition key;
-          if (!key_of_character(c, key)) return bad_line = line, false;
-          chord = {key.shift ? std::vector<unsigned>{kLeftShift} : std::vector<unsigned>{},
-                   key.code};
+          if (!chord_of_character(c, chord)) return bad_line = line, false;
           send([&] { tap(chord); });
         }
       } else if (verb == "key") {
