@@ -77,7 +77,7 @@ TEST_F(WindowPassage, TheClockRunsWhileTheKeysAreJudged) {
   const std::string dir = harness::scratch_dir("wp");
   harness::write_text_file(dir + "P.KAV", kPassage);
   window_session::Session session;
-  start(session, dir);
+  ASSERT_TRUE(start(session, dir));
   type(session, kToPractice);
   // While the keys come over four seconds, the seconds change at least
   // three times.

@@ -64,7 +64,7 @@ TEST_F(WindowGame, ALetterIsHitWhileItFalls) {
 
   const std::string dir = harness::scratch_dir("wg");
   window_session::Session session;
-  start(session, dir);
+  ASSERT_TRUE(start(session, dir));
   // Fun and games, Letter invaders, level 5.
   type(session, "key Enter\ntype 7\nkey Enter\nwait 100\ntype 3\nkey Enter\nwait 100\ntype 5\n");
   session.keyboard.key("Enter");

@@ -41,7 +41,7 @@ TEST_F(WindowLessons, EachBlinkingKeyOfTheAlphabetEndsWithItsLetter) {
 
   const std::string dir = harness::scratch_dir("wl1");
   window_session::Session session;
-  start(session, dir);
+  ASSERT_TRUE(start(session, dir));
   type(session, keys);
   const window_session::Picture asked = session.settle(session.grab(), {300, 1500});
   if (!(asked == window_session::picture_of_png(headless_dir + "asked.png"))) {
@@ -87,7 +87,7 @@ TEST_F(WindowLessons, ADrillLineJudgesEveryKeyAndCountsTheErrors) {
 
   const std::string dir = harness::scratch_dir("wl2");
   window_session::Session session;
-  start(session, dir);
+  ASSERT_TRUE(start(session, dir));
   type(session, keys);
   EXPECT_EQ(session.wait_for_exit(20000), 0);
   EXPECT_EQ(query(dir + "progress.sqlite", sql), expected);

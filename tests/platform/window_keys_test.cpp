@@ -35,7 +35,7 @@ TEST_F(WindowKeys, TypedKeysAreTheKeysOfTheirPositions) {
 
   const std::string dir = harness::scratch_dir("wk");
   window_session::Session session;
-  start(session, dir);
+  ASSERT_TRUE(start(session, dir));
   type(session, kTyping + save_and_leave(dir));
   EXPECT_EQ(session.wait_for_exit(20000), 0);
   EXPECT_EQ(harness::read_text_file(dir + "Ab-9_Z.KAV"), expected);

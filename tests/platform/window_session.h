@@ -173,6 +173,7 @@ class Session {
   int top() const { return top_; }
 
   Picture grab() const {
+    if (!window_) return {};
     Picture p{width_, height_, {}};
     XImage* image = XGetImage(keyboard.display(), window_, 0, 0, static_cast<unsigned>(width_),
                               static_cast<unsigned>(height_), AllPlanes, ZPixmap);
@@ -211,6 +212,7 @@ class Session {
   // Types a key script's keys into the window, each when the window has
   // shown what the one before did.
   bool type(const std::string& script, std::string& bad_line, Look look = {}) {
+    if (!window_) return bad_line = "(no window to type into)", false;
     return keyboard.run(script, bad_line, [&](const std::function<void()>& send) {
       const Picture before = grab();
       send();

@@ -17,19 +17,24 @@ class WindowTest : public testing::Test {
   void SetUp() override {
     if (xvfb::find_program("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
     // A loaded machine may be slow to bring a server up: a few tries.
+    // The server is not reset when its last client leaves: a reset would
+    // turn away the connections made while it runs.
     bool up = false;
-    for (int attempt = 0; attempt < 3 && !up; ++attempt) up = server_.start();
+    for (int attempt = 0; attempt < 3 && !up; ++attempt) up = server_.start({"-noreset"});
     if (!up) GTEST_SKIP() << "Xvfb did not start";
     std::string why;
     xtest::Keyboard probe;
     if (!probe.open(server_.display(), why)) GTEST_SKIP() << why;
   }
 
-  // Starts the program in its window in dir; fails the test when it cannot.
-  void start(window_session::Session& session, const std::string& dir,
-             const std::vector<std::string>& extra = {}) {
+  // Starts the program in its window in dir; false, failing the test, when
+  // it cannot.
+  [[nodiscard]] bool start(window_session::Session& session, const std::string& dir,
+                           const std::vector<std::string>& extra = {}) {
     std::string why;
-    ASSERT_TRUE(session.start(server_.display(), dir, extra, why)) << why;
+    const bool started = session.start(server_.display(), dir, extra, why);
+    EXPECT_TRUE(started) << why;
+    return started;
   }
 
   // Types the keys of a key script into the window, looking after each key.

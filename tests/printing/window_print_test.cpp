@@ -61,7 +61,7 @@ TEST_F(WindowPrint, TwoPagesPrintOnEachModelWithKeysFromTheKeyboard) {
 
     const std::string dir = print_dir("wp" + std::to_string(m.model));
     window_session::Session session;
-    start(session, dir);
+    ASSERT_TRUE(start(session, dir));
     type(session, keys_to_print(dir, m.model), {60, 2000});
     session.keyboard.pace.gap_ms = 0;
     const auto began = window_session::Clock::now();
