@@ -36,9 +36,8 @@ CourseState course_state(int letters_asked, const LetterPresses (&presses)[kCour
   // The weakest is looked for among the letters that hold back the next
   // one, when there are any; of equal confidences, the letter added first
   // has had its chance longest.
-  const bool any_unmastered =
-      std::any_of(state.letters, state.letters + state.unlocked,
-                  [](const LetterConfidence& c) { return !c.mastered; });
+  const bool any_unmastered = std::any_of(state.letters, state.letters + state.unlocked,
+                                          [](const LetterConfidence& c) { return !c.mastered; });
   state.weakest = -1;
   for (int place = 0; place < state.unlocked; ++place) {
     const LetterConfidence& c = state.letters[place];
