@@ -140,7 +140,9 @@ class WordMaker {
     const bool last = index == length - 1;
     for (const Candidate& c : letters_) {
       double score = 0.0;
-      if (fits(c.symbol, index, length)) {
+      // Hebrew never writes a letter three times running.
+      const bool third = c.symbol == first && c.symbol == second;
+      if (fits(c.symbol, index, length) && !third) {
         score = chance(first, second, c.symbol) * c.weight;
         if (last) score *= chance(second, c.symbol, kWordEdge) + kEndFloor;
       }

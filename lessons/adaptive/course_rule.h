@@ -11,13 +11,13 @@
 #include <cstdint>
 
 #include "lessons/adaptive/course_letters.h"
+#include "lessons/adaptive/course_target.h"
 
 namespace lessons {
 
 constexpr int kFirstCourseLetters = 6;
 constexpr int kConfidencePresses = 30;
 constexpr double kMasteredAccuracy = 0.95;
-constexpr int kDefaultTargetWpm = 30;
 // A right press counts in a letter's speed with at most this long: a pause
 // away from the keyboard says nothing about how fast the letter is found.
 constexpr int32_t kLongestTimedPressMs = 5000;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "lessons/adaptive/course_target.h"
 
-#include "lessons/adaptive/course_rule.h"
-
 namespace lessons {
 
 int course_target_wpm = kDefaultTargetWpm;

@@ -6,6 +6,7 @@
 
 namespace lessons {
 
+constexpr int kDefaultTargetWpm = 30;
 constexpr int kLowestTargetWpm = 10;
 constexpr int kHighestTargetWpm = 100;
 constexpr int kTargetStepWpm = 5;
