@@ -14,8 +14,8 @@ namespace lessons {
 constexpr int kLongestCourseLine = 40;
 constexpr int kShortestCourseLine = 30;
 // How much more often than the model says the two letters in focus are drawn.
-constexpr double kWeakestWeight = 3.0;
-constexpr double kNewestWeight = 2.0;
+constexpr double kWeakestWeight = 2.0;
+constexpr double kNewestWeight = 1.5;
 
 struct CourseLineRequest {
   int unlocked = 6;  // the places 0 to unlocked - 1 of the course's order

@@ -67,28 +67,35 @@ void introduce_course(const CourseState& state) {
   show_continue_prompt(y + screen.line_height);
 }
 
+// The band under the title where the letters in focus are named.
+int focus_line_top() {
+  const LessonScreen& screen = lesson_screen;
+  return screen.big_line_height - 3 * screen.line_height;
+}
+
 // "New letter: X   Weakest letter: Y" in the band under the title.
 void name_focus_letters(const CourseState& state) {
   const LessonScreen& screen = lesson_screen;
   const int y = screen.big_line_height - (5 * screen.line_height) / 2;
   kit::setfillstyle(kit::kSolidFill, 0);
-  kit::bar(0, y - screen.line_height / 2, screen.maxx, screen.big_line_height - 1);
+  kit::bar(0, focus_line_top(), screen.maxx, screen.big_line_height - 1);
   kit::setcolor(kLessonTextColor);
   select_small_font();
   const std::string newest = key_of_place(state.newest());
   const std::string weakest = key_of_place(state.weakest);
   if (state.weakest == state.newest()) {
-    write_line_with_hebrew(y, {"New letter, and the one to work on most:", newest.c_str(), ""});
+    write_line_with_hebrew(y, {"New letter, also the weakest:", newest.c_str(), ""});
   } else {
     write_line_with_hebrew(
-        y, {"New letter:", newest.c_str(), "      Work on most:", weakest.c_str(), ""});
+        y, {"New letter:", newest.c_str(), "      Weakest letter:", weakest.c_str(), ""});
   }
 }
 
 void announce_new_letter(int place) {
   const LessonScreen& screen = lesson_screen;
-  begin_text_screen(screen.big_line_height);
   show_letter(place, true);
+  // The names above the line go with the line.
+  begin_text_screen(focus_line_top());
   const std::string key = key_of_place(place);
   write_line_with_hebrew(screen.big_line_height,
                          {"A new letter is added to the course:", key.c_str(), ""});

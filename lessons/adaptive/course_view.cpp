@@ -19,7 +19,11 @@
 namespace lessons {
 namespace {
 
+// An open letter not typed yet has no confidence to show.
+constexpr HeatShade kNotTypedShade = {7, 7, 0};
 constexpr int kNextLetterFace = 8;
+// The legend's swatches after the scale's steps.
+enum ExtraSwatch { kNotTypedSwatch = kHeatSteps, kNextSwatch, kClosedSwatch, kSwatches };
 // The lowest confidence of each step of the scale, in per cent.
 constexpr int kStepConfidence[kHeatSteps] = {100, 85, 70, 55, 40, 25, 0};
 
@@ -59,7 +63,9 @@ class CourseView {
   void draw_key(uint8_t key) const {
     const int place = course_place_of(key_of(key)->label);
     const int face = keyboard_style().face_color;
-    if (place >= 0 && place < state_.unlocked) {
+    if (place >= 0 && place < state_.unlocked && state_.letters[place].presses == 0) {
+      draw_shaded_key(key, kNotTypedShade, false);
+    } else if (place >= 0 && place < state_.unlocked) {
       draw_shaded_key(key, heat_shade(step_of(state_.letters[place].confidence), face), false);
     } else if (place >= 0 && place == state_.unlocked) {
       draw_shaded_key(key, {kNextLetterFace, kNextLetterFace, keyboard_style().hebrew_label_color},
@@ -77,7 +83,7 @@ class CourseView {
     const int width = 52, gap = 6;
     const int bottom = l.swatch_top + l.swatch_height - 1;
     kit::settextjustify(kit::kCenterText, kit::kTopText);
-    for (int step = 0; step < kHeatSteps + 2; ++step) {
+    for (int step = 0; step < kSwatches; ++step) {
       const int left = step * (width + gap) + (step >= kHeatSteps ? 2 * gap : 0);
       const int right = left + width - 1;
       std::string label;
@@ -86,11 +92,14 @@ class CourseView {
                       heat_shade(step, keyboard_style().face_color));
         label = std::to_string(kStepConfidence[step]) + (step == 0 ? "% +" : "%");
       } else {
-        kit::setfillstyle(kit::kSolidFill, step == kHeatSteps ? kNextLetterFace : kUnshadedFace);
+        const int face = step == kNotTypedSwatch ? kNotTypedShade.color
+                         : step == kNextSwatch   ? kNextLetterFace
+                                                 : kUnshadedFace;
+        kit::setfillstyle(kit::kSolidFill, face);
         kit::bar(left, l.swatch_top, right, bottom);
         kit::setcolor(keyboard_style().outline_color);
         kit::rectangle(left, l.swatch_top, right, bottom);
-        label = step == kHeatSteps ? "next" : "closed";
+        label = step == kNotTypedSwatch ? "not typed" : step == kNextSwatch ? "next" : "closed";
       }
       kit::setcolor(kLessonTextColor);
       kit::outtextxy(left + width / 2, bottom + 2, label.c_str());
