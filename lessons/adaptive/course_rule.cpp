@@ -34,15 +34,17 @@ CourseState course_state(int letters_asked, const LetterPresses (&presses)[kCour
                                         [](const LetterConfidence& c) { return c.mastered; });
   if (all_mastered && state.unlocked < kCourseLetterCount) ++state.unlocked;
   // The weakest is looked for among the letters that hold back the next
-  // one, when there are any; of equal confidences, the letter added first
-  // has had its chance longest.
+  // one, when there are any; of equal confidences, the letter pressed less
+  // (a letter not typed yet before all), then the letter added first.
   const bool any_unmastered = std::any_of(state.letters, state.letters + state.unlocked,
                                           [](const LetterConfidence& c) { return !c.mastered; });
   state.weakest = -1;
   for (int place = 0; place < state.unlocked; ++place) {
     const LetterConfidence& c = state.letters[place];
     if (any_unmastered && c.mastered) continue;
-    if (state.weakest < 0 || c.confidence < state.letters[state.weakest].confidence) {
+    const LetterConfidence* w = state.weakest < 0 ? nullptr : &state.letters[state.weakest];
+    if (!w || c.confidence < w->confidence ||
+        (c.confidence == w->confidence && c.presses < w->presses)) {
       state.weakest = place;
     }
   }
