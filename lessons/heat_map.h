@@ -15,7 +15,8 @@ namespace lessons {
 // A key never asked for in the span shows a black face and a grey Latin label.
 constexpr int kNotTypedFace = kUnshadedFace;
 
-// Where the parts above the picture stand.
+// Where the parts above the picture stand: the legend under the title, the
+// figures of the chosen key under it, and the hint line over the picture.
 struct HeatLayout {
   int legend_caption = 0;
   int swatch_top = 0;
@@ -24,6 +25,8 @@ struct HeatLayout {
   int figures_step = 0;
   int hint = 0;
 };
+// In the text style of the views.
+HeatLayout heat_layout(int title_bottom, int keyboard_top);
 
 // The figures of every display code, and the key chosen.
 struct HeatMap {

@@ -25,19 +25,6 @@
 namespace lessons {
 namespace {
 
-HeatLayout lay_out(int title_bottom, int keyboard_top) {
-  const bool ega = kit::ega_mode();
-  const int line = kit::textheight("A");
-  HeatLayout l;
-  l.legend_caption = title_bottom;
-  l.swatch_top = l.legend_caption + line + (ega ? 3 : 6);
-  l.swatch_height = ega ? 10 : 16;
-  l.figures_top = l.swatch_top + l.swatch_height + line + (ega ? 8 : 20);
-  l.figures_step = line + (ega ? 2 : 6);
-  l.hint = keyboard_top - line - (ega ? 4 : 10);
-  return l;
-}
-
 void draw_heat_key(uint8_t key, const HeatMap& map) {
   const platform::KeyFigures& f = map.of(key);
   HeatShade shade{kNotTypedFace, kNotTypedFace, keyboard_style().hebrew_label_color};
@@ -69,7 +56,7 @@ void show_heat_map() {
   const int title_bottom = begin_progress_screen("Heat Map of Your Keys");
   int top = 0, bottom = 0;
   draw_keyboard(10, top, bottom, true);
-  map.layout = lay_out(title_bottom, top);
+  map.layout = heat_layout(title_bottom, top);
   for (int r = 0; r < 3; ++r) {
     for (int j = 0; j < kShadedRowLength[r]; ++j)
       draw_heat_key(static_cast<uint8_t>(kShadedRowKeys[r][j]), map);

@@ -8,6 +8,7 @@
 #include "display/text_draw.h"
 #include "lessons/adaptive/adaptive_course.h"
 #include "lessons/adaptive/course_target.h"
+#include "lessons/heat_map.h"
 #include "lessons/key_caps.h"
 #include "lessons/keyboard_style.h"
 #include "lessons/lesson_screen.h"
@@ -33,32 +34,9 @@ int step_of(double confidence) {
   return step;
 }
 
-struct CourseLayout {
-  int legend_caption = 0;
-  int swatch_top = 0;
-  int swatch_height = 0;
-  int figures_top = 0;
-  int figures_step = 0;
-  int hint = 0;
-};
-
-CourseLayout lay_out(int title_bottom, int keyboard_top) {
-  const bool ega = kit::ega_mode();
-  const int line = kit::textheight("A");
-  CourseLayout l;
-  l.legend_caption = title_bottom;
-  l.swatch_top = l.legend_caption + line + (ega ? 3 : 6);
-  l.swatch_height = ega ? 10 : 16;
-  l.figures_top = l.swatch_top + l.swatch_height + line + (ega ? 6 : 16);
-  l.figures_step = line + (ega ? 1 : 5);
-  l.hint = keyboard_top - line - (ega ? 4 : 10);
-  return l;
-}
-
 class CourseView {
  public:
-  CourseView(const CourseState& state, const CourseLayout& layout)
-      : state_(state), layout_(layout) {}
+  CourseView(const CourseState& state, const HeatLayout& layout) : state_(state), layout_(layout) {}
 
   void draw_key(uint8_t key) const {
     const int place = course_place_of(key_of(key)->label);
@@ -76,7 +54,7 @@ class CourseView {
   }
 
   void draw_legend() const {
-    const CourseLayout& l = layout_;
+    const HeatLayout& l = layout_;
     kit::setcolor(kLessonTextColor);
     kit::outtextxy(0, l.legend_caption,
                    "Confidence: speed over the target times accuracy, last 30 presses:");
@@ -108,7 +86,7 @@ class CourseView {
   }
 
   void draw_figures(uint8_t key) const {
-    const CourseLayout& l = layout_;
+    const HeatLayout& l = layout_;
     kit::setfillstyle(kit::kSolidFill, 0);
     kit::bar(0, l.figures_top, kit::getmaxx(), l.hint - 1);
     kit::setcolor(kLessonTextColor);
@@ -147,10 +125,11 @@ class CourseView {
       kit::outtextxy(0, y, "is open and was not typed yet.");
       return;
     }
-    const std::string pressed = "was pressed " + std::to_string(c.presses) +
-                                (c.presses == 1 ? " time" : " times") +
-                                " lately: " + one_decimal(100.0 * c.accuracy) + "% right, " +
-                                one_decimal(c.wpm) + " words a minute.";
+    const std::string pressed =
+        (c.presses == kConfidencePresses ? std::string("over its last 30 presses: ")
+                                         : "over its " + std::to_string(c.presses) +
+                                               (c.presses == 1 ? " press: " : " presses: ")) +
+        one_decimal(100.0 * c.accuracy) + "% right, " + one_decimal(c.wpm) + " words a minute.";
     kit::outtextxy(0, y, pressed.c_str());
     y += l.figures_step;
     const std::string sure = "Confidence " +
@@ -172,7 +151,7 @@ class CourseView {
   }
 
   const CourseState& state_;
-  const CourseLayout& layout_;
+  const HeatLayout& layout_;
 };
 
 // The weakest open letter is chosen first.
@@ -195,7 +174,7 @@ CourseViewChoice show_course_view(const CourseState& state) {
   draw_keyboard(10, top, bottom, true);
   // A picture drawn key by key leaves the kit's text style of its labels.
   select_view_font();
-  const CourseLayout layout = lay_out(title_bottom, top);
+  const HeatLayout layout = heat_layout(title_bottom, top);
   const CourseView view(state, layout);
   for (int r = 0; r < 3; ++r) {
     for (int j = 0; j < kShadedRowLength[r]; ++j) {
