@@ -20,6 +20,8 @@
 //     the keys of each day added up per display code, kept with every line
 //     written, so that the heat map reads a month without reading its keys;
 //     right_ms adds up the intervals of the right presses, each up to 5 s.
+// A line of the activity "adaptive-start" has no keys: it marks where the
+// adaptive course (the lines of "adaptive") was started again.
 #pragma once
 
 #include <cstdint>
