@@ -9,8 +9,13 @@ using lessons::kLongestModelWord;
 using lessons::kModelSymbols;
 
 std::string entry(int first, int second, int next, uint32_t count) {
-  return "{" + std::to_string(first) + ", " + std::to_string(second) + ", " + std::to_string(next) +
-         ", " + std::to_string(count) + "}";
+  std::string text = "{";
+  for (const uint32_t n : {static_cast<uint32_t>(first), static_cast<uint32_t>(second),
+                           static_cast<uint32_t>(next)}) {
+    text.append(std::to_string(n)).append(", ");
+  }
+  text.append(std::to_string(count)).append("}");
+  return text;
 }
 
 }  // namespace
