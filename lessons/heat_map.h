@@ -25,7 +25,7 @@ struct HeatLayout {
   int figures_step = 0;
   int hint = 0;
 };
-// In the text style of the views.
+// Measured in the text style of the views, which it leaves selected.
 HeatLayout heat_layout(int title_bottom, int keyboard_top);
 
 // The figures of every display code, and the key chosen.

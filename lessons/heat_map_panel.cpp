@@ -13,6 +13,8 @@ namespace lessons {
 
 HeatLayout heat_layout(int title_bottom, int keyboard_top) {
   const bool ega = kit::ega_mode();
+  // A picture drawn key by key leaves the text style of its labels.
+  select_view_font();
   const int line = kit::textheight("A");
   HeatLayout l;
   l.legend_caption = title_bottom;

@@ -172,8 +172,6 @@ CourseViewChoice show_course_view(const CourseState& state) {
   const int title_bottom = begin_progress_screen("Your Adaptive Course");
   int top = 0, bottom = 0;
   draw_keyboard(10, top, bottom, true);
-  // A picture drawn key by key leaves the kit's text style of its labels.
-  select_view_font();
   const HeatLayout layout = heat_layout(title_bottom, top);
   const CourseView view(state, layout);
   for (int r = 0; r < 3; ++r) {
