@@ -38,7 +38,10 @@ void passage_colors() {
 // The clock runs while this lives: it stops however the run ends.
 class RunningClock {
  public:
-  RunningClock() { toolkit::set_periodic_callback(lessons::typing_clock_tick, 1); }
+  RunningClock() {
+    lessons::start_typing_clock();
+    toolkit::set_periodic_callback(lessons::typing_clock_tick, 1);
+  }
   ~RunningClock() { toolkit::set_periodic_callback(nullptr, 0); }
   RunningClock(const RunningClock&) = delete;
   RunningClock& operator=(const RunningClock&) = delete;
