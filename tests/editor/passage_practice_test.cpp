@@ -140,9 +140,12 @@ TEST(PassagePractice, WhatARunCounts) {
 }
 
 TEST(PassagePractice, TheResultMessage) {
-  EXPECT_EQ(editor::practice_result_message(10, 1), "1 error (90% accuracy). OK? ");
-  EXPECT_EQ(editor::practice_result_message(3, 2), "2 errors (33% accuracy). OK? ");
-  EXPECT_EQ(editor::practice_result_message(4, 0), "0 errors (100% accuracy). OK? ");
+  EXPECT_EQ(editor::practice_result_message(10, 1, 40.6),
+            "1 error (90% accuracy), 41 words a minute. OK? ");
+  EXPECT_EQ(editor::practice_result_message(3, 2, 1.2),
+            "2 errors (33% accuracy), 1 word a minute. OK? ");
+  EXPECT_EQ(editor::practice_result_message(4, 0, 0),
+            "0 errors (100% accuracy), 0 words a minute. OK? ");
 }
 
 TEST(PassagePractice, RightIsYellowWrongIsRedAndAWrongSpaceARedBar) {

@@ -4,11 +4,13 @@
 // the middle of typing and of the result; lesson 4 over LESSON4.KAV.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/editor/help_test_support.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/practice/practice_fixture.h"
 
 namespace {
 
@@ -39,6 +41,13 @@ TEST(PassageProgram, APassageTypedRightAndWrongThenItsResult) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(dir + "mid.png", "passage_mid_typing"), "");
   EXPECT_EQ(harness::compare_with_golden(dir + "result.png", "passage_result"), "");
+  // The result's speed is the one the record keeps for the run.
+  const practice_test::Rows line = practice_test::query(
+      dir + "progress.sqlite", "SELECT right_keys, typing_ms FROM practice_lines");
+  ASSERT_EQ(line.size(), 1u);
+  EXPECT_EQ(std::lround(platform::words_per_minute(std::stol(line[0][0]), std::stol(line[0][1]))),
+            25)
+      << "as the result says";
 }
 
 std::string lesson4_keys(int screens) {
