@@ -14,13 +14,14 @@ constexpr const char* kKeyFigures =
     " WHERE day >= ?1 GROUP BY expected ORDER BY expected";
 
 // The activities asked for are a list with commas: one of them is found in
-// it with its commas around it.
+// it with its commas around it. The days come from the index on the day,
+// newest first, so that only the plotted days are read.
 constexpr const char* kPracticeDays =
-    "WITH chosen AS (SELECT * FROM practice_lines"
-    "  WHERE instr(',' || ?1 || ',', ',' || activity || ',') > 0)"
-    " SELECT day, activity, SUM(characters), SUM(errors), SUM(right_keys), SUM(typing_ms)"
-    " FROM chosen WHERE day >= (SELECT MIN(day) FROM"
-    "  (SELECT DISTINCT day FROM chosen ORDER BY day DESC LIMIT ?2))"
+    "SELECT day, activity, SUM(characters), SUM(errors), SUM(right_keys), SUM(typing_ms)"
+    " FROM practice_lines WHERE day >= (SELECT MIN(day) FROM"
+    "  (SELECT DISTINCT day FROM practice_lines"
+    "   WHERE instr(',' || ?1 || ',', ',' || activity || ',') > 0 ORDER BY day DESC LIMIT ?2))"
+    " AND instr(',' || ?1 || ',', ',' || activity || ',') > 0"
     " GROUP BY day, activity ORDER BY day, activity";
 
 // Prepares a query once per connection, then resets it for the next use.
