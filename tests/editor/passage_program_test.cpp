@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "tests/editor/help_test_support.h"
@@ -87,6 +88,27 @@ TEST(Lesson4Program, EscInTheScreensOrNoLessonFileEndInTheMainMenu) {
         harness::run_script(dir, c.keys + "wait 100\ntype 8\nkey Enter\n");
     EXPECT_EQ(run.exit_code, 0) << c.what;
   }
+}
+
+TEST(Lesson4Program, AMissingLessonFileInALongFolderIsToldWithinTheScreen) {
+  // The folder's path alone is wider than the screen.
+  std::string dir = harness::scratch_dir("lesson4-long-folder");
+  for (int i = 0; i < 3; ++i) dir += "a-folder-of-an-installed-copy-of-the-program/";
+  std::filesystem::create_directories(dir);
+  const harness::RunResult run =
+      harness::run_script(dir, lesson4_keys(6) + "wait 100\nshot " + dir +
+                                   "message.png\nkey Enter\nwait 100\ntype 8\nkey Enter\n");
+  EXPECT_EQ(run.exit_code, 0);
+  const help_test::Shot shot = shot_of(dir + "message.png");
+  // The box ends before the screen's right edge: the path was shortened,
+  // so its file name and "not found" are in the box.
+  int box_rows = 0, rows_at_the_edge = 0;
+  for (int y = 0; y < 480; ++y) {
+    box_rows += shot.at(320, y) == 2;  // the box's green fill
+    rows_at_the_edge += shot.at(320, y) == 2 && shot.at(639, y) != 0;
+  }
+  EXPECT_GT(box_rows, 10) << "the message box is shown";
+  EXPECT_EQ(rows_at_the_edge, 0) << "nothing of the box at the screen's edge";
 }
 
 TEST(Lesson4Program, TheShippedLessonFileIsPractised) {

@@ -14,6 +14,7 @@
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/color_set.h"
 #include "toolkit/key_input.h"
+#include "toolkit/message_fit.h"
 #include "toolkit/prompt.h"
 #include "toolkit/toolkit_style.h"
 
@@ -93,6 +94,59 @@ TEST(PromptAnswer, AQuestionTooWideForTheScreenShortensTheField) {
   // Wider than the screen: the field takes nothing.
   const std::string too_wide(90, 'q');
   EXPECT_EQ(answer_prompt(too_wide.c_str(), "AB", 20, "type x\nkey Enter\n").answer, "AB");
+}
+
+TEST(FitPathInText, ALongPathGivesWayInItsMiddle) {
+  ToolkitScreen screen(false, "");
+  const std::string message =
+      "File \"/usr/share/kaviron/a-folder-of-a-long-installation/LESSON4.KAV\" not found ";
+  const int cell = kit::textwidth("x");
+  const struct {
+    const char* what;
+    std::string text;
+    int room_cells;
+    std::string fitted;  // empty: only its width and its end are checked
+  } cases[] = {
+      {"a text that fits is left alone", message, 90, message},
+      {"the path's head gives way from its end", message, 50,
+       "File \"/usr/share/kaviro.../LESSON4.KAV\" not found "},
+      {"down to nothing of the head", message, 33, "File \".../LESSON4.KAV\" not found "},
+      {"then the file name from its middle", message, 30, ""},
+      {"a text without a path is left alone", std::string(100, 'q'), 20, std::string(100, 'q')},
+      {"the longest of two paths", "Copy /a/b to /usr/share/kaviron/FONTS/LJ2.ESC now", 36,
+       "Copy /a/b to /usr/sha.../LJ2.ESC now"},
+  };
+  for (const auto& c : cases) {
+    const std::string fitted = toolkit::fit_path_in_text(c.text, c.room_cells * cell);
+    if (!c.fitted.empty()) {
+      EXPECT_EQ(fitted, c.fitted) << c.what;
+    }
+    if (c.text.find('/') != std::string::npos) {
+      EXPECT_LE(kit::textwidth(fitted.c_str()), c.room_cells * cell) << c.what;
+      const bool message_end = c.text.find("\" not found ") != std::string::npos;
+      EXPECT_EQ(fitted.find("\" not found ") != std::string::npos, message_end) << c.what;
+    }
+  }
+}
+
+TEST(ShowMessage, AMessageWithALongPathStaysOnTheScreen) {
+  Script script("message-long-path", "wait 1500\nshot $DIR/long.png\nkey Enter\n");
+  ToolkitScreen screen(false, script.path);
+  toolkit::geometry.origin_x += 60;  // two menus open beneath it
+  toolkit::show_message(
+      "File \"/usr/share/kaviron/a-folder-of-a-long-installation/LESSON4.KAV\" not found ");
+  EXPECT_EQ(harness::compare_with_golden(script.dir + "long.png", "toolkit_message_long_path"), "");
+}
+
+TEST(PromptAnswer, AnOfferedAnswerLongerThanTheFieldIsKeptWholeAndNotDrawnPastIt) {
+  // 60 characters of question leave 16 cells; the 30 characters offered
+  // stay as they are, and End goes to the last cell that takes a character.
+  const std::string question(60, 'q');
+  const std::string offered = "/home/ann/a/long/folder/name/x";
+  EXPECT_EQ(answer_prompt(question.c_str(), offered.c_str(), 40, "key Enter\n").answer, offered);
+  EXPECT_EQ(
+      answer_prompt(question.c_str(), offered.c_str(), 40, "key End\ntype Z\nkey Enter\n").answer,
+      "/home/ann/a/loZg/folder/name/x");
 }
 
 TEST(PromptAnswer, ShorteningNeverLetsTheFieldGrowPastTheBuffer) {
