@@ -55,11 +55,16 @@ bool go_on_after_close() {
   if (ask_save_changes(restore)) return false;
   if (restore == toolkit::ScreenRestore::kFailed) redraw_text_area();
   show_cursor();
-  lessons::show_keyboard_hint(kEditorHint);
+  show_editor_hint();
   return true;
 }
 
 }  // namespace
+
+void show_editor_hint() {
+  const bool empty = line_count == 1 && line_at(1).length == 0;
+  lessons::show_keyboard_hint(kEditorHint, empty ? kMarkKeysHint : nullptr);
+}
 
 bool editor_menu_command(bool open_menu) {
   hide_cursor();
@@ -72,7 +77,7 @@ bool editor_menu_command(bool open_menu) {
     if (result == EditorMenuResult::kRedraw) draw_editor_keyboard();
   }
   show_cursor();
-  lessons::show_keyboard_hint(kEditorHint);
+  show_editor_hint();
   return true;
 }
 
@@ -97,7 +102,7 @@ toolkit::MenuResult compose_editor() {
     try {
       if (hint_due) {
         hint_due = false;
-        lessons::show_keyboard_hint(kEditorHint);
+        show_editor_hint();
       }
       while (running) running = handle_editor_key(toolkit::get_key());
     } catch (const platform::QuitRequest& quit) {

@@ -9,6 +9,11 @@ namespace editor {
 
 // The hint shown above the keyboard until a key is pressed.
 constexpr const char* kEditorHint = "For menu - press Esc (or F10)";
+// Under it while the document is empty: the keys that add the marks.
+constexpr const char* kMarkKeysHint = "Vowel marks: F1 to F9, or Alt+A E I O U = D H 0";
+// The hint above the keyboard, with the mark keys under it while the
+// document is empty, until a key is waiting.
+void show_editor_hint();
 
 // The main menu's handler: runs the editor until "Main menu" is chosen in
 // its menu, then empties the buffer and clears the screen (the main menu is

@@ -37,7 +37,8 @@ toolkit::Key blink_until_input(uint8_t character);
 // cuts the waits short and is left for the caller.
 void blink_keys(const char* characters, int duration_ms);
 // Shows a message in a box just above the picture until a key is waiting.
-void show_keyboard_hint(const char* message);
+// A second line, when given, goes under it.
+void show_keyboard_hint(const char* message, const char* second_line = nullptr);
 
 void reset_on_screen_keyboard();
 
