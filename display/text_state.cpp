@@ -41,6 +41,12 @@ int text_height() {
   return current_screen_font()->height << g_scale_shift;
 }
 
+int text_baseline() {
+  // Both fonts' letters stand on line 16 of their grid.
+  constexpr int kBaselineUnits = 16;
+  return kBaselineUnits << g_scale_shift;
+}
+
 void reset_text_state() {
   g_scale_shift = 0;
   g_text_color = kInitialTextColor;
