@@ -42,8 +42,9 @@ int text_height() {
 }
 
 int text_baseline() {
-  // Both fonts' letters stand on line 16 of their grid.
-  constexpr int kBaselineUnits = 16;
+  // Both fonts' letters reach down to line 16 of their grid: the baseline
+  // is the row under it.
+  constexpr int kBaselineUnits = 17;
   return kBaselineUnits << g_scale_shift;
 }
 

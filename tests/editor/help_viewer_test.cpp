@@ -16,6 +16,7 @@
 
 namespace {
 
+using help_test::kLineHeight;
 using help_test::kTextLeft;
 using help_test::kTextRight;
 using help_test::kTextTop;

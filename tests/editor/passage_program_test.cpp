@@ -90,6 +90,25 @@ TEST(Lesson4Program, EscInTheScreensOrNoLessonFileEndInTheMainMenu) {
   }
 }
 
+TEST(PassageProgram, ThePassagesAreListedWithTheirTitles) {
+  // The shipped passages, and files that give no title: one empty, one of
+  // bytes that are no document, one whose first line is all a long word.
+  const std::string dir = harness::scratch_dir("passage-titles");
+  for (const char* name : {"GENESIS.KAV", "ITTIM.KAV", "PSALM133.KAV", "PSALM23.KAV"}) {
+    harness::write_text_file(
+        dir + name, harness::read_text_file(std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
+  }
+  harness::write_text_file(dir + "EMPTY.KAV", "");
+  harness::write_text_file(dir + "NOISE.KAV", std::string(400, '\xff'));
+  harness::write_text_file(dir + "WORD.KAV",
+                           std::string(40, '\x80') + "\r\n" + std::string(40, ' ') + "\n");
+  const harness::RunResult run = harness::run_script(
+      dir, "key Enter\ntype 5\nkey Enter\nkey Enter\nwait 100\nkey Enter\nwait 200\nshot " + dir +
+               "list.png\nkey Esc\n" + kLeave);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(harness::compare_with_golden(dir + "list.png", "passages_with_titles"), "");
+}
+
 TEST(Lesson4Program, AMissingLessonFileInALongFolderIsToldWithinTheScreen) {
   // The folder's path alone is wider than the screen.
   std::string dir = harness::scratch_dir("lesson4-long-folder");
