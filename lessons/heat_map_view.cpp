@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/color_contrast.h"
 #include "display/kit.h"
 #include "display/text_draw.h"
 #include "lessons/heat_map.h"
@@ -44,7 +45,10 @@ void draw_heat_key(uint8_t key, const HeatMap& map) {
   const platform::KeyFigures& f = map.of(key);
   HeatShade shade{kNotTypedFace, kNotTypedFace, style.hebrew_label_color};
   if (f.asked > 0) shade = heat_shade(heat_step_of(f.error_rate()), style.face_color);
+  shade.label = display::readable_or(shade.label, shade.color, shade.checker);
   if (f.asked == 0) style.latin_label_color = kNotTypedLatin;
+  style.latin_label_color = static_cast<int16_t>(
+      display::readable_or(style.latin_label_color, shade.color, shade.checker));
   style.face_color = static_cast<int16_t>(shade.color);
   hebrew::set_text_colors(shade.label, shade.color);
   draw_key(key, kFaceAndLabels, style);

@@ -21,7 +21,7 @@ void report_failure(const std::string& reason) {
   if (g_failure_reported) return;
   g_failure_reported = true;
   const std::string message = "Not recording your practice: " + reason + ".";
-  toolkit::show_message(message.c_str());
+  toolkit::show_readable_message(message.c_str());
 }
 
 // A damaged record is kept under another name and a fresh one started.
@@ -30,7 +30,7 @@ void report_set_aside() {
   const std::string name = g_store->take_set_aside_name();
   if (name.empty()) return;
   const std::string message = "Damaged record set aside as " + name + ".";
-  toolkit::show_message(message.c_str());
+  toolkit::show_readable_message(message.c_str());
 }
 
 // The open record, opening it when needed; null when there is none.

@@ -92,7 +92,7 @@ bool practise_weak_keys() {
   if (choice.keys.empty()) {
     const std::string message = "Type about " + std::to_string(choice.presses_needed) +
                                 " more letters to find your weak keys.";
-    toolkit::show_message(message.c_str());
+    toolkit::show_readable_message(message.c_str());
     return false;
   }
   g_keys = choice.keys;
