@@ -3,11 +3,15 @@
 // above the picture, and the loop that reads the keys.
 #include "editor/compose_editor.h"
 
+#include <string>
+
 #include "display/kit.h"
 #include "display/text_draw.h"
+#include "editor/document_file.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_menu.h"
 #include "editor/file_commands.h"
+#include "editor/recovery_file.h"
 #include "editor/text_area.h"
 #include "editor/text_buffer.h"
 #include "lessons/on_screen_keyboard.h"
@@ -15,6 +19,9 @@
 #include "toolkit/key_input.h"
 
 namespace editor {
+
+std::string hint_note;
+
 namespace {
 
 constexpr int kTextColor = 14;
@@ -62,8 +69,15 @@ bool go_on_after_close() {
 }  // namespace
 
 void show_editor_hint() {
-  const bool empty = line_count == 1 && line_at(1).length == 0;
-  lessons::show_keyboard_hint(kEditorHint, empty ? kMarkKeysHint : nullptr);
+  if (hint_note.empty()) {
+    // While the document is empty the keys of the marks are named too.
+    const bool empty = line_count == 1 && line_at(1).length == 0;
+    lessons::show_keyboard_hint(kEditorHint, empty ? kMarkKeysHint : nullptr);
+    return;
+  }
+  const std::string note = hint_note;
+  hint_note.clear();
+  lessons::show_keyboard_hint(note.c_str());
 }
 
 bool editor_menu_command(bool open_menu) {
@@ -94,6 +108,8 @@ toolkit::MenuResult compose_editor() {
     redraw_text_area();
   } else {
     new_document();
+    // Text kept when the program was last ended by a signal.
+    if (offer_recovery()) redraw_text_area();
   }
 
   bool hint_due = true;
@@ -106,6 +122,12 @@ toolkit::MenuResult compose_editor() {
       }
       while (running) running = handle_editor_key(toolkit::get_key());
     } catch (const platform::QuitRequest& quit) {
+      // A signal may have nobody to answer: the changes are kept as the
+      // recovered copy, offered at the next start, and the program ends.
+      if (quit.from_signal && buffer_modified) {
+        write_recovery();
+        throw;
+      }
       // Asked once: a second close ends the program, so a user can always
       // leave. A script that ran out has nobody to ask.
       if (quit.script_ended || !buffer_modified || asked_at_close) throw;
@@ -114,6 +136,7 @@ toolkit::MenuResult compose_editor() {
       if (!go_on_after_close()) throw;
     }
   }
+  hint_note.clear();
   clear_buffer(false);
   kit::cleardevice();
   return toolkit::MenuResult::kRedraw;

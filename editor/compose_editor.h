@@ -3,6 +3,8 @@
 // marks, right to left above the on-screen keyboard.
 #pragma once
 
+#include <string>
+
 #include "toolkit/menu.h"
 
 namespace editor {
@@ -11,9 +13,6 @@ namespace editor {
 constexpr const char* kEditorHint = "For menu - press Esc (or F10)";
 // Under it while the document is empty: the keys that add the marks.
 constexpr const char* kMarkKeysHint = "Vowel marks: F1 to F9, or Alt+A E I O U = D H 0";
-// The hint above the keyboard, with the mark keys under it while the
-// document is empty, until a key is waiting.
-void show_editor_hint();
 
 // The main menu's handler: runs the editor until "Main menu" is chosen in
 // its menu, then empties the buffer and clears the screen (the main menu is
@@ -24,5 +23,14 @@ toolkit::MenuResult compose_editor();
 // left. Without it, draws the whole screen again. Either way the screen is
 // brought up to date and the hint shown again.
 bool editor_menu_command(bool open_menu);
+
+// A short message of what a command just did ("Saved LETTER.KAV", "Printed
+// to ~/Documents/LETTER.pdf"), shown in the hint's place when the editor
+// shows its hint next, then emptied.
+extern std::string hint_note;
+
+// Shows the hint (with the mark keys under it while the document is empty),
+// or in its place the note of a command just done.
+void show_editor_hint();
 
 }  // namespace editor

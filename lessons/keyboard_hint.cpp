@@ -55,8 +55,7 @@ void show_keyboard_hint(const char* message, const char* second_line) {
   kit::outtextxy(left + kit::textwidth(" "), top + line, message);
   if (second_line) kit::outtextxy(left + kit::textwidth(" "), top + 3 * line, second_line);
   kit::setcolor(saved_color);
-  while (!toolkit::key_available()) {
-  }
+  while (!toolkit::key_available()) platform::wait_for_input();
 }
 
 }  // namespace lessons

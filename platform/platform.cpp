@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/printable_text.h"
+#include "platform/printer_device.h"
 #include "platform/shutdown_signals.h"
 #include "platform/wall_clock.h"
 
@@ -126,6 +127,8 @@ bool start(const Options& options, std::string& error) {
 
 void stop() {
   State& s = state();
+  // A terminal a print job left in raw mode gets its settings back.
+  restore_printer_terminals();
   if (s.backend) s.backend->finish(s.frame);
   s.backend.reset();
 }
@@ -169,7 +172,7 @@ bool key_waiting(KeyEvent* peeked) {
   State& s = state();
   if (!s.backend) return false;
   // A request to end the program takes the path of a closed window.
-  if (take_shutdown_request()) throw QuitRequest{0};
+  if (take_shutdown_request()) throw QuitRequest{0, false, true};
   s.backend->present(s.frame);
   return s.backend->key_waiting(peeked);
 }
@@ -187,11 +190,21 @@ int64_t now_ms() {
   return state().backend ? state().backend->now_ms() : 0;
 }
 
+void wait_for_input() {
+  State& s = state();
+  if (s.backend) s.backend->wait_for_input();
+}
+
 void delay_ms(int ms) {
   State& s = state();
   if (!s.backend || ms <= 0) return;
-  s.backend->present(s.frame);
   s.backend->delay_ms(ms);
+}
+
+void delay_until_key_ms(int ms) {
+  State& s = state();
+  if (!s.backend || ms <= 0) return;
+  s.backend->delay_until_key_ms(ms);
 }
 
 void set_key_wait_end(int64_t end_ms) {

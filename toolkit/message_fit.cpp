@@ -2,6 +2,8 @@
 #include "toolkit/message_fit.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "display/kit.h"
 
@@ -20,9 +22,15 @@ bool find_path(const std::string& text, size_t& start, size_t& end) {
     size_t word_end = text.find(' ', word_start);
     if (word_end == std::string::npos) word_end = text.size();
     size_t s = word_start, e = word_end;
+    // Quotes around it, and the punctuation after them, belong to the
+    // message, not to the path.
     while (s < e && (text[s] == '"' || text[s] == '\'')) ++s;
-    while (e > s && (text[e - 1] == '"' || text[e - 1] == '\'')) --e;
-    if (text.find('/', s) < e && e - s > best_end - best_start) best_start = s, best_end = e;
+    while (e > s && std::strchr("\"':,;", text[e - 1]) != nullptr) --e;
+    // A choice such as "(Y/N)" is no path.
+    const std::string_view word(text.data() + s, e - s);
+    const bool path = word.find('/') != std::string_view::npos &&
+                      word.find_first_of("()") == std::string_view::npos;
+    if (path && e - s > best_end - best_start) best_start = s, best_end = e;
     at = word_end;
   }
   start = best_start;
@@ -40,12 +48,16 @@ std::string shorten_path_in_text(const std::string& text,
   const std::string before = text.substr(0, start), after = text.substr(end);
   const std::string path = text.substr(start, end - start);
   // The file name stays whole while it can: the path's head gives way
-  // first, from its end, then the name from its middle.
+  // first, from its end; then the words after the path, from their end;
+  // then the name, from its middle.
   const size_t slash = path.find_last_of('/');
   std::string head = path.substr(0, slash);
   std::string name = path.substr(slash);
-  auto joined = [&] { return before + head + kGap + name + after; };
+  std::string tail = after;
+  bool tail_cut = false;
+  auto joined = [&] { return before + head + kGap + name + tail + (tail_cut ? kGap : ""); };
   while (!head.empty() && !fits(joined())) head.pop_back();
+  while (!tail.empty() && !fits(joined())) tail.pop_back(), tail_cut = true;
   while (name.size() > 2 && !fits(joined())) name.erase(name.size() / 2, 1);
   return joined();
 }
@@ -53,6 +65,17 @@ std::string shorten_path_in_text(const std::string& text,
 std::string fit_path_in_text(const std::string& text, int room_px) {
   return shorten_path_in_text(
       text, [room_px](const std::string& t) { return kit::textwidth(t.c_str()) <= room_px; });
+}
+
+std::string fit_text(const std::string& text, int room_px) {
+  std::string fitted = fit_path_in_text(text, room_px);
+  if (kit::textwidth(fitted.c_str()) <= room_px) return fitted;
+  const bool spaced = !fitted.empty() && fitted.back() == ' ';
+  while (!fitted.empty() &&
+         kit::textwidth((fitted + kGap + (spaced ? " " : "")).c_str()) > room_px) {
+    fitted.pop_back();
+  }
+  return fitted + kGap + (spaced ? " " : "");
 }
 
 }  // namespace toolkit

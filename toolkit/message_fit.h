@@ -16,5 +16,8 @@ std::string shorten_path_in_text(const std::string& text,
                                  const std::function<bool(const std::string&)>& fits);
 // The text as it fits room_px in the kit's current font.
 std::string fit_path_in_text(const std::string& text, int room_px);
+// The same, and a text that still does not fit (one without a path) cut at
+// its end, where "..." says so: nothing of a message runs off the screen.
+std::string fit_text(const std::string& text, int room_px);
 
 }  // namespace toolkit

@@ -210,16 +210,22 @@ ScreenRestore prompt_answer(const char* question, char* answer, int field_length
 
   CascadeStep cascade;
   ToolkitGeometry& g = geometry;
-  const int help_x = g.origin_x;
   int cells = field_length;
-  // A question with a path that would run off the screen is shortened in
-  // the path, leaving room for the field (for the answer it offers, when it
-  // is short, else for half of what is left).
+  // A question that would run off the screen moves the box left, as far as
+  // the screen's left edge; one that still does not fit is shortened in its
+  // path, leaving room for the field (for the answer it offers, when it is
+  // short, else for half of what is left).
   const int frame_px = 2 * g.corner_radius + 2 * (g.gap + g.side_pad);
-  const int room_px = kit::getmaxx() - g.origin_x - frame_px;
   const int offered_cells = std::min(field_length, static_cast<int>(std::strlen(answer)) + 1);
-  const int field_px = std::min(offered_cells * kit::textwidth("x"), room_px / 2);
-  const std::string shown_question = fit_path_in_text(question, room_px - field_px);
+  const int offered_px = offered_cells * kit::textwidth("x");
+  const int needed_px = kit::textwidth(question) + offered_px + frame_px;
+  if (g.origin_x + needed_px > kit::getmaxx()) {
+    g.origin_x = std::min(g.origin_x, std::max(0, kit::getmaxx() - needed_px));
+  }
+  const int help_x = g.origin_x;
+  const int room_px = kit::getmaxx() - g.origin_x - frame_px;
+  const int field_px = std::min(offered_px, room_px / 2);
+  const std::string shown_question = fit_text(question, room_px - field_px);
   question = shown_question.c_str();
   int w = kit::textwidth(question) + cells * kit::textwidth("x") + 2 * g.corner_radius;
   int box_width = w + 2 * (g.gap + g.side_pad);
@@ -283,7 +289,11 @@ ScreenRestore prompt_answer(const char* question, char* answer, int field_length
     }
 
     const std::optional<Key> key = take_dialog_key();
-    if (!key) continue;
+    if (!key) {
+      // Nothing to do until a key comes or the help text falls due.
+      platform::wait_for_input();
+      continue;
+    }
     if (key->is(kEsc)) {
       answer[0] = 0;
       break;

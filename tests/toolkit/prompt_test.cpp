@@ -91,9 +91,10 @@ TEST(PromptAnswer, AQuestionTooWideForTheScreenShortensTheField) {
       answer_prompt(question.c_str(), "", 20, "type abcdefghijklmnopq\nkey Enter\n");
   EXPECT_EQ(out.answer, "abcdefghijklmno");
   EXPECT_EQ(out.flashes, 2);
-  // Wider than the screen: the field takes nothing.
+  // Wider than the screen: the question is cut at its end, and the field
+  // keeps room for the answer offered.
   const std::string too_wide(90, 'q');
-  EXPECT_EQ(answer_prompt(too_wide.c_str(), "AB", 20, "type x\nkey Enter\n").answer, "AB");
+  EXPECT_EQ(answer_prompt(too_wide.c_str(), "AB", 20, "type x\nkey Enter\n").answer, "xB");
 }
 
 TEST(FitPathInText, ALongPathGivesWayInItsMiddle) {
@@ -105,26 +106,27 @@ TEST(FitPathInText, ALongPathGivesWayInItsMiddle) {
     const char* what;
     std::string text;
     int room_cells;
-    std::string fitted;  // empty: only its width and its end are checked
+    std::string fitted;
   } cases[] = {
       {"a text that fits is left alone", message, 90, message},
       {"the path's head gives way from its end", message, 50,
        "File \"/usr/share/kaviro.../LESSON4.KAV\" not found "},
       {"down to nothing of the head", message, 33, "File \".../LESSON4.KAV\" not found "},
-      {"then the file name from its middle", message, 30, ""},
+      {"then the words after it, from their end", message, 30, "File \".../LESSON4.KAV\" not ..."},
       {"a text without a path is left alone", std::string(100, 'q'), 20, std::string(100, 'q')},
+      {"a choice is no path", "Open it? " + std::string(60, 'q') + " (Y/N) ", 20,
+       "Open it? " + std::string(60, 'q') + " (Y/N) "},
       {"the longest of two paths", "Copy /a/b to /usr/share/kaviron/FONTS/LJ2.ESC now", 36,
        "Copy /a/b to /usr/sha.../LJ2.ESC now"},
+      {"punctuation after the quotes is the message's",
+       "Error during printing to \"/dev/usb/a-long-name/lp0\": No such file or directory ", 60,
+       "Error during printing to \".../lp0\": No such file or direc..."},
   };
   for (const auto& c : cases) {
     const std::string fitted = toolkit::fit_path_in_text(c.text, c.room_cells * cell);
-    if (!c.fitted.empty()) {
-      EXPECT_EQ(fitted, c.fitted) << c.what;
-    }
-    if (c.text.find('/') != std::string::npos) {
+    EXPECT_EQ(fitted, c.fitted) << c.what;
+    if (c.fitted != c.text) {
       EXPECT_LE(kit::textwidth(fitted.c_str()), c.room_cells * cell) << c.what;
-      const bool message_end = c.text.find("\" not found ") != std::string::npos;
-      EXPECT_EQ(fitted.find("\" not found ") != std::string::npos, message_end) << c.what;
     }
   }
 }
@@ -139,14 +141,19 @@ TEST(ShowMessage, AMessageWithALongPathStaysOnTheScreen) {
 }
 
 TEST(PromptAnswer, AnOfferedAnswerLongerThanTheFieldIsKeptWholeAndNotDrawnPastIt) {
-  // 60 characters of question leave 16 cells; the 30 characters offered
-  // stay as they are, and End goes to the last cell that takes a character.
+  // 60 characters of question and 60 offered: the field gets half the
+  // screen, the answer stays as it is, and End goes to the last cell that
+  // takes a character, inside the field.
   const std::string question(60, 'q');
-  const std::string offered = "/home/ann/a/long/folder/name/x";
-  EXPECT_EQ(answer_prompt(question.c_str(), offered.c_str(), 40, "key Enter\n").answer, offered);
-  EXPECT_EQ(
-      answer_prompt(question.c_str(), offered.c_str(), 40, "key End\ntype Z\nkey Enter\n").answer,
-      "/home/ann/a/loZg/folder/name/x");
+  const std::string offered = "/home/ann/a/long/folder/name/of/an/installed/copy/of/it/xyz";
+  EXPECT_EQ(answer_prompt(question.c_str(), offered.c_str(), 70, "key Enter\n").answer, offered);
+  const std::string typed =
+      answer_prompt(question.c_str(), offered.c_str(), 70, "key End\ntype Z\nkey Enter\n").answer;
+  ASSERT_EQ(typed.size(), offered.size());
+  const size_t changed = typed.find('Z');
+  ASSERT_NE(changed, std::string::npos);
+  EXPECT_LT(changed, offered.size() - 10) << "the field ends well before the answer";
+  EXPECT_EQ(typed.substr(changed + 1), offered.substr(changed + 1));
 }
 
 TEST(PromptAnswer, ShorteningNeverLetsTheFieldGrowPastTheBuffer) {
