@@ -63,7 +63,7 @@ void draw_latest(int y, const Series* const (&kinds)[2], bool speed) {
     if (values.empty()) continue;
     if (!pieces.empty()) pieces.push_back({"  ", kLessonTextColor});
     pieces.push_back({k->name, k->color});
-    pieces.push_back({" " + one_decimal(values.back().value), kLessonTextColor});
+    pieces.push_back({std::string(" ").append(one_decimal(values.back().value)), kLessonTextColor});
   }
   for (const Piece& p : pieces) width += kit::textwidth(p.text.c_str());
   int x = kit::getmaxx() - width;
