@@ -65,6 +65,8 @@ const char* activity_name(Activity activity) {
       return "game";
     case Activity::kWeakKeys:
       return "weak-keys";
+    case Activity::kAdaptive:
+      return "adaptive";
     case Activity::kDrill:
       break;
   }
@@ -83,9 +85,9 @@ ActivityKind activity_kind(const std::string& name) {
 
 std::string activity_names(ActivityKind kind) {
   std::string names;
-  for (const Activity a :
-       {Activity::kDrill, Activity::kLesson1, Activity::kLesson2, Activity::kLesson3,
-        Activity::kLesson4, Activity::kPassage, Activity::kGame, Activity::kWeakKeys}) {
+  for (const Activity a : {Activity::kDrill, Activity::kLesson1, Activity::kLesson2,
+                           Activity::kLesson3, Activity::kLesson4, Activity::kPassage,
+                           Activity::kGame, Activity::kWeakKeys, Activity::kAdaptive}) {
     if (activity_kind(activity_name(a)) != kind) continue;
     if (!names.empty()) names += ',';
     names += activity_name(a);
@@ -191,6 +193,17 @@ bool recorded_practice_days(int count, std::vector<platform::DayFigures>& days) 
   report_set_aside();
   if (!read) report_failure(error);
   return read;
+}
+
+bool use_practice_record(
+    const std::function<bool(platform::PracticeStore& store, std::string& error)>& op) {
+  platform::PracticeStore* record = store();
+  if (!record) return false;
+  std::string error;
+  const bool done = op(*record, error);
+  report_set_aside();
+  if (!done) report_failure(error);
+  return done;
 }
 
 void reset_practice_record() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,17 @@
 namespace lessons {
 
 // What a line was practised in; the record keeps the name.
-enum class Activity { kDrill, kLesson1, kLesson2, kLesson3, kLesson4, kPassage, kGame, kWeakKeys };
+enum class Activity {
+  kDrill,
+  kLesson1,
+  kLesson2,
+  kLesson3,
+  kLesson4,
+  kPassage,
+  kGame,
+  kWeakKeys,
+  kAdaptive
+};
 const char* activity_name(Activity activity);
 
 // What the plots of speed and accuracy show an activity as. The game, whose
@@ -93,6 +104,11 @@ bool recorded_key_figures(int32_t first_day, std::vector<platform::KeyFigures>& 
 // The figures of the plotted activities per day and activity over the last
 // count days of practice, oldest first.
 bool recorded_practice_days(int count, std::vector<platform::DayFigures>& days);
+
+// Runs op on the record, opening it when needed, and reports a failure as
+// the other reads do; false when there is no record or op failed.
+bool use_practice_record(
+    const std::function<bool(platform::PracticeStore& store, std::string& error)>& op);
 
 void reset_practice_record();
 

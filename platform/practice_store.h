@@ -32,9 +32,12 @@
 // A record written before extra_keys, right_keys, typing_ms and extra were
 // kept gets them when it is first opened: no key of it is extra, and its
 // lines' figures are added up from their keys.
+// A line of the activity "adaptive-start" has no keys: it marks where the
+// adaptive course (the lines of "adaptive") was started again.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +96,15 @@ struct KeyFigures {
   int mean_ms() const { return right() > 0 ? static_cast<int>(right_ms / right()) : 0; }
 };
 
+// A key of the record with the line it was typed in.
+struct RecordedKey {
+  int64_t line_id = 0;
+  int position = 0;
+  uint8_t expected = 0;
+  bool correct = false;
+  int32_t interval_ms = 0;
+};
+
 // The lines of one activity on one calendar day, added up.
 struct DayFigures {
   int32_t day = 0;
@@ -126,6 +138,14 @@ class PracticeStore {
   // of them; oldest first.
   bool practice_days(int count, const std::string& activities, std::vector<DayFigures>& days,
                      std::string& error);
+
+  // The keys of the lines of `activity` written since the last line of
+  // `start_activity` (a line without keys that marks a new start), the
+  // newest line first and each line's keys from its last; take is given
+  // each key and returns false when it wants no more. In
+  // practice_course_queries.cpp.
+  bool course_keys(const std::string& activity, const std::string& start_activity,
+                   const std::function<bool(const RecordedKey&)>& take, std::string& error);
 
   // The file name a damaged record was kept under when it was set aside
   // since the last call; empty when none was.
