@@ -87,12 +87,12 @@ namespace {
 void thousand_lines() {
   editor::read_document(std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
   const int psalm = editor::line_count;
-  for (int i = psalm + 1; i <= editor::kMaxLines; ++i) {
-    editor::TextLine* line = editor::allocate_line();
+  for (int i = psalm + 1; i <= doc::kMaxLines; ++i) {
+    doc::TextLine* line = editor::allocate_line();
     *line = editor::line_at((i - 1) % psalm + 1);
     editor::line_table[i] = line;
   }
-  editor::line_count = editor::kMaxLines;
+  editor::line_count = doc::kMaxLines;
 }
 
 void BM_PrintThousandLines(benchmark::State& state) {

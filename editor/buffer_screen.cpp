@@ -29,12 +29,12 @@ void clear_text_area() {
 }
 
 void draw_line_on_row(int index, int row) {
-  const TextLine& line = line_at(index);
+  const doc::TextLine& line = line_at(index);
   const int y = row_top(row);
   kit::moveto(text_right, y);
   hebrew::draw_display_text(line.text);
   kit::moveto(text_right, y);
-  hebrew::draw_display_vowel_row(line.text, vowel_row_of(line));
+  hebrew::draw_display_vowel_row(line.text, doc::vowel_row_of(line));
 }
 
 void copy_row_part(int y, int x0, int x1) {

@@ -44,7 +44,7 @@ constexpr CaretImage make_caret_image() {
 constexpr CaretImage kCaretImage = make_caret_image();
 
 void draw_caret() {
-  const TextLine& line = current_text_line();
+  const doc::TextLine& line = current_text_line();
   int d = 0;
   if (caret_centred && cursor_col < line.length) d = hebrew::glyph_width(line.text[cursor_col]) / 2;
   kit::putimage(cursor_x - 2 - d, cursor_y + line_height * 2 / 3, kCaretImage.data(), kit::kXorPut);

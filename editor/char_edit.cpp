@@ -28,10 +28,10 @@ void insert_char(uint8_t code, uint8_t vowel) {
     if (practice_mode || !wrap_line(code)) return;
     settle_cursor();
   }
-  TextLine& line = current_text_line();
+  doc::TextLine& line = current_text_line();
   // The record holds 88 characters, and a file 87 on a line that ends a
   // paragraph; narrow glyphs can reach that before the width does.
-  if (line.length + 1 > length_limit_for(line_end_of(line))) {
+  if (line.length + 1 > doc::length_limit_for(doc::line_end_of(line))) {
     if (!practice_mode) toolkit::error_flash();
     return;
   }
@@ -56,7 +56,7 @@ void insert_char(uint8_t code, uint8_t vowel) {
 void delete_char() {
   CaretHidden caret;
   settle_cursor();
-  TextLine& line = current_text_line();
+  doc::TextLine& line = current_text_line();
   const int col = cursor_col;
   if (col >= line.length) {
     join_next_line();

@@ -78,14 +78,14 @@ void cursor_back() {
 
 void next_word() {
   CaretHidden caret;
-  const TextLine& line = current_text_line();
+  const doc::TextLine& line = current_text_line();
   if (cursor_col >= line.length && current_line < line_count) {
     cursor_down();
     cursor_home();
     return;
   }
   int col = std::min(cursor_col, int{line.length});
-  while (col < line.length && line.text[col] != kSpace) ++col;
+  while (col < line.length && line.text[col] != doc::kSpace) ++col;
   if (col < line.length) ++col;
   place_cursor(cursor_row, col);
   at_line_end = col == line.length;
@@ -100,9 +100,9 @@ void previous_word() {
     }
     return;
   }
-  const TextLine& line = current_text_line();
+  const doc::TextLine& line = current_text_line();
   int col = std::min(cursor_col, int{line.length}) - 1;
-  while (col > 0 && line.text[col] != kSpace) --col;
+  while (col > 0 && line.text[col] != doc::kSpace) --col;
   place_cursor(cursor_row, std::max(col, 0));
   at_line_end = false;
 }

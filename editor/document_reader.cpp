@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "document/kav_format.h"
+#include "document/text_file.h"
 #include "editor/buffer_screen.h"
 #include "editor/document_file.h"
-#include "editor/document_format.h"
 #include "editor/line_records.h"
 #include "editor/notice.h"
-#include "editor/text_document.h"
 #include "platform/directory.h"
 #include "platform/files.h"
 #include "toolkit/error_report.h"
@@ -30,9 +30,9 @@ constexpr long kMaxTextFileBytes = 32L << 20;
 
 // Line records read so far, given back unless they were taken into the buffer.
 struct ReadLines {
-  std::vector<TextLine*> lines;
+  std::vector<doc::TextLine*> lines;
   ~ReadLines() {
-    for (TextLine* line : lines) release_line(line);
+    for (doc::TextLine* line : lines) release_line(line);
   }
 };
 
@@ -57,11 +57,11 @@ void say_no_memory() {
 }
 
 // The lines of a document file; entries after the 1000th are ignored.
-std::vector<TextLine> document_lines(const std::vector<uint8_t>& bytes) {
-  std::vector<TextLine> lines;
-  DocumentParser parser(bytes.data(), bytes.size());
-  TextLine entry;
-  while (static_cast<int>(lines.size()) < kMaxFileLines && parser.next_entry(entry)) {
+std::vector<doc::TextLine> document_lines(const std::vector<uint8_t>& bytes) {
+  std::vector<doc::TextLine> lines;
+  doc::DocumentParser parser(bytes.data(), bytes.size());
+  doc::TextLine entry;
+  while (static_cast<int>(lines.size()) < doc::kMaxFileLines && parser.next_entry(entry)) {
     lines.push_back(entry);
   }
   return lines;
@@ -69,10 +69,10 @@ std::vector<TextLine> document_lines(const std::vector<uint8_t>& bytes) {
 
 // Puts the lines in the buffer's place; false, with the buffer as it was,
 // when there is no memory for them.
-bool take_lines(const std::vector<TextLine>& lines, const std::string& path) {
+bool take_lines(const std::vector<doc::TextLine>& lines, const std::string& path) {
   ReadLines read;
-  for (const TextLine& entry : lines) {
-    TextLine* line = allocate_line();
+  for (const doc::TextLine& entry : lines) {
+    doc::TextLine* line = allocate_line();
     if (!line) {
       say_no_memory();
       return false;
@@ -82,7 +82,7 @@ bool take_lines(const std::vector<TextLine>& lines, const std::string& path) {
   }
   if (read.lines.empty()) {
     // A file without a complete line entry reads as one empty line.
-    TextLine* line = allocate_first_line();
+    doc::TextLine* line = allocate_first_line();
     if (!line) {
       say_no_memory();
       return false;
@@ -110,24 +110,25 @@ bool read_document(const std::string& path) {
     toolkit::report_error(kNotFound, path.c_str());
     return false;
   }
-  const bool text = is_text_file_name(path);
+  const bool text = doc::is_text_file_name(path);
   std::vector<uint8_t> bytes;
   bool cut = false;
   {
     std::unique_ptr<platform::File> file = platform::File::open(path, platform::File::Mode::kRead);
     if (!file) return false;
-    if (!read_file_bytes(*file, bytes, text ? kMaxTextFileBytes : kMaxDocumentBytes, cut)) {
+    if (!read_file_bytes(*file, bytes, text ? kMaxTextFileBytes : doc::kMaxDocumentBytes, cut)) {
       toolkit::report_error(kReadError, path.c_str());
       return false;
     }
   }
   if (!text) return take_lines(document_lines(bytes), path);
 
-  const TextDocument document = parse_text_document(
+  const doc::TextDocument document = doc::parse_text_document(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!take_lines(document.lines, path)) return false;
   if (document.cut || cut) {
-    tell(("Maximum number of lines (" + std::to_string(kMaxLines) + ") reached. OK? ").c_str());
+    tell(
+        ("Maximum number of lines (" + std::to_string(doc::kMaxLines) + ") reached. OK? ").c_str());
   }
   if (document.unshown > 0) {
     toolkit::show_note(

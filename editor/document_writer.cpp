@@ -5,11 +5,11 @@
 // leaves the old file and reports the error.
 #include <vector>
 
+#include "document/kav_format.h"
+#include "document/text_file.h"
 #include "editor/document_file.h"
-#include "editor/document_format.h"
 #include "editor/notice.h"
 #include "editor/text_buffer.h"
-#include "editor/text_document.h"
 #include "platform/atomic_file.h"
 #include "platform/directory.h"
 #include "platform/files.h"
@@ -47,11 +47,11 @@ bool write_document() {
   }
   // A text file is written as UTF-8 text, any other as a document file.
   std::vector<uint8_t> bytes;
-  if (is_text_file_name(name)) {
-    const std::string text = encode_text_document();
+  if (doc::is_text_file_name(name)) {
+    const std::string text = doc::encode_text_document(buffer_lines());
     bytes.assign(text.begin(), text.end());
   } else {
-    bytes = encode_document();
+    bytes = doc::encode_document(buffer_lines());
   }
   if (!platform::write_file_atomic(name, bytes.data(), static_cast<long>(bytes.size()))) {
     // The old version goes back under its own name.

@@ -4,7 +4,7 @@
 // landing in some other line.
 #pragma once
 
-#include "editor/text_line.h"
+#include "document/text_line.h"
 
 namespace editor {
 
@@ -25,9 +25,9 @@ class EditSnapshot {
   int cursor_col_ = 0;
   bool at_line_end_ = false;
   bool has_next_ = false;
-  TextLine current_ = {};
-  TextLine next_ = {};
-  TextLine work_ = {};
+  doc::TextLine current_ = {};
+  doc::TextLine next_ = {};
+  doc::TextLine work_ = {};
 };
 
 }  // namespace editor

@@ -193,7 +193,7 @@ bool handle_editor_key(const Key& key) {
     const uint8_t code = keymap::display_code_of(key.character);
     if (!hebrew::is_drawable(code)) return control_key(key.character);
     hide_cursor();
-    edit_whole([code] { insert_char(code, kNoMark); });
+    edit_whole([code] { insert_char(code, doc::kNoMark); });
     show_cursor();
     buffer_modified = true;
     return true;

@@ -9,8 +9,8 @@ namespace editor {
 namespace {
 
 // A line that is to end a paragraph must fit the shorter limit of such lines.
-bool can_end_paragraph(const TextLine& line) {
-  return is_hard_ended(line) || line.length <= kMaxHardLineLength;
+bool can_end_paragraph(const doc::TextLine& line) {
+  return doc::is_hard_ended(line) || line.length <= doc::kMaxHardLineLength;
 }
 
 // Enter at the start of a line that is not the first.
@@ -20,7 +20,7 @@ void split_at_line_start(EditSnapshot& before) {
     return;
   }
   cursor_up();
-  if (is_hard_ended(current_text_line()) && !insert_line_after()) {
+  if (doc::is_hard_ended(current_text_line()) && !insert_line_after()) {
     before.restore();
     return;
   }
@@ -30,20 +30,20 @@ void split_at_line_start(EditSnapshot& before) {
 
 // Enter at the start of the first line: its text moves to a new second line.
 void split_first_line() {
-  const uint8_t end = line_end_of(line_at(1));
+  const uint8_t end = doc::line_end_of(line_at(1));
   if (!insert_line_after()) return;
   cursor_up();
   cut_tail(work_line, CutMode::kKeep);
   mark_hard_end(1);
   cursor_down();
   paste_line(work_line);
-  TextLine& moved = current_text_line();
+  doc::TextLine& moved = current_text_line();
   moved.text[moved.length] = end;
 }
 
 void split_at_line_end(EditSnapshot& before) {
   const int here = current_line;
-  if (is_hard_ended(current_text_line())) {
+  if (doc::is_hard_ended(current_text_line())) {
     if (insert_line_after()) mark_hard_end(current_line);
     return;
   }
@@ -71,8 +71,8 @@ void split_inside_line(EditSnapshot& before) {
     }
     paste_line(work_line);
     // The tail keeps the line end it had, so a paragraph's end stays one.
-    TextLine& tail = current_text_line();
-    tail.text[tail.length] = line_end_of(work_line);
+    doc::TextLine& tail = current_text_line();
+    tail.text[tail.length] = doc::line_end_of(work_line);
     return;
   }
   cursor_home();

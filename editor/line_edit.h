@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "editor/text_line.h"
+#include "document/text_line.h"
 
 namespace editor {
 
@@ -30,12 +30,12 @@ void delete_char();
 void join_next_line();
 // The largest space position p of the line (the characters before that
 // space) whose text is narrower than room, at most max_chars; 0 if none.
-int fitting_prefix(const TextLine& line, int room, int max_chars = kMaxLineLength);
-void cut_tail(TextLine& dest, CutMode mode);
-void cut_head(TextLine& dest);
+int fitting_prefix(const doc::TextLine& line, int room, int max_chars = doc::kMaxLineLength);
+void cut_tail(doc::TextLine& dest, CutMode mode);
+void cut_head(doc::TextLine& dest);
 // Inserts src at the cursor; a whole line (with a line end) goes in as a new
 // line above the cursor's line. False when it was refused.
-bool paste_line(const TextLine& src);
+bool paste_line(const doc::TextLine& src);
 // An empty line after the current one, with the cursor at its start. False
 // when it was refused (1000 lines, or no memory); nothing has changed then.
 bool insert_line_after();
@@ -44,7 +44,7 @@ void delete_line();
 // Enter.
 void split_line();
 void mark_hard_end(int index);
-void drop_trailing_space(TextLine& line);
-void add_trailing_space(TextLine& line);
+void drop_trailing_space(doc::TextLine& line);
+void add_trailing_space(doc::TextLine& line);
 
 }  // namespace editor

@@ -11,23 +11,23 @@ void join_next_line() {
   CaretHidden caret;
   settle_cursor();
   const bool end_flag = at_line_end;
-  const TextLine& here = current_text_line();
-  const TextLine& next = line_at(current_line + 1);
+  const doc::TextLine& here = current_text_line();
+  const doc::TextLine& next = line_at(current_line + 1);
   int row = cursor_row;
   const int col = cursor_col;
   // cursor_down scrolls the view when the cursor is on the last row.
   if (row >= visible_rows) --row;
 
   if (here.width + next.width <= max_line_width &&
-      here.length + next.length <= length_limit_for(line_end_of(next))) {
+      here.length + next.length <= doc::length_limit_for(doc::line_end_of(next))) {
     cursor_down();
     cursor_home();
     cut_tail(work_line, CutMode::kKeep);
-    const uint8_t next_end = line_end_of(current_text_line());
+    const uint8_t next_end = doc::line_end_of(current_text_line());
     place_cursor(row, col);
     // The joined line ends as the next line did; its limit is the one the
     // paste is measured against.
-    TextLine& joined = current_text_line();
+    doc::TextLine& joined = current_text_line();
     joined.text[joined.length] = next_end;
     paste_line(work_line);
     cursor_down();
@@ -35,7 +35,8 @@ void join_next_line() {
     place_cursor(row, col);
   } else {
     const int room = max_line_width - here.width;
-    const int h = fitting_prefix(next, room, length_limit_for(line_end_of(here)) - here.length);
+    const int h =
+        fitting_prefix(next, room, doc::length_limit_for(doc::line_end_of(here)) - here.length);
     if (h > 0) {
       cursor_down();
       place_cursor(cursor_row, h + 1);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Pieces of lines: cutting the text after or before the cursor into a
-// TextLine, pasting one in at the cursor, and the trailing spaces that
+// doc::TextLine, pasting one in at the cursor, and the trailing spaces that
 // wrapping and joining add and take away.
 #include <algorithm>
 #include <cstring>
@@ -16,8 +16,8 @@ namespace {
 
 // Pads the vowel row with "no mark" up to the line's length, so that every
 // character has its byte before the row is cut or joined.
-void fill_vowel_row(TextLine& line) {
-  while (line.vowel_length < line.length) line.vowels[line.vowel_length++] = kNoMark;
+void fill_vowel_row(doc::TextLine& line) {
+  while (line.vowel_length < line.length) line.vowels[line.vowel_length++] = doc::kNoMark;
   line.vowel_length = std::min(line.vowel_length, line.length);
   line.vowels[line.vowel_length] = 0;
 }
@@ -25,12 +25,12 @@ void fill_vowel_row(TextLine& line) {
 }  // namespace
 
 void mark_hard_end(int index) {
-  TextLine& line = line_at(index);
-  line.text[line.length] = kHardLineEnd;
+  doc::TextLine& line = line_at(index);
+  line.text[line.length] = doc::kHardLineEnd;
 }
 
-void drop_trailing_space(TextLine& line) {
-  if (line.length == 0 || line.text[line.length - 1] != kSpace) return;
+void drop_trailing_space(doc::TextLine& line) {
+  if (line.length == 0 || line.text[line.length - 1] != doc::kSpace) return;
   line.text[line.length - 1] = line.text[line.length];
   line.text[line.length] = 0;
   --line.length;
@@ -38,46 +38,46 @@ void drop_trailing_space(TextLine& line) {
     --line.vowel_length;
     line.vowels[line.vowel_length] = 0;
   }
-  line.width = static_cast<int16_t>(line.width - hebrew::glyph_width(kSpace));
+  line.width = static_cast<int16_t>(line.width - hebrew::glyph_width(doc::kSpace));
 }
 
-void add_trailing_space(TextLine& line) {
-  if (line.length > 0 && line.text[line.length - 1] == kSpace) return;
-  if (line.length >= kMaxLineLength) return;
-  line.text[line.length] = kSpace;
+void add_trailing_space(doc::TextLine& line) {
+  if (line.length > 0 && line.text[line.length - 1] == doc::kSpace) return;
+  if (line.length >= doc::kMaxLineLength) return;
+  line.text[line.length] = doc::kSpace;
   line.text[line.length + 1] = 0;
   if (line.vowel_length == line.length) {
-    line.vowels[line.vowel_length++] = kNoMark;
+    line.vowels[line.vowel_length++] = doc::kNoMark;
     line.vowels[line.vowel_length] = 0;
   }
   ++line.length;
-  line.width = static_cast<int16_t>(line.width + hebrew::glyph_width(kSpace));
+  line.width = static_cast<int16_t>(line.width + hebrew::glyph_width(doc::kSpace));
 }
 
-int fitting_prefix(const TextLine& line, int room, int max_chars) {
+int fitting_prefix(const doc::TextLine& line, int room, int max_chars) {
   int best = 0;
   for (int p = 0; p < line.length && p <= max_chars; ++p) {
-    if (line.text[p] != kSpace) continue;
+    if (line.text[p] != doc::kSpace) continue;
     if (hebrew::display_text_width_n(line.text, p) >= room) break;
     best = p;
   }
   return best;
 }
 
-void cut_tail(TextLine& dest, CutMode mode) {
+void cut_tail(doc::TextLine& dest, CutMode mode) {
   CaretHidden caret;
   settle_cursor();
-  TextLine& line = current_text_line();
+  doc::TextLine& line = current_text_line();
   fill_vowel_row(line);
   const int col = cursor_col;
   const int old_width = line.width;
-  const uint8_t end = line_end_of(line);
+  const uint8_t end = doc::line_end_of(line);
 
   dest.length = static_cast<int16_t>(line.length - col);
   std::memcpy(dest.text, line.text + col, static_cast<size_t>(dest.length));
   dest.text[dest.length] = mode == CutMode::kKeep ? 0 : end;
   dest.text[dest.length + 1] = 0;
-  measure_line(dest);
+  doc::measure_line(dest);
   dest.vowel_length = static_cast<int16_t>(line.vowel_length - col);
   std::memcpy(dest.vowels, line.vowels + col, static_cast<size_t>(dest.vowel_length));
   dest.vowels[dest.vowel_length] = 0;
@@ -87,27 +87,27 @@ void cut_tail(TextLine& dest, CutMode mode) {
                text_right - hebrew::display_text_width_n(line.text, col) - 1,
                cursor_y + line_height - 1);
   }
-  line.text[col] = mode == CutMode::kSoft ? kSoftLineEnd : end;
+  line.text[col] = mode == CutMode::kSoft ? doc::kSoftLineEnd : end;
   line.text[col + 1] = 0;
   line.length = static_cast<int16_t>(col);
   line.vowel_length = static_cast<int16_t>(col);
   line.vowels[col] = 0;
-  measure_line(line);
+  doc::measure_line(line);
 }
 
-void cut_head(TextLine& dest) {
+void cut_head(doc::TextLine& dest) {
   CaretHidden caret;
   settle_cursor();
   const int col = cursor_col;
   if (col == 0) return;
-  TextLine& line = current_text_line();
+  doc::TextLine& line = current_text_line();
   fill_vowel_row(line);
   const int old_width = line.width;
 
   std::memcpy(dest.text, line.text, static_cast<size_t>(col));
   dest.text[col] = 0;
   dest.length = static_cast<int16_t>(col);
-  measure_line(dest);
+  doc::measure_line(dest);
   std::memcpy(dest.vowels, line.vowels, static_cast<size_t>(col));
   dest.vowels[col] = 0;
   dest.vowel_length = static_cast<int16_t>(col);
@@ -125,14 +125,14 @@ void cut_head(TextLine& dest) {
   line.length = static_cast<int16_t>(line.length - col);
   std::memmove(line.vowels, line.vowels + col, static_cast<size_t>(line.vowel_length - col + 1));
   line.vowel_length = static_cast<int16_t>(line.vowel_length - col);
-  measure_line(line);
+  doc::measure_line(line);
   place_cursor(cursor_row, 0);
 }
 
-bool paste_line(const TextLine& src) {
+bool paste_line(const doc::TextLine& src) {
   CaretHidden caret;
   settle_cursor();
-  if (carries_line_end(src) && current_text_line().length > 0) {
+  if (doc::carries_line_end(src) && current_text_line().length > 0) {
     const int below = current_line;
     const int col = cursor_col;
     cursor_up();
@@ -141,12 +141,12 @@ bool paste_line(const TextLine& src) {
       return false;
     }
     // The whole line keeps its line end: a paragraph's last line stays one.
-    TextLine& made = current_text_line();
-    made.text[made.length] = line_end_of(src);
+    doc::TextLine& made = current_text_line();
+    made.text[made.length] = doc::line_end_of(src);
   }
-  TextLine& line = current_text_line();
+  doc::TextLine& line = current_text_line();
   if (src.width + line.width > max_line_width ||
-      src.length + line.length > length_limit_for(line_end_of(line))) {
+      src.length + line.length > doc::length_limit_for(doc::line_end_of(line))) {
     toolkit::error_flash();
     return false;
   }
@@ -163,16 +163,16 @@ bool paste_line(const TextLine& src) {
   std::memmove(line.vowels + col + src.length, line.vowels + col,
                static_cast<size_t>(line.vowel_length - col + 1));
   for (int i = 0; i < src.length; ++i) {
-    line.vowels[col + i] = i < src.vowel_length ? src.vowels[i] : kNoMark;
+    line.vowels[col + i] = i < src.vowel_length ? src.vowels[i] : doc::kNoMark;
   }
   line.vowel_length = static_cast<int16_t>(line.vowel_length + src.length);
 
   // Drawn from the line's record, where the piece now stands without its
   // line-end byte, so that exactly its characters and marks are drawn.
-  uint8_t piece[kLineBytes];
+  uint8_t piece[doc::kLineBytes];
   std::memcpy(piece, src.text, static_cast<size_t>(src.length));
   piece[src.length] = 0;
-  char marks[kLineBytes];
+  char marks[doc::kLineBytes];
   std::memcpy(marks, line.vowels + col, static_cast<size_t>(src.length));
   marks[src.length] = 0;
   kit::moveto(cursor_x, cursor_y);

@@ -9,26 +9,26 @@
 namespace editor {
 namespace {
 
-TextLine g_spare_line;
+doc::TextLine g_spare_line;
 bool g_spare_in_use = false;
 
 }  // namespace
 
-TextLine* allocate_line() {
-  void* block = platform::allocate(sizeof(TextLine));
+doc::TextLine* allocate_line() {
+  void* block = platform::allocate(sizeof(doc::TextLine));
   if (!block) return nullptr;
-  return new (block) TextLine(empty_line);
+  return new (block) doc::TextLine(empty_line);
 }
 
-TextLine* allocate_first_line() {
-  if (TextLine* line = allocate_line()) return line;
+doc::TextLine* allocate_first_line() {
+  if (doc::TextLine* line = allocate_line()) return line;
   if (g_spare_in_use) return nullptr;
   g_spare_in_use = true;
   g_spare_line = empty_line;
   return &g_spare_line;
 }
 
-void release_line(TextLine* line) {
+void release_line(doc::TextLine* line) {
   if (line == &g_spare_line) {
     g_spare_in_use = false;
   } else {
@@ -37,7 +37,7 @@ void release_line(TextLine* line) {
 }
 
 void release_all_lines() {
-  for (int i = 1; i <= kMaxLines; ++i) {
+  for (int i = 1; i <= doc::kMaxLines; ++i) {
     if (line_table[i]) release_line(line_table[i]);
     line_table[i] = nullptr;
   }

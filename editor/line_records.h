@@ -2,16 +2,16 @@
 // Line records come from the program's memory budget, one per line.
 #pragma once
 
-#include "editor/text_line.h"
+#include "document/text_line.h"
 
 namespace editor {
 
 // A record holding a copy of empty_line, or null when memory is short.
-TextLine* allocate_line();
+doc::TextLine* allocate_line();
 // Like allocate_line, but falls back on one record kept in reserve, so that
 // a buffer can always hold its one line.
-TextLine* allocate_first_line();
-void release_line(TextLine* line);
+doc::TextLine* allocate_first_line();
+void release_line(doc::TextLine* line);
 // Releases lines 1 to line_count and empties their entries.
 void release_all_lines();
 

@@ -22,8 +22,8 @@ void show_refusal(const std::string& message) {
 
 bool insert_line_after() {
   CaretHidden caret;
-  if (line_count >= kMaxLines) {
-    show_refusal("Maximum number of lines (" + std::to_string(kMaxLines) + ") reached. OK? ");
+  if (line_count >= doc::kMaxLines) {
+    show_refusal("Maximum number of lines (" + std::to_string(doc::kMaxLines) + ") reached. OK? ");
     return false;
   }
   if (cursor_row >= visible_rows) {
@@ -36,7 +36,7 @@ bool insert_line_after() {
   if (bottom_line - top_line + 1 < visible_rows) ++bottom_line;
   scroll_rows(cursor_row + 1, visible_rows, -1);
 
-  TextLine* record = allocate_line();
+  doc::TextLine* record = allocate_line();
   if (!record) {
     bottom_line = old_bottom;
     show_refusal("Not enough memory to insert line. OK? ");

@@ -49,8 +49,8 @@ bool letter_before_cursor() {
 
 // Pads the vowel row with "no mark" up to the cursor.
 void pad_vowel_row() {
-  TextLine& line = current_text_line();
-  while (line.vowel_length < cursor_col) line.vowels[line.vowel_length++] = kNoMark;
+  doc::TextLine& line = current_text_line();
+  while (line.vowel_length < cursor_col) line.vowels[line.vowel_length++] = doc::kNoMark;
   line.vowels[line.vowel_length] = 0;
 }
 
@@ -73,14 +73,14 @@ void draw_marks(uint8_t letter, uint8_t byte) {
 // the cursor stays on it.
 void replace_letter(uint8_t code) {
   delete_char();
-  insert_char(code, kNoMark);
+  insert_char(code, doc::kNoMark);
   cursor_back();
 }
 
 // Whether the line stays narrow enough with code in place of the letter
 // under the cursor (a precomposed letter can be wider than its base).
 bool fits_in_place_of(uint8_t code) {
-  const TextLine& line = current_text_line();
+  const doc::TextLine& line = current_text_line();
   return line.width - hebrew::glyph_width(letter_here()) + hebrew::glyph_width(code) <=
          max_line_width;
 }
@@ -93,7 +93,7 @@ class MarkedRow {
  public:
   // Notes the letter at column col of the current line and the one right of it.
   explicit MarkedRow(int col) {
-    const TextLine& line = current_text_line();
+    const doc::TextLine& line = current_text_line();
     note(line.text[col], line.vowels[col]);
     if (col > 0) note(line.text[col - 1], line.vowels[col - 1]);
   }
@@ -118,9 +118,9 @@ uint8_t next_mark(const VowelSet& set, uint8_t letter, uint8_t e) {
   int entries = static_cast<int>(set.marks.size()) + 1;  // "no mark" is entry 0
   if (set.last_for_gutturals && !is_guttural(letter)) --entries;
   const auto entry = [&](int k) {
-    return k == 0 ? kNoMark : set.marks[static_cast<size_t>(k - 1)];
+    return k == 0 ? doc::kNoMark : set.marks[static_cast<size_t>(k - 1)];
   };
-  if (e == kNoMark || e == kDageshAlone) return entry(1);
+  if (e == doc::kNoMark || e == kDageshAlone) return entry(1);
   const uint8_t plain = static_cast<uint8_t>(e & ~kDageshBit);
   for (int k = 1; k <= static_cast<int>(set.marks.size()); ++k) {
     if (entry(k) == plain) return entry((k + 1) % entries);
@@ -150,7 +150,7 @@ void set_vowel(const VowelSet& set) {
   cursor_back();
   const uint8_t was = letter_here();
   uint8_t e = mark_here();
-  if (e != kNoMark) erase_marks(was);
+  if (e != doc::kNoMark) erase_marks(was);
 
   // A precomposed letter is taken apart into its base and its mark.
   uint8_t letter = was;
@@ -173,11 +173,11 @@ void set_vowel(const VowelSet& set) {
   if (formed != letter && fits_in_place_of(formed)) {
     letter = formed;
     replace_letter(letter);
-    f = kNoMark;
+    f = doc::kNoMark;
   }
-  if (e != kNoMark && (e & kDageshBit)) f = f == kNoMark ? kDageshAlone : f | kDageshBit;
+  if (e != doc::kNoMark && (e & kDageshBit)) f = f == doc::kNoMark ? kDageshAlone : f | kDageshBit;
 
-  if (f != kNoMark) draw_marks(letter, f);
+  if (f != doc::kNoMark) draw_marks(letter, f);
   mark_here() = f;
   row.note(letter, f);
   row.finish();
@@ -192,13 +192,13 @@ void toggle_dagesh() {
   cursor_back();
   const uint8_t letter = letter_here();
   uint8_t d = mark_here();
-  if (d != kNoMark && (d & kDageshBit)) {
+  if (d != doc::kNoMark && (d & kDageshBit)) {
     erase_marks(letter);
-    d = d == kDageshAlone ? kNoMark : static_cast<uint8_t>(d & ~kDageshBit);
+    d = d == kDageshAlone ? doc::kNoMark : static_cast<uint8_t>(d & ~kDageshBit);
   } else {
-    d = d == kNoMark ? kDageshAlone : static_cast<uint8_t>(d | kDageshBit);
+    d = d == doc::kNoMark ? kDageshAlone : static_cast<uint8_t>(d | kDageshBit);
   }
-  if (d != kNoMark) draw_marks(letter, d);
+  if (d != doc::kNoMark) draw_marks(letter, d);
   mark_here() = d;
   row.finish();
   cursor_forward();
@@ -215,8 +215,8 @@ void toggle_shin_dot() {
   const uint8_t d = mark_here();
   const uint8_t dotted = was == kShinRightDot ? kShinLeftDot : kShinRightDot;
   delete_char();
-  insert_char(dotted, kNoMark);
-  if (d != kNoMark) {
+  insert_char(dotted, doc::kNoMark);
+  if (d != doc::kNoMark) {
     cursor_back();
     draw_marks(dotted, d);
     mark_here() = d;
@@ -236,11 +236,11 @@ void remove_mark() {
   if (base != letter) {
     // The base letter comes without any mark, the dagesh included.
     delete_char();
-    insert_char(base, kNoMark);
+    insert_char(base, doc::kNoMark);
   } else {
-    if (mark_here() != kNoMark) {
+    if (mark_here() != doc::kNoMark) {
       erase_marks(letter);
-      mark_here() = kNoMark;
+      mark_here() = doc::kNoMark;
     }
     cursor_forward();
   }

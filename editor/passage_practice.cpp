@@ -45,7 +45,7 @@ class RunningClock {
 };
 
 uint8_t vowel_at_cursor() {
-  const TextLine& line = current_text_line();
+  const doc::TextLine& line = current_text_line();
   const int col = std::min(cursor_col, int{line.length});
   return col < line.vowel_length ? line.vowels[col] : 0;
 }
@@ -54,7 +54,7 @@ uint8_t vowel_at_cursor() {
 bool take_right_character() {
   hide_cursor();
   hebrew::set_text_colors(kRightColor, 0);
-  const TextLine& line = current_text_line();
+  const doc::TextLine& line = current_text_line();
   kit::moveto(cursor_x, cursor_y);
   hebrew::draw_glyph(line.text[std::min(cursor_col, int{line.length})]);
   passage_colors();
@@ -67,7 +67,7 @@ bool take_right_character() {
 // and sounds a low tone.
 void take_wrong_character(uint8_t d) {
   hide_cursor();
-  hebrew::set_text_colors(kWrongColor, d == kSpace ? kWrongColor : 0);
+  hebrew::set_text_colors(kWrongColor, d == doc::kSpace ? kWrongColor : 0);
   insert_char(d, kWrongCharacter);
   passage_colors();
   show_cursor();
@@ -174,7 +174,7 @@ PracticeTally run_passage_practice() {
     RunningClock clock;
     toolkit::Key key;
     do {
-      const TextLine& line = current_text_line();
+      const doc::TextLine& line = current_text_line();
       const uint8_t expected = line.text[std::min(cursor_col, int{line.length})];
       const std::optional<toolkit::Key> typed = toolkit::wait_key_timed(kHintDelayMs);
       key = typed ? *typed : lessons::blink_until_input(key_for_code(expected));

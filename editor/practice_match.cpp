@@ -24,7 +24,7 @@ using display_code::kShinRightDot;
 using toolkit::kEnter;
 
 bool is_line_end(uint8_t c) {
-  return c == kSoftLineEnd || c == kHardLineEnd;
+  return c == doc::kSoftLineEnd || c == doc::kHardLineEnd;
 }
 
 // The cursor's column, never past the line's end.
@@ -38,7 +38,7 @@ uint8_t char_at_cursor() {
 }
 
 uint8_t vowel_at_cursor() {
-  const TextLine& line = current_text_line();
+  const doc::TextLine& line = current_text_line();
   const int col = column();
   return col < line.vowel_length ? line.vowels[col] : 0;
 }
@@ -54,10 +54,10 @@ bool practice_match(uint8_t d) {
   if (vowel_at_cursor() == kWrongCharacter) return false;
   const uint8_t c = char_at_cursor();
   if (d == c) {
-    if (d == kSpace) count_word();
+    if (d == doc::kSpace) count_word();
     return true;
   }
-  if ((d == kSpace || d == kEnter) && is_line_end(c)) {
+  if ((d == doc::kSpace || d == kEnter) && is_line_end(c)) {
     count_word();
     return true;
   }
@@ -75,11 +75,11 @@ bool practice_match(uint8_t d) {
 }
 
 bool practice_advance() {
-  const TextLine& line = current_text_line();
+  const doc::TextLine& line = current_text_line();
   const uint8_t c = char_at_cursor();
   const bool last_character = column() == line.length - 1;
   if (current_line == line_count) {
-    const bool finished = is_line_end(c) || (c == kSpace && last_character);
+    const bool finished = is_line_end(c) || (c == doc::kSpace && last_character);
     cursor_forward();
     return finished;
   }
@@ -96,8 +96,8 @@ bool practice_advance() {
 
 uint8_t key_for_code(uint8_t c) {
   switch (c) {
-    case kSoftLineEnd:
-    case kHardLineEnd:
+    case doc::kSoftLineEnd:
+    case doc::kHardLineEnd:
       return ' ';
     case kLamedHolam:
       return 'k';

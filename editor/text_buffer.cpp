@@ -11,7 +11,7 @@
 
 namespace editor {
 
-TextLine* line_table[kMaxLines + 1] = {};
+doc::TextLine* line_table[doc::kMaxLines + 1] = {};
 int line_count = 0;
 int current_line = 0;
 int top_line = 0;
@@ -27,9 +27,9 @@ bool practice_mode = false;
 bool buffer_modified = false;
 std::string document_name;
 
-TextLine cut_line = {};
-TextLine work_line = {};
-TextLine empty_line = {};
+doc::TextLine cut_line = {};
+doc::TextLine work_line = {};
+doc::TextLine empty_line = {};
 
 int line_height = 32;
 int visible_rows = 8;
@@ -52,8 +52,8 @@ constexpr int kVgaRowsBelow = 200;
 alignas(4) uint8_t g_image_storage[kImageBufferBytes];
 
 void make_empty_line() {
-  empty_line = TextLine{};
-  empty_line.text[0] = kSoftLineEnd;
+  empty_line = doc::TextLine{};
+  empty_line.text[0] = doc::kSoftLineEnd;
 }
 
 // Sets the buffer to hold no line at all.
@@ -96,7 +96,7 @@ void clear_buffer(bool keep_first) {
     forget_lines();
     return;
   }
-  TextLine* first = line_table[1];
+  doc::TextLine* first = line_table[1];
   line_table[1] = nullptr;
   release_all_lines();
   if (!first) first = allocate_first_line();
@@ -118,7 +118,7 @@ void new_document() {
   forget_lines();
   document_name.clear();
   buffer_modified = false;
-  TextLine* first = allocate_first_line();
+  doc::TextLine* first = allocate_first_line();
   clear_text_area();
   if (!first) return;
   line_table[1] = first;
@@ -151,8 +151,8 @@ void reset_text_buffer() {
   caret_centred = false;
   practice_mode = false;
   buffer_modified = false;
-  cut_line = TextLine{};
-  work_line = TextLine{};
+  cut_line = doc::TextLine{};
+  work_line = doc::TextLine{};
   make_empty_line();
   image_buffer = nullptr;
   text_area_bottom = 0;

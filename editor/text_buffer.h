@@ -6,19 +6,19 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
-#include "editor/text_line.h"
+#include "document/text_line.h"
 
 namespace editor {
 
-constexpr int kMaxLines = 1000;
 constexpr int kImageBufferBytes = 15000;
 // A document path as the file commands take it: 79 characters at most.
 constexpr int kMaxPathLength = 79;
 
 // Entries 1 to line_count are used, entry 0 never.
-extern TextLine* line_table[kMaxLines + 1];
+extern doc::TextLine* line_table[doc::kMaxLines + 1];
 extern int line_count;    // 1 to 1000 while a document is held; 0 when emptied
 extern int current_line;  // the line with the cursor
 extern int top_line;      // the line on the first text row
@@ -34,9 +34,9 @@ extern bool practice_mode;
 extern bool buffer_modified;
 extern std::string document_name;  // empty when the document has no name
 
-extern TextLine cut_line;    // what the last cut took, inserted again by Ins
-extern TextLine work_line;   // text on its way between lines
-extern TextLine empty_line;  // a new line: no text, a soft line end
+extern doc::TextLine cut_line;    // what the last cut took, inserted again by Ins
+extern doc::TextLine work_line;   // text on its way between lines
+extern doc::TextLine empty_line;  // a new line: no text, a soft line end
 
 // Screen geometry, set by init_text_area.
 extern int line_height;        // pixels per text row
@@ -45,11 +45,15 @@ extern int text_right;         // every line is drawn with its right end here
 extern int max_line_width;     // the widest a line may grow before it wraps
 extern uint8_t* image_buffer;  // holds a full-width text row while it moves
 
-inline TextLine& line_at(int index) {
+inline doc::TextLine& line_at(int index) {
   return *line_table[index];
 }
-inline TextLine& current_text_line() {
+inline doc::TextLine& current_text_line() {
   return *line_table[current_line];
+}
+// Lines 1 to line_count, for the document formats.
+inline std::span<const doc::TextLine* const> buffer_lines() {
+  return {line_table + 1, static_cast<size_t>(line_count)};
 }
 
 // Set-up and the whole buffer.

@@ -10,21 +10,21 @@
 namespace editor {
 namespace {
 
-bool ends_in_space(const TextLine& line) {
-  return line.length > 0 && line.text[line.length - 1] == kSpace;
+bool ends_in_space(const doc::TextLine& line) {
+  return line.length > 0 && line.text[line.length - 1] == doc::kSpace;
 }
 
 // Splits the current line at the cursor; the tail goes to the next line.
 // False when a new line was needed and refused.
 bool split_at_cursor() {
-  if (is_hard_ended(current_text_line())) {
+  if (doc::is_hard_ended(current_text_line())) {
     // The tail ends the paragraph now, on a line of its own.
     cut_tail(work_line, CutMode::kSoft);
     drop_trailing_space(current_text_line());
     if (!insert_line_after()) return false;
     paste_line(work_line);
-    TextLine& tail = current_text_line();
-    tail.text[tail.length] = line_end_of(work_line);
+    doc::TextLine& tail = current_text_line();
+    tail.text[tail.length] = doc::line_end_of(work_line);
     return true;
   }
   if (current_line == line_count) {
@@ -36,9 +36,9 @@ bool split_at_cursor() {
   cut_tail(work_line, CutMode::kKeep);
   drop_trailing_space(current_text_line());
   add_trailing_space(work_line);
-  const TextLine& next = line_at(current_line + 1);
+  const doc::TextLine& next = line_at(current_line + 1);
   if (work_line.width + next.width <= max_line_width &&
-      work_line.length + next.length <= length_limit_for(line_end_of(next))) {
+      work_line.length + next.length <= doc::length_limit_for(doc::line_end_of(next))) {
     cursor_down();
     cursor_home();
     paste_line(work_line);
@@ -56,11 +56,11 @@ Wrap wrap(uint8_t code) {
   const int row = cursor_row;
   int col = cursor_col;
   int n = current_line;
-  const TextLine& line = current_text_line();
+  const doc::TextLine& line = current_text_line();
 
   if (col >= line.length) {
     // A space typed at the end opens an empty line and is not stored.
-    if (code == kSpace) {
+    if (code == doc::kSpace) {
       insert_line_after();
       return Wrap::kNotPlaced;
     }
@@ -78,7 +78,7 @@ Wrap wrap(uint8_t code) {
     // One single word fills the line.
     if (col >= line.length) return insert_line_after() ? Wrap::kPlaced : Wrap::kRefused;
     place_cursor(row, col);
-    if (code != kSpace) {
+    if (code != doc::kSpace) {
       toolkit::error_flash();
       return Wrap::kNotPlaced;
     }
@@ -86,7 +86,7 @@ Wrap wrap(uint8_t code) {
     next_word();
     const int s = cursor_col;
     if (col >= s) {
-      if (code == kSpace) {
+      if (code == doc::kSpace) {
         place_cursor(row, col);
       } else {
         // The cursor follows its word onto the next line.

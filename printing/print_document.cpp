@@ -26,13 +26,13 @@ bool has_print_glyph(uint8_t code) {
 }
 
 // The length of a line's vowel row, which ends at its zero byte.
-int vowel_row_length(const editor::TextLine& line) {
+int vowel_row_length(const doc::TextLine& line) {
   int length = 0;
-  while (length < editor::kLineBytes && line.vowels[length] != 0) ++length;
+  while (length < doc::kLineBytes && line.vowels[length] != 0) ++length;
   return length;
 }
 
-uint8_t mark_of(const editor::TextLine& line, int marks, int i) {
+uint8_t mark_of(const doc::TextLine& line, int marks, int i) {
   return i < marks ? line.vowels[i] : kNoMark;
 }
 
@@ -87,10 +87,10 @@ void put_character(uint8_t c, uint8_t v) {
 
 }  // namespace
 
-int measure_print_line(const editor::TextLine& line) {
+int measure_print_line(const doc::TextLine& line) {
   const int marks = vowel_row_length(line);
   int width = 0;
-  for (int i = 0; i < editor::kLineBytes && line.text[i] != 0; ++i) {
+  for (int i = 0; i < doc::kLineBytes && line.text[i] != 0; ++i) {
     uint8_t code = line.text[i];
     if (code >= kBet && code <= kTav && i < line.length && (mark_of(line, marks, i) & kDagesh) &&
         has_print_glyph(static_cast<uint8_t>(code + kDageshForm))) {
@@ -101,7 +101,7 @@ int measure_print_line(const editor::TextLine& line) {
   return width;
 }
 
-void print_line_characters(const editor::TextLine& line) {
+void print_line_characters(const doc::TextLine& line) {
   const int marks = vowel_row_length(line);
   for (int i = line.length - 1; i >= 0; --i) put_character(line.text[i], mark_of(line, marks, i));
 }
@@ -110,7 +110,7 @@ void print_document() {
   int on_page = 0;
   top_of_page();
   for (int index = 1; index <= editor::line_count; ++index) {
-    const editor::TextLine& line = editor::line_at(index);
+    const doc::TextLine& line = editor::line_at(index);
     if (line.length > 0) {
       start_print_line(measure_print_line(line));
       print_line_characters(line);

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/text_line.h"
+#include "document/text_line.h"
 #include "toolkit/menu.h"
 
 namespace printing {
@@ -51,9 +51,9 @@ bool set_up_print_font(const std::string& base_name);
 // Every document line, page by page.
 void print_document();
 // A line's width in print dots, for right alignment.
-int measure_print_line(const editor::TextLine& line);
+int measure_print_line(const doc::TextLine& line);
 // Puts a line's characters from its left end on paper to its right end.
-void print_line_characters(const editor::TextLine& line);
+void print_line_characters(const doc::TextLine& line);
 // Releases the font and the band, closes the port and reports a job that
 // failed unseen; clears the job's flags.
 void end_print_job();

@@ -43,7 +43,7 @@ inline std::vector<uint8_t> codes_of(const std::string& keys) {
 
 // The buffer as text: each line's keys and "|h" or "|s" for its line end,
 // lines separated by " / ".
-inline std::string describe_line(const editor::TextLine& line) {
+inline std::string describe_line(const doc::TextLine& line) {
   std::string out;
   for (int i = 0; i < line.length; ++i) {
     const uint8_t code = line.text[i];
@@ -55,8 +55,8 @@ inline std::string describe_line(const editor::TextLine& line) {
     }
     out += key;
   }
-  const uint8_t end = editor::line_end_of(line);
-  out += end == editor::kHardLineEnd ? "|h" : end == editor::kSoftLineEnd ? "|s" : "|-";
+  const uint8_t end = doc::line_end_of(line);
+  out += end == doc::kHardLineEnd ? "|h" : end == doc::kSoftLineEnd ? "|s" : "|-";
   return out;
 }
 inline std::string describe_buffer() {
@@ -74,6 +74,7 @@ inline std::string describe_cursor() {
 // What every line must satisfy after any operation.
 inline void expect_invariants() {
   using namespace editor;
+  using namespace doc;
   ASSERT_GE(line_count, 1);
   ASSERT_LE(line_count, kMaxLines);
   EXPECT_GE(current_line, 1);
@@ -132,6 +133,7 @@ class BufferScreen {
 // and draws the text area.
 inline void fill_buffer(const std::vector<GivenLine>& lines) {
   using namespace editor;
+  using namespace doc;
   hide_cursor();
   release_all_lines();
   line_count = 0;
@@ -165,6 +167,7 @@ inline void fill_buffer(const std::vector<GivenLine>& lines) {
 // the view is moved so that the line stands on that text row.
 inline void go_to(int line, int col, int row = 0) {
   using namespace editor;
+  using namespace doc;
   if (row > 0 || line < top_line || line > top_line + visible_rows - 1) {
     top_line = std::max(1, line - (row > 0 ? row : visible_rows) + 1);
     bottom_line = std::min(top_line + visible_rows - 1, line_count);
@@ -176,7 +179,7 @@ inline void go_to(int line, int col, int row = 0) {
 }
 
 inline void type_keys(const std::string& keys) {
-  for (uint8_t code : codes_of(keys)) editor::insert_char(code, editor::kNoMark);
+  for (uint8_t code : codes_of(keys)) editor::insert_char(code, doc::kNoMark);
 }
 
 // Repeats a key string until the line of that text would pass width.

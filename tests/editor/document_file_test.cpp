@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "document/kav_format.h"
 #include "editor/document_file.h"
-#include "editor/document_format.h"
 #include "platform/files.h"
 #include "tests/editor/buffer_fixture.h"
 
@@ -22,7 +22,7 @@ using editor_test::fill_buffer;
 using editor_test::GivenLine;
 
 std::string vowels_of(int index) {
-  const editor::TextLine& line = editor::line_at(index);
+  const doc::TextLine& line = editor::line_at(index);
   return std::string(reinterpret_cast<const char*>(line.vowels), line.vowel_length);
 }
 

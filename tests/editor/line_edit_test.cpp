@@ -19,8 +19,8 @@ using editor_test::expect_in_step;
 using editor_test::expect_invariants;
 using editor_test::fill_buffer;
 using editor_test::flashes_during;
-using editor_test::go_to;
 using editor_test::GivenLine;
+using editor_test::go_to;
 using editor_test::type_keys;
 
 TEST(LineEdit, DigitsTypedOneByOneReadLeftToRight) {
@@ -291,10 +291,10 @@ TEST(LineEdit, LinesNeverPassTheirCharacterLimit) {
     fill_buffer({{"", hard}});
     const int limit = hard ? 87 : 88;
     EXPECT_EQ(flashes_during([&] {
-                for (int i = 0; i < limit; ++i) editor::insert_char(kExclamation, editor::kNoMark);
+                for (int i = 0; i < limit; ++i) editor::insert_char(kExclamation, doc::kNoMark);
               }),
               0);
-    EXPECT_EQ(flashes_during([] { editor::insert_char(kExclamation, editor::kNoMark); }), 1);
+    EXPECT_EQ(flashes_during([] { editor::insert_char(kExclamation, doc::kNoMark); }), 1);
     EXPECT_EQ(editor::line_at(1).length, limit);
     expect_invariants();
   }

@@ -17,8 +17,8 @@ using editor_test::describe_cursor;
 using editor_test::expect_in_step;
 using editor_test::expect_invariants;
 using editor_test::fill_buffer;
-using editor_test::go_to;
 using editor_test::GivenLine;
+using editor_test::go_to;
 
 std::vector<GivenLine> numbered_lines(int count) {
   std::vector<GivenLine> lines;
@@ -34,7 +34,7 @@ TEST(TextBuffer, GeometryOfBothScreens) {
     EXPECT_EQ(editor::text_right, 632);
     EXPECT_EQ(editor::max_line_width, 626);
     EXPECT_EQ(editor::line_count, 1);
-    EXPECT_EQ(editor::line_end_of(editor::line_at(1)), editor::kSoftLineEnd);
+    EXPECT_EQ(doc::line_end_of(editor::line_at(1)), doc::kSoftLineEnd);
     EXPECT_EQ(editor::cursor_x, 632);
     EXPECT_TRUE(editor::cursor_shown);
   }

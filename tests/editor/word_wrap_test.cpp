@@ -17,8 +17,8 @@ using editor_test::expect_in_step;
 using editor_test::expect_invariants;
 using editor_test::fill_buffer;
 using editor_test::flashes_during;
-using editor_test::go_to;
 using editor_test::GivenLine;
+using editor_test::go_to;
 
 // 13 words "abc " are 598 pixels; with "ab" the line is 621 wide, and one
 // more Bet (12) passes the 626 of a line.
@@ -118,7 +118,7 @@ TEST(WordWrap, TypingPastTheWidth) {
     fill_buffer(c.lines);
     go_to(1, c.col);
     const uint8_t code = editor_test::codes_of(std::string(1, c.key))[0];
-    EXPECT_EQ(flashes_during([&] { editor::insert_char(code, editor::kNoMark); }), c.flashes)
+    EXPECT_EQ(flashes_during([&] { editor::insert_char(code, doc::kNoMark); }), c.flashes)
         << c.what;
     EXPECT_EQ(describe_buffer(), c.buffer) << c.what;
     EXPECT_EQ(describe_cursor(), c.cursor) << c.what;
@@ -135,7 +135,7 @@ TEST(WordWrap, OnTheBottomRowTheViewFollowsTheWord) {
     lines.push_back({"bbb"});
     fill_buffer(lines);
     go_to(8, kEnd);
-    editor::insert_char(editor_test::codes_of("c")[0], editor::kNoMark);
+    editor::insert_char(editor_test::codes_of("c")[0], doc::kNoMark);
     EXPECT_EQ(editor_test::describe_line(editor::line_at(8)), kWordsTrimmed + "|s");
     EXPECT_EQ(editor_test::describe_line(editor::line_at(9)), hard ? "abc|h" : "abc bbb|s");
     EXPECT_EQ(describe_cursor(), "9:3");
@@ -172,7 +172,7 @@ TEST(WordWrap, TheThousandAndFirstLineIsRefused) {
   expect_in_step("after the message");
 
   go_to(500, kEnd, 3);
-  editor::insert_char(editor_test::codes_of("c")[0], editor::kNoMark);
+  editor::insert_char(editor_test::codes_of("c")[0], doc::kNoMark);
   EXPECT_EQ(editor_test::describe_line(editor::line_at(500)), kFull + "|s");
   EXPECT_EQ(editor_test::describe_line(editor::line_at(501)), kFull + "|s");
   EXPECT_EQ(describe_cursor(), "500:" + std::to_string(kEnd));
@@ -190,7 +190,7 @@ TEST(WordWrap, NoMemoryForANewLine) {
   fill_buffer({{kFull, true}, {"bbb"}});
   go_to(1, kEnd);
   platform::set_memory_budget(0);
-  editor::insert_char(editor_test::codes_of("c")[0], editor::kNoMark);
+  editor::insert_char(editor_test::codes_of("c")[0], doc::kNoMark);
   EXPECT_EQ(describe_buffer(), kFull + "|h / bbb|s");
   EXPECT_EQ(describe_cursor(), "1:" + std::to_string(kEnd));
   expect_invariants();

@@ -16,10 +16,10 @@ inline void check(bool ok) {
 
 // A line end, a length within its limit, a vowel row as long as the text,
 // both zero-terminated, no line-end or zero byte inside, the width measured.
-inline void check_line_rules(const editor::TextLine& line) {
-  const uint8_t end = editor::line_end_of(line);
-  check(end == editor::kSoftLineEnd || end == editor::kHardLineEnd);
-  check(line.length >= 0 && line.length <= editor::length_limit_for(end));
+inline void check_line_rules(const doc::TextLine& line) {
+  const uint8_t end = doc::line_end_of(line);
+  check(end == doc::kSoftLineEnd || end == doc::kHardLineEnd);
+  check(line.length >= 0 && line.length <= doc::length_limit_for(end));
   check(line.vowel_length == line.length);
   check(line.text[line.length + 1] == 0 && line.vowels[line.vowel_length] == 0);
   for (int i = 0; i < line.length; ++i) {

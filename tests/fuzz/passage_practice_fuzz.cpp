@@ -40,6 +40,7 @@ toolkit::Key key_of_byte(uint8_t b) {
 
 void check_buffer() {
   using namespace editor;
+  using namespace doc;
   check(line_count >= 1 && line_count <= kMaxLines);
   check(top_line >= 1 && top_line <= current_line && current_line <= bottom_line);
   check(bottom_line <= line_count && bottom_line - top_line < visible_rows);

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/text_file.h"
 #include "editor/text_buffer.h"
-#include "editor/text_document.h"
 #include "tests/fuzz/line_rules.h"
 
 namespace {
@@ -19,17 +19,17 @@ using fuzz::check;
 
 // The buffer's rules, and text lines hold no control byte and fit the text
 // area's width.
-void check_line(const editor::TextLine& line) {
+void check_line(const doc::TextLine& line) {
   fuzz::check_line_rules(line);
   for (int i = 0; i < line.length; ++i) check(line.text[i] >= 32);
   check(line.width <= 626);
 }
 
 // The text the lines write as a saved text file.
-std::string encode(std::vector<editor::TextLine>& lines) {
+std::string encode(std::vector<doc::TextLine>& lines) {
   editor::line_count = static_cast<int>(lines.size());
   for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = &lines[i];
-  std::string text = editor::encode_text_document();
+  std::string text = doc::encode_text_document(editor::buffer_lines());
   for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = nullptr;
   editor::line_count = 0;
   return text;
@@ -39,12 +39,12 @@ std::string encode(std::vector<editor::TextLine>& lines) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  editor::TextDocument document = editor::parse_text_document(bytes);
-  check(!document.lines.empty() && document.lines.size() <= editor::kMaxLines);
-  for (const editor::TextLine& line : document.lines) check_line(line);
+  doc::TextDocument document = doc::parse_text_document(bytes);
+  check(!document.lines.empty() && document.lines.size() <= doc::kMaxLines);
+  for (const doc::TextLine& line : document.lines) check_line(line);
 
   const std::string text = encode(document.lines);
-  editor::TextDocument again = editor::parse_text_document(text);
+  doc::TextDocument again = doc::parse_text_document(text);
   check(again.unshown == 0 && !again.cut);
   check(encode(again.lines) == text);
   return 0;

@@ -78,7 +78,7 @@ bool render_first_page(const std::string& pdf, page_test::Page& page) {
 void two_pages(JobBench& bench) {
   bench.document_file("PSALM23.KAV");
   for (int i = 8; i <= 28; ++i) {
-    editor::TextLine* copy = editor::allocate_line();
+    doc::TextLine* copy = editor::allocate_line();
     *copy = editor::line_at((i - 1) % 7 + 1);
     editor::line_table[++editor::line_count] = copy;
   }

@@ -83,24 +83,24 @@ class JobBench {
     editor::release_all_lines();
     editor::line_count = 0;
     for (const DocLine& given : lines) {
-      editor::TextLine* line = editor::allocate_line();
+      doc::TextLine* line = editor::allocate_line();
       ASSERT_NE(line, nullptr);
       std::vector<uint8_t> codes;
       for (char c : given.keys) {
         const auto b = static_cast<uint8_t>(c);
         codes.push_back(given.codes ? b : keymap::display_code_of(b));
       }
-      ASSERT_LE(codes.size(), size_t{editor::kMaxLineLength});
+      ASSERT_LE(codes.size(), size_t{doc::kMaxLineLength});
       std::copy(codes.begin(), codes.end(), line->text);
       line->length = static_cast<int16_t>(codes.size());
-      line->text[line->length] = editor::kHardLineEnd;
+      line->text[line->length] = doc::kHardLineEnd;
       line->text[line->length + 1] = 0;
-      std::memset(line->vowels, editor::kNoMark, codes.size());
-      std::copy(given.marks.begin(), given.marks.begin() + std::min(given.marks.size(), codes.size()),
-                line->vowels);
+      std::memset(line->vowels, doc::kNoMark, codes.size());
+      std::copy(given.marks.begin(),
+                given.marks.begin() + std::min(given.marks.size(), codes.size()), line->vowels);
       line->vowels[codes.size()] = 0;
       line->vowel_length = line->length;
-      editor::measure_line(*line);
+      doc::measure_line(*line);
       editor::line_table[++editor::line_count] = line;
     }
   }
@@ -111,13 +111,13 @@ class JobBench {
 
   // An empty line after every line of the document.
   void spread_lines() {
-    std::vector<editor::TextLine*> lines(editor::line_table + 1,
-                                         editor::line_table + 1 + editor::line_count);
-    ASSERT_LE(lines.size() * 2, size_t{editor::kMaxLines});
+    std::vector<doc::TextLine*> lines(editor::line_table + 1,
+                                      editor::line_table + 1 + editor::line_count);
+    ASSERT_LE(lines.size() * 2, size_t{doc::kMaxLines});
     editor::line_count = 0;
-    for (editor::TextLine* line : lines) {
+    for (doc::TextLine* line : lines) {
       editor::line_table[++editor::line_count] = line;
-      editor::TextLine* empty = editor::allocate_line();
+      doc::TextLine* empty = editor::allocate_line();
       ASSERT_NE(empty, nullptr);
       editor::line_table[++editor::line_count] = empty;
     }

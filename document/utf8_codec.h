@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace doc {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
@@ -18,4 +18,4 @@ std::u32string decode_utf8(std::string_view bytes);
 // Appends c as UTF-8; a surrogate or a value above U+10FFFF appends U+FFFD.
 void append_utf8(std::string& out, char32_t c);
 
-}  // namespace editor
+}  // namespace doc

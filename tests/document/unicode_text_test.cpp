@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/unicode_text.h"
+#include "document/unicode_text.h"
 
 namespace {
 
-using editor::DocumentLine;
+using doc::DocumentLine;
 
 // A document line from codes and marks; a mark of 0 stands for 0x20.
 DocumentLine doc(std::vector<int> codes, std::vector<int> marks = {}) {
@@ -81,11 +81,11 @@ TEST(UnicodeText, PointedLinesRoundTripInCanonicalOrder) {
   for (const RoundTrip& row : kRoundTrips) {
     SCOPED_TRACE(row.what);
     DocumentLine line;
-    EXPECT_EQ(editor::utf8_to_document_line(row.utf8, line), 0);
+    EXPECT_EQ(doc::utf8_to_document_line(row.utf8, line), 0);
     EXPECT_EQ(hex(line.text), hex(row.line.text));
     EXPECT_EQ(hex(line.vowels), hex(row.line.vowels));
     std::string back;
-    EXPECT_EQ(editor::document_line_to_utf8(line, back), 0);
+    EXPECT_EQ(doc::document_line_to_utf8(line, back), 0);
     EXPECT_EQ(back, row.nfd.empty() ? row.utf8 : row.nfd);
   }
 }
@@ -101,8 +101,8 @@ TEST(UnicodeText, PresentationFormsReadAsTheirDecomposition) {
   for (const auto& [composed, decomposed] : forms) {
     SCOPED_TRACE(decomposed);
     DocumentLine from_form, from_parts;
-    const int form_count = editor::utf8_to_document_line(composed, from_form);
-    EXPECT_EQ(form_count, editor::utf8_to_document_line(decomposed, from_parts));
+    const int form_count = doc::utf8_to_document_line(composed, from_form);
+    EXPECT_EQ(form_count, doc::utf8_to_document_line(decomposed, from_parts));
     EXPECT_EQ(from_form, from_parts);
     EXPECT_FALSE(from_form.text.empty());
     EXPECT_EQ(from_form.text.find('?'), std::string::npos);
@@ -130,7 +130,7 @@ TEST(UnicodeText, InvalidUtf8IsReplacedAndCounted) {
   for (const Unheld& row : rows) {
     SCOPED_TRACE(row.what);
     DocumentLine line;
-    EXPECT_EQ(editor::utf8_to_document_line(row.utf8, line), row.count);
+    EXPECT_EQ(doc::utf8_to_document_line(row.utf8, line), row.count);
     EXPECT_EQ(hex(line.text), hex(row.line.text));
     EXPECT_EQ(line.vowels.size(), line.text.size());
   }
@@ -155,7 +155,7 @@ TEST(UnicodeText, WhatTheDocumentCannotHoldIsCounted) {
   for (const Unheld& row : rows) {
     SCOPED_TRACE(row.what);
     DocumentLine line;
-    EXPECT_EQ(editor::utf8_to_document_line(row.utf8, line), row.count);
+    EXPECT_EQ(doc::utf8_to_document_line(row.utf8, line), row.count);
     EXPECT_EQ(hex(line.text), hex(row.line.text));
     EXPECT_EQ(hex(line.vowels), hex(row.line.vowels));
   }
@@ -176,7 +176,7 @@ TEST(UnicodeText, PunctuationReadsAsItsLookAlikeAndFormatCharactersVanish) {
   for (const Unheld& row : rows) {
     SCOPED_TRACE(row.what);
     DocumentLine line;
-    EXPECT_EQ(editor::utf8_to_document_line(row.utf8, line), row.count);
+    EXPECT_EQ(doc::utf8_to_document_line(row.utf8, line), row.count);
     EXPECT_EQ(hex(line.text), hex(row.line.text));
     EXPECT_EQ(hex(line.vowels), hex(row.line.vowels));
   }
@@ -199,16 +199,16 @@ TEST(UnicodeText, DamagedDocumentLinesWriteReplacementsAndCountThem) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     std::string utf8;
-    EXPECT_EQ(editor::document_line_to_utf8(row.line, utf8), row.count);
+    EXPECT_EQ(doc::document_line_to_utf8(row.line, utf8), row.count);
     EXPECT_EQ(utf8, row.utf8);
   }
 }
 
 TEST(UnicodeText, TextSplitsIntoLinesAtEveryKindOfLineEnd) {
   using V = std::vector<std::string_view>;
-  EXPECT_EQ(editor::split_text_lines("a\r\nb\rc\n\nd\n"), (V{"a", "b", "c", "", "d"}));
-  EXPECT_EQ(editor::split_text_lines("\n"), (V{""}));
-  EXPECT_EQ(editor::split_text_lines(""), V{});
+  EXPECT_EQ(doc::split_text_lines("a\r\nb\rc\n\nd\n"), (V{"a", "b", "c", "", "d"}));
+  EXPECT_EQ(doc::split_text_lines("\n"), (V{""}));
+  EXPECT_EQ(doc::split_text_lines(""), V{});
 }
 
 }  // namespace

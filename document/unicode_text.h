@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-namespace editor {
+namespace doc {
 
 // One line of a document: display codes and a vowel row of the same length
 // (0x20 no mark, an even code 156 to 176 a vowel mark, bit 0 a dagesh, the
@@ -54,4 +54,4 @@ int document_line_to_utf8(const DocumentLine& line, std::string& utf8);
 // does not start another line.
 std::vector<std::string_view> split_text_lines(std::string_view text);
 
-}  // namespace editor
+}  // namespace doc

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "editor/utf8_codec.h"
+#include "document/utf8_codec.h"
 
 #include <cstdint>
 
-namespace editor {
+namespace doc {
 namespace {
 
 // The range the second byte of a sequence must lie in, given its first byte;
@@ -79,4 +79,4 @@ void append_utf8(std::string& out, char32_t c) {
   }
 }
 
-}  // namespace editor
+}  // namespace doc

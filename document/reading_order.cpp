@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "editor/reading_order.h"
+#include "document/reading_order.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace editor {
+namespace doc {
 namespace {
 
 bool is_digit(char c) {
@@ -58,4 +58,4 @@ void swap_reading_order(DocumentLine& line) {
   }
 }
 
-}  // namespace editor
+}  // namespace doc

@@ -3,7 +3,7 @@
 // text reads into (byte-order mark, line ends, paragraphs broken into soft
 // ended lines, what cannot be shown, the 1000 lines), and the text the
 // buffer's lines write back.
-#include "editor/text_document.h"
+#include "document/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,15 @@
 
 #include "display/screen_font.h"
 #include "display/text_draw.h"
+#include "document/line_split.h"
 #include "editor/file_chooser.h"
 #include "editor/line_records.h"
-#include "editor/line_split.h"
 #include "tests/editor/buffer_fixture.h"
 
 namespace {
 
-using editor::TextDocument;
-using editor::TextLine;
+using doc::TextDocument;
+using doc::TextLine;
 
 std::string text_of(const TextLine& line) {
   return std::string(reinterpret_cast<const char*>(line.text), static_cast<size_t>(line.length));
@@ -34,7 +34,7 @@ std::string vowels_of(const TextLine& line) {
 std::string describe(const TextDocument& document) {
   std::string out;
   for (const TextLine& line : document.lines) {
-    out += text_of(line) + (editor::is_hard_ended(line) ? "|h" : "|s") + " ";
+    out += text_of(line) + (doc::is_hard_ended(line) ? "|h" : "|s") + " ";
   }
   return out;
 }
@@ -44,7 +44,7 @@ TEST(TextDocument, TextFilesAreKnownByTheirName) {
       {"a.txt", true},  {"NOTES.TXT", true}, {"dir.v2/Psalm.Txt", true}, {"a.txt.KAV", false},
       {"a.KAV", false}, {"txt", false},      {"LETTER", false},          {"a.text", false},
   };
-  for (const auto& [name, text] : names) EXPECT_EQ(editor::is_text_file_name(name), text) << name;
+  for (const auto& [name, text] : names) EXPECT_EQ(doc::is_text_file_name(name), text) << name;
 }
 
 TEST(TextDocument, LineEndsByteOrderMarkAndEmptyFiles) {
@@ -64,7 +64,7 @@ TEST(TextDocument, LineEndsByteOrderMarkAndEmptyFiles) {
       {"only a byte-order mark", "\xEF\xBB\xBF", "|s "},
   };
   for (const auto& c : cases) {
-    const TextDocument document = editor::parse_text_document(c.bytes);
+    const TextDocument document = doc::parse_text_document(c.bytes);
     EXPECT_EQ(describe(document), c.lines) << c.what;
     EXPECT_EQ(document.unshown, 0) << c.what;
   }
@@ -72,9 +72,9 @@ TEST(TextDocument, LineEndsByteOrderMarkAndEmptyFiles) {
 
 TEST(TextDocument, PresentationFormsReadAsTheirDecomposedForms) {
   // Shin with its dot, Bet with a dagesh, Vav with holam, Alef with patah.
-  const TextDocument composed = editor::parse_text_document("\uFB2A\uFB31\uFB4B\uFB2E\n");
+  const TextDocument composed = doc::parse_text_document("\uFB2A\uFB31\uFB4B\uFB2E\n");
   const TextDocument decomposed =
-      editor::parse_text_document("\u05E9\u05C1\u05D1\u05BC\u05D5\u05B9\u05D0\u05B7\n");
+      doc::parse_text_document("\u05E9\u05C1\u05D1\u05BC\u05D5\u05B9\u05D0\u05B7\n");
   ASSERT_EQ(composed.lines.size(), 1u);
   ASSERT_EQ(decomposed.lines.size(), 1u);
   EXPECT_EQ(text_of(composed.lines[0]), text_of(decomposed.lines[0]));
@@ -85,7 +85,7 @@ TEST(TextDocument, PresentationFormsReadAsTheirDecomposedForms) {
 TEST(TextDocument, WhatCannotBeShownIsAPlaceholderAndCounted) {
   // Latin letters, a stray continuation byte, a sequence cut short; a tab
   // stands as a space.
-  const TextDocument document = editor::parse_text_document("ab\t1\x80\xD7\n");
+  const TextDocument document = doc::parse_text_document("ab\t1\x80\xD7\n");
   EXPECT_EQ(document.unshown, 4);
   EXPECT_EQ(describe(document), "?? 1??|h ");
 }
@@ -94,14 +94,14 @@ TEST(TextDocument, LongParagraphsBreakAtSpacesIntoLinesThatFitEitherFont) {
   std::string paragraph;
   for (int i = 0; i < 40; ++i) paragraph += "שָׁלוֹם ";
   paragraph += "סוֹף";
-  const TextDocument document = editor::parse_text_document(paragraph + "\nב\n");
+  const TextDocument document = doc::parse_text_document(paragraph + "\nב\n");
   ASSERT_GE(document.lines.size(), 4u);
   for (size_t i = 0; i < document.lines.size(); ++i) {
     const TextLine& line = document.lines[i];
     const bool ends_paragraph = i + 2 >= document.lines.size();
-    EXPECT_EQ(editor::is_hard_ended(line), ends_paragraph) << i;
-    EXPECT_LE(line.length, editor::kMaxHardLineLength) << i;
-    EXPECT_LE(editor::widest_text_width(text_of(line)), 626) << i;
+    EXPECT_EQ(doc::is_hard_ended(line), ends_paragraph) << i;
+    EXPECT_LE(line.length, doc::kMaxHardLineLength) << i;
+    EXPECT_LE(doc::widest_text_width(text_of(line)), 626) << i;
     EXPECT_EQ(line.width, hebrew::display_text_width(line.text)) << i;
     EXPECT_NE(text_of(line).front(), ' ') << "the break takes the space, line " << i;
   }
@@ -121,12 +121,12 @@ TEST(TextDocument, AHugeFileGivesTheFirst1000LinesAndSaysItWasCut) {
     }
   }
   bytes += std::string(1 << 20, 'x') + "\n";
-  const TextDocument document = editor::parse_text_document(bytes);
+  const TextDocument document = doc::parse_text_document(bytes);
   EXPECT_EQ(document.lines.size(), 1000u);
   EXPECT_TRUE(document.cut);
   EXPECT_GT(document.unshown, 0);
 
-  const TextDocument one_paragraph = editor::parse_text_document(std::string(10u << 20, 'a'));
+  const TextDocument one_paragraph = doc::parse_text_document(std::string(10u << 20, 'a'));
   EXPECT_EQ(one_paragraph.lines.size(), 1000u);
   EXPECT_TRUE(one_paragraph.cut);
 }
@@ -139,7 +139,7 @@ TEST(TextDocument, TheBuffersLinesWriteBackAsTheTextTheyWereReadFrom) {
   for (int i = 0; i < 30; ++i) long_paragraph += "בְּרֵאשִׁית ";
   long_paragraph += "בָּרָא";
   const std::string text = "שָׁלוֹם עוֹלָם\n" + long_paragraph + "\n\nשָׂדֶה (12 דוּנָם) 3.5\n";
-  const TextDocument document = editor::parse_text_document(text);
+  const TextDocument document = doc::parse_text_document(text);
   ASSERT_EQ(document.unshown, 0);
   ASSERT_GT(document.lines.size(), 5u);
   editor::release_all_lines();
@@ -150,20 +150,20 @@ TEST(TextDocument, TheBuffersLinesWriteBackAsTheTextTheyWereReadFrom) {
     *record = line;
     editor::line_table[++editor::line_count] = record;
   }
-  EXPECT_EQ(editor::encode_text_document(), text);
+  EXPECT_EQ(doc::encode_text_document(editor::buffer_lines()), text);
 
   // The empty line Enter leaves at the end starts no paragraph; a last line
   // with text but no paragraph end is one.
   TextLine* last = editor::allocate_line();
   ASSERT_NE(last, nullptr);
   editor::line_table[++editor::line_count] = last;
-  EXPECT_EQ(editor::encode_text_document(), text);
+  EXPECT_EQ(doc::encode_text_document(editor::buffer_lines()), text);
   last->text[0] = 0x80;
-  last->text[1] = editor::kSoftLineEnd;
+  last->text[1] = doc::kSoftLineEnd;
   last->length = 1;
   last->vowels[0] = ' ';
   last->vowel_length = 1;
-  EXPECT_EQ(editor::encode_text_document(), text + "א\n");
+  EXPECT_EQ(doc::encode_text_document(editor::buffer_lines()), text + "א\n");
 }
 
 TEST(TextDocument, TheFileChooserListsTextFilesWhenThePatternAsksForThem) {

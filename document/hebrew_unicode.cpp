@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "editor/hebrew_unicode.h"
+#include "document/hebrew_unicode.h"
 
-namespace editor::unicode {
+namespace doc::unicode {
 namespace {
 
 // Classes of the accents U+0591 to U+05AF.
@@ -165,4 +165,4 @@ char32_t point_of_vowel_code(uint8_t code) {
   return 0;
 }
 
-}  // namespace editor::unicode
+}  // namespace doc::unicode

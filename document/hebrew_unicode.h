@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace editor::unicode {
+namespace doc::unicode {
 
 constexpr char32_t kAleph = 0x05D0;  // the letters run Aleph to Tav as display codes 128 to 154
 constexpr char32_t kTav = 0x05EA;
@@ -40,4 +40,4 @@ uint8_t vowel_code_of(char32_t point);
 // The point of a vowel-mark display code, or 0.
 char32_t point_of_vowel_code(uint8_t code);
 
-}  // namespace editor::unicode
+}  // namespace doc::unicode

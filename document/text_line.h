@@ -7,7 +7,10 @@
 
 #include "display/display_codes.h"
 
-namespace editor {
+namespace doc {
+
+// The most lines a document holds.
+constexpr int kMaxLines = 1000;
 
 constexpr int kLineBytes = 90;
 // The characters of a line: with the line-end byte and the zero byte they
@@ -58,4 +61,4 @@ inline const char* vowel_row_of(const TextLine& line) {
 // Measures the line's width again with the current screen font.
 void measure_line(TextLine& line);
 
-}  // namespace editor
+}  // namespace doc

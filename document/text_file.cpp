@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "editor/text_document.h"
+#include "document/text_file.h"
 
 #include <algorithm>
 
-#include "editor/line_split.h"
-#include "editor/text_buffer.h"
-#include "editor/unicode_text.h"
+#include "document/line_split.h"
+#include "document/unicode_text.h"
 
-namespace editor {
+namespace doc {
 namespace {
 
 constexpr size_t kMostLines = kMaxLines;
@@ -89,13 +88,13 @@ TextDocument parse_text_document(std::string_view bytes) {
   return document;
 }
 
-std::string encode_text_document() {
+std::string encode_text_document(std::span<const TextLine* const> lines) {
   std::string text, utf8;
   DocumentLine paragraph;
   bool open = false;  // a paragraph has begun and not yet ended
-  for (int i = 1; i <= line_count; ++i) {
-    const TextLine& line = line_at(i);
-    const bool last = i == line_count;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const TextLine& line = *lines[i];
+    const bool last = i + 1 == lines.size();
     if (last && !open && line.length == 0 && !is_hard_ended(line)) break;
     const DocumentLine piece = document_line_of(line);
     if (open) {
@@ -116,4 +115,4 @@ std::string encode_text_document() {
   return text;
 }
 
-}  // namespace editor
+}  // namespace doc

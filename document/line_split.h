@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/unicode_text.h"
+#include "document/unicode_text.h"
 
-namespace editor {
+namespace doc {
 
 // The most characters a document line holds (a hard-ended one; a soft-ended
 // line could hold one more).
@@ -30,4 +30,4 @@ std::vector<DocumentLine> split_document_line(const DocumentLine& paragraph,
                                               int max_chars = kDocumentLineChars,
                                               int max_width = kDocumentLineWidth);
 
-}  // namespace editor
+}  // namespace doc

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "editor/unicode_text.h"
+#include "document/unicode_text.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "display/display_codes.h"
 #include "display/screen_font.h"
-#include "editor/hebrew_unicode.h"
-#include "editor/reading_order.h"
-#include "editor/utf8_codec.h"
+#include "document/hebrew_unicode.h"
+#include "document/reading_order.h"
+#include "document/utf8_codec.h"
 
-namespace editor {
+namespace doc {
 namespace {
 
 using namespace unicode;
@@ -187,4 +187,4 @@ std::vector<std::string_view> split_text_lines(std::string_view text) {
   return lines;
 }
 
-}  // namespace editor
+}  // namespace doc

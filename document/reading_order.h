@@ -4,9 +4,9 @@
 // and round brackets show mirrored.
 #pragma once
 
-#include "editor/unicode_text.h"
+#include "document/unicode_text.h"
 
-namespace editor {
+namespace doc {
 
 // Reverses each number of the line (digits, a single separator . , : / + -
 // between two digits, and "%" or "$" beside them) together with its vowel
@@ -16,4 +16,4 @@ namespace editor {
 // text.
 void swap_reading_order(DocumentLine& line);
 
-}  // namespace editor
+}  // namespace doc

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/line_split.h"
+#include "document/line_split.h"
 
 namespace {
 
-using editor::DocumentLine;
+using doc::DocumentLine;
 
 // n words of the letter code repeated `letters` times, one space apart,
 // with a qamats under every letter.
@@ -50,12 +50,12 @@ TEST(LineSplit, BreaksAtSpacesAsLateAsTheLimitsAllow) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    const std::vector<DocumentLine> lines = editor::split_document_line(row.paragraph);
+    const std::vector<DocumentLine> lines = doc::split_document_line(row.paragraph);
     ASSERT_GT(lines.size(), 1u);
     for (size_t i = 0; i < lines.size(); ++i) {
       const DocumentLine& line = lines[i];
       EXPECT_LE(line.text.size(), 87u);
-      EXPECT_LE(editor::widest_text_width(line.text), 626);
+      EXPECT_LE(doc::widest_text_width(line.text), 626);
       EXPECT_EQ(line.vowels.size(), line.text.size());
       const size_t spaces = std::count(line.text.begin(), line.text.end(), ' ');
       if (i + 1 < lines.size()) {
@@ -69,12 +69,12 @@ TEST(LineSplit, BreaksAtSpacesAsLateAsTheLimitsAllow) {
 
 TEST(LineSplit, ShortLongAndOddParagraphs) {
   const DocumentLine short_one = words(3, 129, 3);
-  EXPECT_EQ(editor::split_document_line(short_one), std::vector<DocumentLine>{short_one});
-  EXPECT_EQ(editor::split_document_line(DocumentLine{}), std::vector<DocumentLine>{DocumentLine{}});
+  EXPECT_EQ(doc::split_document_line(short_one), std::vector<DocumentLine>{short_one});
+  EXPECT_EQ(doc::split_document_line(DocumentLine{}), std::vector<DocumentLine>{DocumentLine{}});
 
   // One word longer than a line is cut at the character limit.
   const DocumentLine long_word = words(1, '!', 100);
-  const std::vector<DocumentLine> cut = editor::split_document_line(long_word);
+  const std::vector<DocumentLine> cut = doc::split_document_line(long_word);
   ASSERT_EQ(cut.size(), 2u);
   EXPECT_EQ(cut[0].text.size(), 87u);
   EXPECT_EQ(cut[1].text.size(), 13u);
@@ -83,7 +83,7 @@ TEST(LineSplit, ShortLongAndOddParagraphs) {
   // that does not fit leaves an empty last line, so joining gives it back.
   DocumentLine trailing = words(14, '!', 5);
   trailing.text += "!!!! ", trailing.vowels += "     ";
-  const std::vector<DocumentLine> lines = editor::split_document_line(trailing, 87);
+  const std::vector<DocumentLine> lines = doc::split_document_line(trailing, 87);
   EXPECT_EQ(joined(lines, false), trailing.text);
 }
 

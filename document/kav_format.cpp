@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "editor/document_format.h"
+#include "document/kav_format.h"
 
 #include <algorithm>
 
-#include "editor/text_buffer.h"
-
-namespace editor {
+namespace doc {
 namespace {
 
 constexpr uint8_t kLineFeed = 0x0A;
@@ -73,10 +71,10 @@ bool DocumentParser::next_entry(TextLine& line) {
   return true;
 }
 
-std::vector<uint8_t> encode_document() {
+std::vector<uint8_t> encode_document(std::span<const TextLine* const> lines) {
   std::vector<uint8_t> bytes;
-  for (int i = 1; i <= line_count; ++i) {
-    const TextLine& line = line_at(i);
+  for (const TextLine* entry : lines) {
+    const TextLine& line = *entry;
     bytes.insert(bytes.end(), line.text, line.text + line.length);
     if (is_hard_ended(line)) bytes.push_back(kCarriageReturn);
     bytes.push_back(kLineFeed);
@@ -88,4 +86,4 @@ std::vector<uint8_t> encode_document() {
   return bytes;
 }
 
-}  // namespace editor
+}  // namespace doc

@@ -4,13 +4,14 @@
 // lines that fit the text area; saving joins them again.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "editor/text_line.h"
+#include "document/text_line.h"
 
-namespace editor {
+namespace doc {
 
 // A name ending in ".txt", in any case, is a text file; any other is a
 // document file.
@@ -33,9 +34,9 @@ struct TextDocument {
 // that fit the text area in either screen font.
 TextDocument parse_text_document(std::string_view bytes);
 
-// The buffer's lines as UTF-8 text: the lines of a paragraph joined with a
+// The lines of a document as UTF-8 text: the lines of a paragraph joined with a
 // space, each paragraph ended with LF. The empty soft-ended line the cursor
 // is left on after a last Enter starts no paragraph and is not written.
-std::string encode_text_document();
+std::string encode_text_document(std::span<const TextLine* const> lines);
 
-}  // namespace editor
+}  // namespace doc

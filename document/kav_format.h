@@ -6,11 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
-#include "editor/text_line.h"
+#include "document/text_line.h"
 
-namespace editor {
+namespace doc {
 
 // The most bytes a part of a line entry takes, its end included.
 constexpr int kMaxPartBytes = 89;
@@ -38,7 +39,7 @@ class DocumentParser {
   size_t at_ = 0;
 };
 
-// The file bytes of the buffer's lines 1 to line_count.
-std::vector<uint8_t> encode_document();
+// The file bytes of the lines of a document, in order.
+std::vector<uint8_t> encode_document(std::span<const TextLine* const> lines);
 
-}  // namespace editor
+}  // namespace doc

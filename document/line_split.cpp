@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "editor/line_split.h"
+#include "document/line_split.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "display/screen_font.h"
 
-namespace editor {
+namespace doc {
 namespace {
 
 int advance(const hebrew::ScreenFont& font, char code) {
@@ -63,4 +63,4 @@ std::vector<DocumentLine> split_document_line(const DocumentLine& paragraph, int
   }
 }
 
-}  // namespace editor
+}  // namespace doc
