@@ -18,9 +18,8 @@
 #include <string>
 
 #include "display/keyboard_map.h"
+#include "document/document.h"
 #include "editor/document_file.h"
-#include "editor/line_records.h"
-#include "editor/text_buffer.h"
 #include "platform/program_dirs.h"
 #include "printing/print_job.h"
 #include "printing/printer_choice.h"
@@ -84,15 +83,13 @@ void operator delete[](void* block, size_t) noexcept {
 namespace {
 
 // The psalm's seven pointed lines over and over, 1000 lines.
-void thousand_lines() {
-  editor::read_document(std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
-  const int psalm = editor::line_count;
-  for (int i = psalm + 1; i <= doc::kMaxLines; ++i) {
-    doc::TextLine* line = editor::allocate_line();
-    *line = editor::line_at((i - 1) % psalm + 1);
-    editor::line_table[i] = line;
+void thousand_lines(doc::Document& document) {
+  editor::read_document(document, std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
+  std::vector<doc::TextLine> lines;
+  for (int i = 1; i <= doc::kMaxLines; ++i) {
+    lines.push_back(document.line((i - 1) % document.line_count() + 1));
   }
-  editor::line_count = doc::kMaxLines;
+  document.assign(lines);
 }
 
 void BM_PrintThousandLines(benchmark::State& state) {
@@ -115,11 +112,12 @@ void BM_PrintThousandLines(benchmark::State& state) {
   platform::fonts_dir = std::string(KAVIRON_SOURCE_DIR) + "/data/FONTS/";
   printing::printer_model = model;
   printing::printer_port = 0;
-  thousand_lines();
+  doc::Document document;
+  thousand_lines(document);
 
   // The band the job will hold: set up once, outside the timing.
   long band = 0, peak = 0;
-  if (printing::start_print_job() &&
+  if (printing::start_print_job(document) &&
       printing::set_up_print_font(printing::print_font_base_name())) {
     band = printing::band.size() + (printing::row_buffer ? 2L * printing::band.row_bytes : 0);
   }
@@ -127,7 +125,7 @@ void BM_PrintThousandLines(benchmark::State& state) {
   for (auto _ : state) {
     const long before = g_heap_bytes;
     g_heap_peak = before;
-    printing::run_print_job();
+    printing::run_print_job(document);
     printing::end_print_job();
     peak = std::max(peak, g_heap_peak - before);
   }

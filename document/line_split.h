@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/text_line.h"
 #include "document/unicode_text.h"
 
 namespace doc {
@@ -13,9 +14,8 @@ namespace doc {
 // The most characters a document line holds (a hard-ended one; a soft-ended
 // line could hold one more).
 constexpr int kDocumentLineChars = 87;
-// The widest a line may be, in pixels at scale 0, so that it fits the text
-// area of the editor and of passage practice.
-constexpr int kDocumentLineWidth = 626;
+// The widest a line may be, in pixels at scale 0.
+constexpr int kDocumentLineWidth = kMaxLineWidth;
 
 // The width of a display string at scale 0 in whichever screen font draws it
 // wider, so that the line fits whatever font the user chooses.

@@ -16,6 +16,9 @@ constexpr int kLineBytes = 90;
 // The characters of a line: with the line-end byte and the zero byte they
 // fill the 90 bytes.
 constexpr int kMaxLineLength = 88;
+// The widest a line may grow, in pixels, before it wraps: it then fits the
+// text area of the editor and of passage practice.
+constexpr int kMaxLineWidth = 626;
 // A document file holds one character less on a line that ends a paragraph
 // (its line end takes two bytes there).
 constexpr int kMaxHardLineLength = 87;

@@ -8,8 +8,6 @@
 #include "editor/editor_keys.h"
 #include "editor/editor_menu.h"
 #include "editor/file_commands.h"
-#include "editor/text_area.h"
-#include "editor/text_buffer.h"
 #include "lessons/on_screen_keyboard.h"
 #include "platform/platform.h"
 #include "toolkit/key_input.h"
@@ -21,12 +19,10 @@ constexpr int kTextColor = 14;
 constexpr int kBackgroundColor = 0;
 constexpr int kKeyboardAtTheBottom = 10;
 
-bool running = false;
-
-void draw_editor_keyboard() {
+void draw_editor_keyboard(lessons::TextView& view) {
   int top = 0, bottom = 0;
   lessons::draw_keyboard(kKeyboardAtTheBottom, top, bottom, false);
-  text_area_bottom = top - 1;
+  view.set_area_bottom(top - 1);
 }
 
 // The editor reads Esc as a key: it opens the menu.
@@ -45,52 +41,48 @@ class EscUnwindOff {
 // the middle of a menu or a dialog, so the editor's screen is drawn afresh
 // and "Save changes?" asked over it. True when the user chose to go on
 // editing (Esc); otherwise the changes were saved or given up as answered.
-bool go_on_after_close() {
+bool go_on_after_close(EditorSession& session) {
   kit::cleardevice();
-  draw_editor_keyboard();
+  draw_editor_keyboard(session.view);
   hebrew::set_text_colors(kTextColor, kBackgroundColor);
-  redraw_text_area();
-  hide_cursor();
+  session.view.redraw();
+  session.view.hide_caret();
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
-  if (ask_save_changes(restore)) return false;
-  if (restore == toolkit::ScreenRestore::kFailed) redraw_text_area();
-  show_cursor();
+  if (ask_save_changes(session, restore)) return false;
+  if (restore == toolkit::ScreenRestore::kFailed) session.view.redraw();
+  session.view.show_caret();
   lessons::show_keyboard_hint(kEditorHint);
   return true;
 }
 
 }  // namespace
 
-bool editor_menu_command(bool open_menu) {
-  hide_cursor();
-  const EditorMenuResult result = open_menu ? run_editor_menu() : EditorMenuResult::kRedraw;
+bool editor_menu_command(EditorSession& session, bool open_menu) {
+  lessons::TextView& view = session.view;
+  view.hide_caret();
+  const EditorMenuResult result = open_menu ? run_editor_menu(session) : EditorMenuResult::kRedraw;
   hebrew::set_text_colors(kTextColor, kBackgroundColor);
   if (result == EditorMenuResult::kLeave) return false;
-  if (result == EditorMenuResult::kRedraw || text_redraw_pending) {
-    text_redraw_pending = false;
-    redraw_text_area();
-    if (result == EditorMenuResult::kRedraw) draw_editor_keyboard();
+  if (result == EditorMenuResult::kRedraw || session.text_redraw_pending) {
+    session.text_redraw_pending = false;
+    view.redraw();
+    if (result == EditorMenuResult::kRedraw) draw_editor_keyboard(view);
   }
-  show_cursor();
+  view.show_caret();
   lessons::show_keyboard_hint(kEditorHint);
   return true;
 }
 
-toolkit::MenuResult compose_editor() {
+toolkit::MenuResult compose_editor(doc::TextLine& cut_line) {
   const EscUnwindOff esc_is_a_key;
-  running = true;
-  init_text_area();
+  EditorSession session(cut_line);
   kit::cleardevice();
-  draw_editor_keyboard();
+  draw_editor_keyboard(session.view);
   hebrew::set_text_colors(kTextColor, kBackgroundColor);
-  caret_centred = false;
-  practice_mode = false;
-  if (line_count >= 1 && (!document_name.empty() || buffer_modified)) {
-    redraw_text_area();
-  } else {
-    new_document();
-  }
+  session.view.clear();
+  session.view.show_caret();
 
+  bool running = true;
   bool hint_due = true;
   bool asked_at_close = false;
   while (running) {
@@ -99,17 +91,16 @@ toolkit::MenuResult compose_editor() {
         hint_due = false;
         lessons::show_keyboard_hint(kEditorHint);
       }
-      while (running) running = handle_editor_key(toolkit::get_key());
+      while (running) running = handle_editor_key(session, toolkit::get_key());
     } catch (const platform::QuitRequest& quit) {
       // Asked once: a second close ends the program, so a user can always
       // leave. A script that ran out has nobody to ask.
-      if (quit.script_ended || !buffer_modified || asked_at_close) throw;
+      if (quit.script_ended || !session.document.modified() || asked_at_close) throw;
       asked_at_close = true;
       platform::resume_after_quit();
-      if (!go_on_after_close()) throw;
+      if (!go_on_after_close(session)) throw;
     }
   }
-  clear_buffer(false);
   kit::cleardevice();
   return toolkit::MenuResult::kRedraw;
 }

@@ -3,6 +3,8 @@
 // marks, right to left above the on-screen keyboard.
 #pragma once
 
+#include "document/text_line.h"
+#include "editor/editor_session.h"
 #include "toolkit/menu.h"
 
 namespace editor {
@@ -10,14 +12,15 @@ namespace editor {
 // The hint shown above the keyboard until a key is pressed.
 constexpr const char* kEditorHint = "For menu - press Esc (or F10)";
 
-// The main menu's handler: runs the editor until "Main menu" is chosen in
-// its menu, then empties the buffer and clears the screen (the main menu is
+// The main menu's handler: runs the editor on a new document until "Main
+// menu" is chosen in its menu, then clears the screen (the main menu is
 // drawn again). A closed window with unsaved changes is asked about first.
-toolkit::MenuResult compose_editor();
+// cut_line is what the editor's cut keys keep between its runs.
+toolkit::MenuResult compose_editor(doc::TextLine& cut_line);
 
 // With open_menu, runs the editor's menu; false when the editor is to be
 // left. Without it, draws the whole screen again. Either way the screen is
 // brought up to date and the hint shown again.
-bool editor_menu_command(bool open_menu);
+bool editor_menu_command(EditorSession& session, bool open_menu);
 
 }  // namespace editor

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Reading a document file, or a UTF-8 text file by its name. The lines are
-// read into records of their own and take the place of the buffer's lines
-// only when the whole file is in, so a file that cannot be read leaves the
-// document that was there.
+// Reading a document file, or a UTF-8 text file by its name. The lines take
+// the place of the document's lines only when the whole file is in, so a
+// file that cannot be read leaves the document that was there.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "document/kav_format.h"
 #include "document/text_file.h"
-#include "editor/buffer_screen.h"
 #include "editor/document_file.h"
-#include "editor/line_records.h"
 #include "editor/notice.h"
 #include "platform/directory.h"
 #include "platform/files.h"
@@ -27,14 +24,6 @@ constexpr int kYesAnswerLength = 2;
 // A text file is read up to this size; past it lie only lines beyond the
 // most a document holds.
 constexpr long kMaxTextFileBytes = 32L << 20;
-
-// Line records read so far, given back unless they were taken into the buffer.
-struct ReadLines {
-  std::vector<doc::TextLine*> lines;
-  ~ReadLines() {
-    for (doc::TextLine* line : lines) release_line(line);
-  }
-};
 
 // Reads at most max_bytes; cut is set when the file holds more.
 bool read_file_bytes(platform::File& file, std::vector<uint8_t>& bytes, long max_bytes, bool& cut) {
@@ -67,45 +56,19 @@ std::vector<doc::TextLine> document_lines(const std::vector<uint8_t>& bytes) {
   return lines;
 }
 
-// Puts the lines in the buffer's place; false, with the buffer as it was,
-// when there is no memory for them.
-bool take_lines(const std::vector<doc::TextLine>& lines, const std::string& path) {
-  ReadLines read;
-  for (const doc::TextLine& entry : lines) {
-    doc::TextLine* line = allocate_line();
-    if (!line) {
-      say_no_memory();
-      return false;
-    }
-    *line = entry;
-    read.lines.push_back(line);
-  }
-  if (read.lines.empty()) {
-    // A file without a complete line entry reads as one empty line.
-    doc::TextLine* line = allocate_first_line();
-    if (!line) {
-      say_no_memory();
-      return false;
-    }
-    read.lines.push_back(line);
-  }
-
-  CaretHidden caret;
-  release_all_lines();
-  line_count = static_cast<int>(read.lines.size());
-  for (int i = 0; i < line_count; ++i) line_table[i + 1] = read.lines[static_cast<size_t>(i)];
-  read.lines.clear();
-  document_name = path;
-  buffer_modified = false;
-  top_line = 1;
-  bottom_line = std::min(line_count, visible_rows);
-  place_cursor(1, 0);
+// Puts the lines in the document's place; false, with the document as it
+// was, when there is no memory for them.
+bool take_lines(doc::Document& document, const std::vector<doc::TextLine>& lines,
+                const std::string& path) {
+  if (!document.assign(lines, say_no_memory)) return false;
+  document.set_name(path);
+  document.set_modified(false);
   return true;
 }
 
 }  // namespace
 
-bool read_document(const std::string& path) {
+bool read_document(doc::Document& document, const std::string& path) {
   if (!platform::is_readable_file(path)) {
     toolkit::report_error(kNotFound, path.c_str());
     return false;
@@ -121,18 +84,18 @@ bool read_document(const std::string& path) {
       return false;
     }
   }
-  if (!text) return take_lines(document_lines(bytes), path);
+  if (!text) return take_lines(document, document_lines(bytes), path);
 
-  const doc::TextDocument document = doc::parse_text_document(
+  const doc::TextDocument text_file = doc::parse_text_document(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (!take_lines(document.lines, path)) return false;
-  if (document.cut || cut) {
+  if (!take_lines(document, text_file.lines, path)) return false;
+  if (text_file.cut || cut) {
     tell(
         ("Maximum number of lines (" + std::to_string(doc::kMaxLines) + ") reached. OK? ").c_str());
   }
-  if (document.unshown > 0) {
+  if (text_file.unshown > 0) {
     toolkit::show_note(
-        (std::to_string(document.unshown) + " characters could not be shown ").c_str());
+        (std::to_string(text_file.unshown) + " characters could not be shown ").c_str());
   }
   return true;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Writing the buffer to its document file, or to a UTF-8 text file by its
+// Writing a document to its document file, or to a UTF-8 text file by its
 // name. The file it replaces becomes the backup; the new one is written
 // whole under a temporary name and renamed into place, so a failed write
 // leaves the old file and reports the error.
@@ -9,7 +9,6 @@
 #include "document/text_file.h"
 #include "editor/document_file.h"
 #include "editor/notice.h"
-#include "editor/text_buffer.h"
 #include "platform/atomic_file.h"
 #include "platform/directory.h"
 #include "platform/files.h"
@@ -32,12 +31,12 @@ std::string backup_name_of(const std::string& path) {
   return (has_extension ? path.substr(0, dot) : path) + ".BAK";
 }
 
-bool write_document() {
-  if (practice_mode) {
+bool write_document(doc::Document& document) {
+  if (document.practised()) {
     tell("Cannot save file after practice typing. OK? ");
     return false;
   }
-  const std::string name = document_name;
+  const std::string name = document.name();
   const std::string backup = backup_name_of(name);
   bool backed_up = false;
   if (platform::is_regular_file(name) && backup != name) {
@@ -48,10 +47,10 @@ bool write_document() {
   // A text file is written as UTF-8 text, any other as a document file.
   std::vector<uint8_t> bytes;
   if (doc::is_text_file_name(name)) {
-    const std::string text = doc::encode_text_document(buffer_lines());
+    const std::string text = doc::encode_text_document(document.lines());
     bytes.assign(text.begin(), text.end());
   } else {
-    bytes = doc::encode_document(buffer_lines());
+    bytes = doc::encode_document(document.lines());
   }
   if (!platform::write_file_atomic(name, bytes.data(), static_cast<long>(bytes.size()))) {
     // The old version goes back under its own name.
@@ -59,7 +58,7 @@ bool write_document() {
     toolkit::report_error(kWriteError, name.c_str());
     return false;
   }
-  buffer_modified = false;
+  document.set_modified(false);
   return true;
 }
 

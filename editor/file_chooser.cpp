@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "editor/document_file.h"
 #include "editor/name_pattern.h"
 #include "editor/notice.h"
 #include "editor/search_pattern.h"
-#include "editor/text_buffer.h"
 #include "platform/directory.h"
 #include "toolkit/menu.h"
 #include "toolkit/prompt.h"

@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "document/document.h"
+#include "lessons/text_area/text_view.h"
 #include "toolkit/key_input.h"
 #include "toolkit/menu.h"
 
@@ -16,33 +19,60 @@ namespace editor {
 // A wrong character's vowel-row byte, which the editor never produces.
 constexpr uint8_t kWrongCharacter = 2;
 
-// The words finished in the run so far: a space, or a space or Enter at a
-// line's end, typed right after a word.
-extern int16_t finished_words;
-
-// What one run counted: the keys judged, the wrong ones among them, and
-// whether the passage was typed to its end (rather than left with Esc).
+// What one run counted: the keys judged, the wrong ones among them, the
+// words finished (a space, or a space or Enter at a line's end, typed right
+// after a word), and whether the passage was typed to its end (rather than
+// left with Esc).
 struct PracticeTally {
   int keystrokes = 0;
   int errors = 0;
+  int16_t words = 0;
   bool finished = false;
 };
 
-// One run over the document in the buffer; it ends with the buffer emptied
-// and the screen cleared.
-PracticeTally run_passage_practice();
-// Loads the document file at path into a fresh text area and, when it
-// loaded, practises it (lesson 4's way into practice).
+// One run over a passage: the passage with the wrong characters typed into
+// it, and its view.
+class PracticeRun {
+ public:
+  // The view on the current screen, its text area ending at area_bottom,
+  // with the cursor at the passage's start.
+  PracticeRun(doc::Document& passage, int area_bottom);
+
+  lessons::TextView& view() { return view_; }
+  // Judges one key: a character typed over the passage, Backspace, or a key
+  // that moves the cursor.
+  void judge_key(const toolkit::Key& key, PracticeTally& tally);
+  // Whether typing the display code d at the cursor is right; a finished
+  // word goes to the tally and the speed meter.
+  bool match(uint8_t d, PracticeTally& tally);
+  // Moves on after a right character; true when the passage is finished.
+  bool advance();
+  // The display code asked for at the cursor; at a line's end its line end.
+  uint8_t expected() const;
+
+ private:
+  bool take_right_character();
+  void take_wrong_character(uint8_t d);
+  void delete_wrong_character();
+  void take_backspace();
+  void take_extended_key(uint16_t scan);
+  uint8_t vowel_at_cursor() const;
+  // Moves the pixels from x0 to x1 of the cursor's text row by dx (left when
+  // negative) and clears the strip the move leaves behind.
+  void shift_row_part(int x0, int x1, int dx);
+
+  doc::Document& passage_;
+  lessons::TextView view_;
+  std::vector<uint8_t> row_image_;
+};
+
+// One run over the passage: the start prompt, the keys until the passage is
+// finished or Esc, the result; it ends with the screen cleared.
+PracticeTally run_passage_practice(doc::Document& passage);
+// Loads the document file at path and, when it loaded, practises it
+// (lesson 4's way into practice).
 void practise_document_file(const std::string& path);
 
-// Judges one key of a run: a character typed over the passage, Backspace,
-// or a key that moves the cursor.
-void judge_key(const toolkit::Key& key, PracticeTally& tally);
-// Whether typing the display code d at the cursor is right; a finished word
-// goes to the speed meter.
-bool practice_match(uint8_t d);
-// Moves on after a right character; true when the passage is finished.
-bool practice_advance();
 // The key character that types display code c, for the hint; 0 if none.
 uint8_t key_for_code(uint8_t c);
 // The result line of a run, as "%d errors (%d%% accuracy). OK? " says it.
@@ -50,10 +80,5 @@ std::string practice_result_message(int keystrokes, int errors);
 
 // The main menu's "Full passages": the passages menu.
 toolkit::MenuResult full_passages();
-// "Practice typing" of the passages menu: a passage chosen from the
-// program's directory, then practised.
-toolkit::MenuResult practice_typing_command();
-
-void reset_passage_practice();
 
 }  // namespace editor

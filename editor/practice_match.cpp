@@ -6,14 +6,10 @@
 #include "display/display_codes.h"
 #include "display/keyboard_map.h"
 #include "editor/passage_practice.h"
-#include "editor/text_buffer.h"
 #include "lessons/speed_meter.h"
 #include "toolkit/key_input.h"
 
 namespace editor {
-
-int16_t finished_words = 0;
-
 namespace {
 
 using display_code::kKaphSofitQamats;
@@ -27,38 +23,35 @@ bool is_line_end(uint8_t c) {
   return c == doc::kSoftLineEnd || c == doc::kHardLineEnd;
 }
 
-// The cursor's column, never past the line's end.
-int column() {
-  return std::min(cursor_col, int{current_text_line().length});
-}
-
-// The character at the cursor; at a line's end its line-end byte.
-uint8_t char_at_cursor() {
-  return current_text_line().text[column()];
-}
-
-uint8_t vowel_at_cursor() {
-  const doc::TextLine& line = current_text_line();
-  const int col = column();
-  return col < line.vowel_length ? line.vowels[col] : 0;
-}
-
-void count_word() {
-  ++finished_words;
-  lessons::show_speed(finished_words);
+void count_word(PracticeTally& tally) {
+  ++tally.words;
+  lessons::show_speed(tally.words);
 }
 
 }  // namespace
 
-bool practice_match(uint8_t d) {
+uint8_t PracticeRun::expected() const {
+  const doc::Cursor& cursor = view_.cursor();
+  const doc::TextLine& line = passage_.line(cursor.line);
+  return line.text[std::min(cursor.col, int{line.length})];
+}
+
+uint8_t PracticeRun::vowel_at_cursor() const {
+  const doc::Cursor& cursor = view_.cursor();
+  const doc::TextLine& line = passage_.line(cursor.line);
+  const int col = std::min(cursor.col, int{line.length});
+  return col < line.vowel_length ? line.vowels[col] : 0;
+}
+
+bool PracticeRun::match(uint8_t d, PracticeTally& tally) {
   if (vowel_at_cursor() == kWrongCharacter) return false;
-  const uint8_t c = char_at_cursor();
+  const uint8_t c = expected();
   if (d == c) {
-    if (d == doc::kSpace) count_word();
+    if (d == doc::kSpace) count_word(tally);
     return true;
   }
   if ((d == doc::kSpace || d == kEnter) && is_line_end(c)) {
-    count_word();
+    count_word(tally);
     return true;
   }
   // Precomposed letters are typed with their base letter's key.
@@ -74,23 +67,24 @@ bool practice_match(uint8_t d) {
   }
 }
 
-bool practice_advance() {
-  const doc::TextLine& line = current_text_line();
-  const uint8_t c = char_at_cursor();
-  const bool last_character = column() == line.length - 1;
-  if (current_line == line_count) {
+bool PracticeRun::advance() {
+  const doc::Cursor& cursor = view_.cursor();
+  const doc::TextLine& line = passage_.line(cursor.line);
+  const uint8_t c = expected();
+  const bool last_character = std::min(cursor.col, int{line.length}) == line.length - 1;
+  if (cursor.line == passage_.line_count()) {
     const bool finished = is_line_end(c) || (c == doc::kSpace && last_character);
-    cursor_forward();
+    view_.forward();
     return finished;
   }
-  if (cursor_row == visible_rows && last_character) {
+  if (view_.cursor_row() == view_.visible_rows() && last_character) {
     // The next page starts at the next line; this line's end is not typed.
-    const int next = current_line + 1;
-    page_down();
-    place_cursor(next - top_line + 1, 0);
+    const int next = cursor.line + 1;
+    view_.page_down();
+    view_.place(next - view_.top_line() + 1, 0);
     return false;
   }
-  cursor_forward();
+  view_.forward();
   return false;
 }
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <memory>
 
-#include "editor/text_buffer.h"
 #include "platform/pdf_writer.h"
 #include "platform/platform.h"
 #include "printing/page_geometry.h"
@@ -41,7 +40,7 @@ std::string pdf_file_name(const std::string& document_name) {
   return name + ".pdf";
 }
 
-bool open_pdf_output() {
+bool open_pdf_output(const std::string& document_name) {
   reset_pdf_output();
   const platform::PrinterDestination destination = load_port_destinations()[printer_port];
   using Kind = platform::PrinterDestination::Kind;
@@ -54,8 +53,7 @@ bool open_pdf_output() {
     } else {
       // A port left at its printer device: the documents folder.
       const std::string folder = platform::user_documents_dir();
-      g_destination =
-          folder.empty() ? std::string() : folder + pdf_file_name(editor::document_name);
+      g_destination = folder.empty() ? std::string() : folder + pdf_file_name(document_name);
     }
     if (!g_destination.empty()) g_sink = platform::open_file_printer(g_destination);
   }

@@ -11,9 +11,10 @@
 
 namespace printing {
 
-// Opens the document for the job at the port's destination; false after
+// Opens the PDF document for the job at the port's destination (in the
+// documents folder named after the printed document's name); false after
 // error 12 with the destination's name when it cannot be written.
-bool open_pdf_output();
+bool open_pdf_output(const std::string& document_name);
 // Takes the page image; false after error 10 when memory is short.
 bool set_up_pdf_page();
 // Puts the band's ink on the page image at the line's place.

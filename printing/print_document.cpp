@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The document on paper: the page loop over the text buffer's lines, each
+// The document on paper: the page loop over the document's lines, each
 // line measured for right alignment and its characters put from the left
 // end of the paper line (the last character of the stored line) to the
 // right, each with its dagesh and vowel mark.
 #include "display/display_codes.h"
 #include "display/screen_font.h"
-#include "editor/text_buffer.h"
 #include "printing/page_geometry.h"
 #include "printing/print_font.h"
 #include "printing/print_job.h"
@@ -106,11 +105,11 @@ void print_line_characters(const doc::TextLine& line) {
   for (int i = line.length - 1; i >= 0; --i) put_character(line.text[i], mark_of(line, marks, i));
 }
 
-void print_document() {
+void print_document(const doc::Document& document) {
   int on_page = 0;
   top_of_page();
-  for (int index = 1; index <= editor::line_count; ++index) {
-    const doc::TextLine& line = editor::line_at(index);
+  for (int index = 1; index <= document.line_count(); ++index) {
+    const doc::TextLine& line = document.line(index);
     if (line.length > 0) {
       start_print_line(measure_print_line(line));
       print_line_characters(line);
@@ -121,7 +120,7 @@ void print_document() {
     } else {
       end_print_page();
     }
-    const bool last = index == editor::line_count;
+    const bool last = index == document.line_count();
     if (on_page == kLinesPerPage || last) {
       if (last && on_page < kLinesPerPage) end_print_page();
       on_page = 0;

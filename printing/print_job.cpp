@@ -69,7 +69,7 @@ const char* print_font_base_name() {
   return hebrew::script_font_current() ? "KTAV18" : "TRAD18";
 }
 
-bool start_print_job() {
+bool start_print_job(const doc::Document& document) {
   print_cancelled = false;
   printer_prompt_shown = false;
   print_esc_pressed = false;
@@ -77,7 +77,7 @@ bool start_print_job() {
   if (is_pdf(printer_model)) {
     // No printer to set up: the document is made here.
     clear_printer_commands();
-    return open_pdf_output();
+    return open_pdf_output(document.name());
   }
   if (!load_printer_definition()) return false;
   if (!open_printer_output()) return false;
@@ -110,12 +110,12 @@ bool set_up_print_font(const std::string& base_name) {
   return !is_pdf(printer_model) || set_up_pdf_page();
 }
 
-toolkit::MenuResult run_print_job() {
+toolkit::MenuResult run_print_job(const doc::Document& document) {
   toolkit::printing_in_progress = true;
   g_document_started = false;
-  if (start_print_job() && set_up_print_font(print_font_base_name())) {
+  if (start_print_job(document) && set_up_print_font(print_font_base_name())) {
     g_document_started = true;
-    print_document();
+    print_document(document);
   }
   toolkit::printing_in_progress = false;
   return toolkit::MenuResult::kClose;

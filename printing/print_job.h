@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The print job: the document in the text buffer printed on the chosen
+// The print job: the editor's document printed on the chosen
 // printer, one printed line per document line, right-aligned, 27 lines to a
 // page. The job's state lives here while it runs: where the head (or the
 // laser's cursor) stands, and the band, the one-line bitmap that dot matrix
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/document.h"
 #include "document/text_line.h"
 #include "toolkit/menu.h"
 
@@ -41,15 +42,16 @@ extern uint8_t* row_buffer;
 // The handler behind "Printing now. Press Esc to cancel.": prints the
 // document with the print font of the current screen font's typeface.
 // Always closes its menu.
-toolkit::MenuResult run_print_job();
-// Clears the flags, reads the printer definition, opens the port and sets
-// the printer up. False when the job cannot start.
-bool start_print_job();
+toolkit::MenuResult run_print_job(const doc::Document& document);
+// Clears the flags, reads the printer definition, opens the port (a PDF
+// document's destination may be named after the document) and sets the
+// printer up. False when the job cannot start.
+bool start_print_job(const doc::Document& document);
 // Opens the print font and sizes the band (or downloads the font to a
 // LaserJet). False, after any report, when the job cannot run.
 bool set_up_print_font(const std::string& base_name);
 // Every document line, page by page.
-void print_document();
+void print_document(const doc::Document& document);
 // A line's width in print dots, for right alignment.
 int measure_print_line(const doc::TextLine& line);
 // Puts a line's characters from its left end on paper to its right end.

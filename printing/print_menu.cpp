@@ -19,13 +19,13 @@ MenuResult restore_result(const toolkit::MenuChoice& choice) {
 
 }  // namespace
 
-MenuResult print_now() {
+MenuResult print_now(const doc::Document& document) {
   if (printer_model == kNoPrinter) {
     select_printer();
     if (printer_model == kNoPrinter) return MenuResult::kStay;
   }
   const toolkit::MenuItem printing_now[] = {
-      {.english = kPrintingNowLabel, .handler = run_print_job},
+      {.english = kPrintingNowLabel, .handler = [&document] { return run_print_job(document); }},
   };
   toolkit::run_menu(printing_now, 0, toolkit::SaveMode::kWhenMemoryAllows);
   end_print_job();
@@ -34,12 +34,12 @@ MenuResult print_now() {
   return MenuResult::kClose;
 }
 
-MenuResult print_menu() {
-  static const toolkit::MenuItem kItems[] = {
+MenuResult print_menu(const doc::Document& document) {
+  const toolkit::MenuItem items[] = {
       {.english = "Print now",
        .hebrew = "vspx gfahu",
        .vowel_row = "\x9E\xA4\xA1  \x9E\xA4\x9C",
-       .handler = print_now},
+       .handler = [&document] { return print_now(document); }},
       {.english = "Print quality",
        .hebrew = "thfu, vspxv",
        .vowel_row = "\xA0  \x01  \x9E\xA4\x9D\x9C",
@@ -50,7 +50,7 @@ MenuResult print_menu() {
        .handler = select_printer},
   };
   const toolkit::MenuChoice choice =
-      toolkit::run_menu(kItems, 0, toolkit::SaveMode::kWhenMemoryAllows);
+      toolkit::run_menu(items, 0, toolkit::SaveMode::kWhenMemoryAllows);
   if (!choice.escaped()) return MenuResult::kClose;
   return restore_result(choice);
 }

@@ -4,17 +4,18 @@
 // program ends and are kept by the settings file.
 #pragma once
 
+#include "document/document.h"
 #include "toolkit/menu.h"
 
 namespace printing {
 
-// The menu itself, a handler of the editor's menu. Closes it after a print
-// job; after Esc stays, redrawing it when the screen under the print menu
-// could not be put back.
-toolkit::MenuResult print_menu();
+// The menu itself, a handler of the editor's menu, for the editor's
+// document. Closes it after a print job; after Esc stays, redrawing it when
+// the screen under the print menu could not be put back.
+toolkit::MenuResult print_menu(const doc::Document& document);
 
 // Its three handlers.
-toolkit::MenuResult print_now();
+toolkit::MenuResult print_now(const doc::Document& document);
 toolkit::MenuResult print_quality();
 toolkit::MenuResult select_printer();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/activity_slots.h"
 
+#include "document/text_line.h"
 #include "editor/compose_editor.h"
 #include "editor/editor_menu.h"
 #include "editor/help_viewer.h"
@@ -31,7 +32,9 @@ toolkit::MenuHandler passage_practice_handler() {
   return editor::full_passages;
 }
 toolkit::MenuHandler editor_handler() {
-  return editor::compose_editor;
+  // What the editor's cut keys keep from one use of the editor to the next.
+  static doc::TextLine cut_line = {};
+  return [] { return editor::compose_editor(cut_line); };
 }
 toolkit::MenuHandler game_handler() {
   return game::play_letter_invaders;

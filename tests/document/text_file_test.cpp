@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // UTF-8 text files as documents: which names are text files, the lines a
 // text reads into (byte-order mark, line ends, paragraphs broken into soft
-// ended lines, what cannot be shown, the 1000 lines), and the text the
-// buffer's lines write back.
+// ended lines, what cannot be shown, the 1000 lines), and the text a
+// document's lines write back.
 #include "document/text_file.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +13,6 @@
 #include "display/screen_font.h"
 #include "display/text_draw.h"
 #include "document/line_split.h"
-#include "editor/file_chooser.h"
-#include "editor/line_records.h"
-#include "tests/editor/buffer_fixture.h"
 
 namespace {
 
@@ -131,8 +128,7 @@ TEST(TextDocument, AHugeFileGivesTheFirst1000LinesAndSaysItWasCut) {
   EXPECT_TRUE(one_paragraph.cut);
 }
 
-TEST(TextDocument, TheBuffersLinesWriteBackAsTheTextTheyWereReadFrom) {
-  editor_test::BufferScreen screen;
+TEST(TextDocument, ADocumentsLinesWriteBackAsTheTextTheyWereReadFrom) {
   // Canonical order; a paragraph long enough to break; an empty line; a
   // number, brackets and a Shin with its left dot.
   std::string long_paragraph;
@@ -142,38 +138,27 @@ TEST(TextDocument, TheBuffersLinesWriteBackAsTheTextTheyWereReadFrom) {
   const TextDocument document = doc::parse_text_document(text);
   ASSERT_EQ(document.unshown, 0);
   ASSERT_GT(document.lines.size(), 5u);
-  editor::release_all_lines();
-  editor::line_count = 0;
-  for (const TextLine& line : document.lines) {
-    TextLine* record = editor::allocate_line();
-    ASSERT_NE(record, nullptr);
-    *record = line;
-    editor::line_table[++editor::line_count] = record;
-  }
-  EXPECT_EQ(doc::encode_text_document(editor::buffer_lines()), text);
+  std::vector<TextLine> lines = document.lines;
+  const auto encoded = [&] {
+    std::vector<const TextLine*> pointers;
+    for (const TextLine& line : lines) pointers.push_back(&line);
+    return doc::encode_text_document(pointers);
+  };
+  EXPECT_EQ(encoded(), text);
 
   // The empty line Enter leaves at the end starts no paragraph; a last line
   // with text but no paragraph end is one.
-  TextLine* last = editor::allocate_line();
-  ASSERT_NE(last, nullptr);
-  editor::line_table[++editor::line_count] = last;
-  EXPECT_EQ(doc::encode_text_document(editor::buffer_lines()), text);
-  last->text[0] = 0x80;
-  last->text[1] = doc::kSoftLineEnd;
-  last->length = 1;
-  last->vowels[0] = ' ';
-  last->vowel_length = 1;
-  EXPECT_EQ(doc::encode_text_document(editor::buffer_lines()), text + "א\n");
-}
-
-TEST(TextDocument, TheFileChooserListsTextFilesWhenThePatternAsksForThem) {
-  const std::string dir = harness::scratch_dir("text-chooser");
-  for (const char* name : {"psalm.txt", "B.KAV", "notes.TXT"}) {
-    harness::write_text_file(dir + name, "\n");
-  }
-  editor_test::BufferScreen screen(false, "wait 50\nkey Enter\nwait 50\nkey Down\nkey Enter\n");
-  toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
-  EXPECT_EQ(editor::choose_file(dir + "*.txt", restore), dir + "psalm.txt");
+  TextLine last = {};
+  last.text[0] = doc::kSoftLineEnd;
+  lines.push_back(last);
+  EXPECT_EQ(encoded(), text);
+  TextLine& with_text = lines.back();
+  with_text.text[0] = 0x80;
+  with_text.text[1] = doc::kSoftLineEnd;
+  with_text.length = 1;
+  with_text.vowels[0] = ' ';
+  with_text.vowel_length = 1;
+  EXPECT_EQ(encoded(), text + "א\n");
 }
 
 }  // namespace

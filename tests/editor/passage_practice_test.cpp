@@ -11,7 +11,6 @@
 #include "display/keyboard_map.h"
 #include "editor/document_file.h"
 #include "editor/passage_practice.h"
-#include "editor/text_buffer.h"
 #include "lessons/typing_clock.h"
 #include "tests/editor/help_test_support.h"
 #include "tests/lessons/lesson_fixture.h"
@@ -51,9 +50,10 @@ std::vector<PassageLine> lines_of(int count) {
 editor::PracticeTally practise(lessons_test::LessonScreen& screen,
                                const std::vector<PassageLine>& lines) {
   harness::write_text_file(screen.dir() + "P.KAV", passage_file(lines));
-  editor::init_text_area();
-  EXPECT_TRUE(editor::read_document(screen.dir() + "P.KAV"));
-  return editor::run_passage_practice();
+  lessons::prepare_text_area();
+  doc::Document passage;
+  EXPECT_TRUE(editor::read_document(passage, screen.dir() + "P.KAV"));
+  return editor::run_passage_practice(passage);
 }
 
 struct RunCase {
@@ -133,8 +133,7 @@ TEST(PassagePractice, WhatARunCounts) {
     EXPECT_EQ(tally.keystrokes, c.keystrokes) << c.what;
     EXPECT_EQ(tally.errors, c.errors) << c.what;
     EXPECT_EQ(tally.finished, c.finished) << c.what;
-    EXPECT_EQ(editor::finished_words, c.words) << c.what;
-    EXPECT_EQ(editor::line_count, 0) << c.what << ": the buffer is emptied";
+    EXPECT_EQ(tally.words, c.words) << c.what;
     EXPECT_EQ(static_cast<int>(screen.events_with("tone 150").size()), c.errors) << c.what;
   }
 }

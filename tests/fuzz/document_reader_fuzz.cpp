@@ -40,12 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const doc::TextLine& line : lines) check_line_rules(line);
   if (lines.empty()) return 0;
 
-  // The buffer as the reader fills it, written out and read again.
-  editor::line_count = static_cast<int>(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = &lines[i];
-  const std::vector<uint8_t> bytes = doc::encode_document(editor::buffer_lines());
-  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = nullptr;
-  editor::line_count = 0;
+  // The document as the reader fills it, written out and read again.
+  const std::vector<uint8_t> bytes = doc::encode_document(fuzz::line_pointers(lines));
 
   const std::vector<doc::TextLine> again = parse(bytes.data(), bytes.size());
   check(again.size() == lines.size());

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "document/text_file.h"
-#include "editor/text_buffer.h"
 #include "tests/fuzz/line_rules.h"
 
 namespace {
@@ -26,13 +25,8 @@ void check_line(const doc::TextLine& line) {
 }
 
 // The text the lines write as a saved text file.
-std::string encode(std::vector<doc::TextLine>& lines) {
-  editor::line_count = static_cast<int>(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = &lines[i];
-  std::string text = doc::encode_text_document(editor::buffer_lines());
-  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = nullptr;
-  editor::line_count = 0;
-  return text;
+std::string encode(const std::vector<doc::TextLine>& lines) {
+  return doc::encode_text_document(fuzz::line_pointers(lines));
 }
 
 }  // namespace

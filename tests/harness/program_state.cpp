@@ -10,7 +10,6 @@
 #include "editor/help_viewer.h"
 #include "editor/passage_practice.h"
 #include "editor/search_pattern.h"
-#include "editor/text_buffer.h"
 #include "game/game_level.h"
 #include "game/letter_invaders.h"
 #include "lessons/lesson4_words.h"
@@ -58,13 +57,9 @@ void reset_program_state() {
   printing::reset_printer_choice();
   printing::reset_draft_mode();
   editor::reset_editor_menu();
-  editor::reset_file_commands();
   editor::reset_file_chooser();
   editor::reset_search_pattern();
   editor::reset_help_viewer();
-  editor::reset_passage_practice();
-  // Its line records go back to the platform's memory budget.
-  editor::reset_text_buffer();
   lessons::reset_practice_record();
   lessons::reset_on_screen_keyboard();
   lessons::reset_typing_clock_state();

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "editor/text_buffer.h"
 #include "platform/files.h"
 #include "printing/pdf_output.h"
 #include "printing/print_menu.h"
@@ -77,11 +76,9 @@ bool render_first_page(const std::string& pdf, page_test::Page& page) {
 // The psalm's seven lines four times over: 28 lines, two pages.
 void two_pages(JobBench& bench) {
   bench.document_file("PSALM23.KAV");
-  for (int i = 8; i <= 28; ++i) {
-    doc::TextLine* copy = editor::allocate_line();
-    *copy = editor::line_at((i - 1) % 7 + 1);
-    editor::line_table[++editor::line_count] = copy;
-  }
+  std::vector<doc::TextLine> lines;
+  for (int i = 1; i <= 28; ++i) lines.push_back(bench.the_document().line((i - 1) % 7 + 1));
+  ASSERT_TRUE(bench.the_document().assign(lines));
 }
 
 TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
@@ -96,7 +93,7 @@ TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
         "pdf",
         {.model = printing::kPdfPrinter, .script_font = script, .ports_ini = "LPT1=doc.pdf\n"});
     two_pages(bench);
-    printing::run_print_job();
+    printing::run_print_job(bench.the_document());
     printing::end_print_job();
     EXPECT_TRUE(bench.reports().empty());
     const std::string pdf = bench.dir() + "doc.pdf";
@@ -118,7 +115,7 @@ TEST(PdfDocument, ACupsQueueIsHandedTheDocumentToConvert) {
   JobBench bench("pdf-queue", {.model = printing::kPdfPrinter, .ports_ini = "LPT1=cups:office\n"});
   printing_test::QueueClientStub client(bench.dir());
   two_pages(bench);
-  printing::run_print_job();
+  printing::run_print_job(bench.the_document());
   printing::end_print_job();
   EXPECT_TRUE(bench.reports().empty());
   ASSERT_TRUE(client.done());
@@ -141,7 +138,7 @@ TEST(PdfDocument, NothingIsLeftByACancelledOrFailedJob) {
                                .ports_ini = "LPT1=out/doc.pdf\n"});
     std::filesystem::create_directory(bench.dir() + "out");
     two_pages(bench);
-    printing::run_print_job();
+    printing::run_print_job(bench.the_document());
     printing::end_print_job();
     EXPECT_TRUE(bench.reports().empty());
     EXPECT_TRUE(std::filesystem::is_empty(bench.dir() + "out"));
@@ -151,7 +148,7 @@ TEST(PdfDocument, NothingIsLeftByACancelledOrFailedJob) {
                    {.model = printing::kPdfPrinter, .ports_ini = "LPT1=$DIR/a-file/doc.pdf\n"});
     harness::write_text_file(bench.dir() + "a-file", "not a folder");
     two_pages(bench);
-    printing::run_print_job();
+    printing::run_print_job(bench.the_document());
     printing::end_print_job();
     ASSERT_EQ(bench.reports().size(), 1u);
     EXPECT_EQ(bench.reports()[0], (printing_test::Report{12, bench.dir() + "a-file/doc.pdf"}));
@@ -165,8 +162,8 @@ TEST(PdfDocument, APortLeftAtItsDeviceWritesToTheDocumentsFolder) {
   const std::string saved = old ? old : "";
   ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
   bench.document({{"avk"}});
-  editor::document_name = "letters/LETTER.KAV";
-  printing::run_print_job();
+  bench.the_document().set_name("letters/LETTER.KAV");
+  printing::run_print_job(bench.the_document());
   printing::end_print_job();
   if (old) {
     ::setenv("XDG_DOCUMENTS_DIR", saved.c_str(), 1);
@@ -200,7 +197,7 @@ TEST(PdfDocument, OfferedLastAndKeptInTheSettings) {
   JobBench bench("pdf-select", {.model = printing::kNoPrinter,
                                 .keys = "type 3\nkey Enter\ntype 9\nkey Enter\nkey Enter\n"
                                         "type 2\nkey Enter\ntype 2\nkey Enter\nkey Esc\n"});
-  printing::print_menu();
+  printing::print_menu(bench.the_document());
   EXPECT_EQ(printing::printer_model, printing::kPdfPrinter);
   EXPECT_TRUE(printing::draft_mode);  // taken silently, as on the raster printers
 }

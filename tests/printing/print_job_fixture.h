@@ -14,9 +14,8 @@
 
 #include "display/keyboard_map.h"
 #include "display/screen_font.h"
+#include "document/document.h"
 #include "editor/document_file.h"
-#include "editor/line_records.h"
-#include "editor/text_buffer.h"
 #include "platform/program_dirs.h"
 #include "printing/draft_mode.h"
 #include "printing/print_job.h"
@@ -80,53 +79,50 @@ class JobBench {
   const std::string& dir() const { return dir_; }
 
   void document(const std::vector<DocLine>& lines) {
-    editor::release_all_lines();
-    editor::line_count = 0;
+    std::vector<doc::TextLine> records;
     for (const DocLine& given : lines) {
-      doc::TextLine* line = editor::allocate_line();
-      ASSERT_NE(line, nullptr);
+      doc::TextLine& line = records.emplace_back();
       std::vector<uint8_t> codes;
       for (char c : given.keys) {
         const auto b = static_cast<uint8_t>(c);
         codes.push_back(given.codes ? b : keymap::display_code_of(b));
       }
       ASSERT_LE(codes.size(), size_t{doc::kMaxLineLength});
-      std::copy(codes.begin(), codes.end(), line->text);
-      line->length = static_cast<int16_t>(codes.size());
-      line->text[line->length] = doc::kHardLineEnd;
-      line->text[line->length + 1] = 0;
-      std::memset(line->vowels, doc::kNoMark, codes.size());
+      std::copy(codes.begin(), codes.end(), line.text);
+      line.length = static_cast<int16_t>(codes.size());
+      line.text[line.length] = doc::kHardLineEnd;
+      line.text[line.length + 1] = 0;
+      std::memset(line.vowels, doc::kNoMark, codes.size());
       std::copy(given.marks.begin(),
-                given.marks.begin() + std::min(given.marks.size(), codes.size()), line->vowels);
-      line->vowels[codes.size()] = 0;
-      line->vowel_length = line->length;
-      doc::measure_line(*line);
-      editor::line_table[++editor::line_count] = line;
+                given.marks.begin() + std::min(given.marks.size(), codes.size()), line.vowels);
+      line.vowels[codes.size()] = 0;
+      line.vowel_length = line.length;
+      doc::measure_line(line);
     }
+    ASSERT_TRUE(document_.assign(records));
   }
   // A shipped document file as the document.
   void document_file(const std::string& name) {
-    ASSERT_TRUE(editor::read_document(std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
+    ASSERT_TRUE(
+        editor::read_document(document_, std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
   }
 
   // An empty line after every line of the document.
   void spread_lines() {
-    std::vector<doc::TextLine*> lines(editor::line_table + 1,
-                                      editor::line_table + 1 + editor::line_count);
-    ASSERT_LE(lines.size() * 2, size_t{doc::kMaxLines});
-    editor::line_count = 0;
-    for (doc::TextLine* line : lines) {
-      editor::line_table[++editor::line_count] = line;
-      doc::TextLine* empty = editor::allocate_line();
-      ASSERT_NE(empty, nullptr);
-      editor::line_table[++editor::line_count] = empty;
+    std::vector<doc::TextLine> lines;
+    for (const doc::TextLine* line : document_.lines()) {
+      lines.push_back(*line);
+      lines.push_back(doc::empty_line());
     }
+    ASSERT_LE(lines.size(), size_t{doc::kMaxLines});
+    ASSERT_TRUE(document_.assign(lines));
   }
+  doc::Document& the_document() { return document_; }
 
   // Runs the job as Print now does; the bytes it left in job.prn.
   std::string print() {
     std::filesystem::remove(dir_ + "job.prn");
-    printing::run_print_job();
+    printing::run_print_job(document_);
     printing::end_print_job();
     return harness::read_text_file(dir_ + "job.prn");
   }
@@ -148,6 +144,7 @@ class JobBench {
   std::string dir_;
   harness::HeadlessScreen screen_;
   ReportCatcher catcher_;
+  doc::Document document_;
 };
 
 }  // namespace printing_test

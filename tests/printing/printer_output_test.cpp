@@ -282,7 +282,7 @@ TEST(PrintBand, SizedByTheCapAndTheFreeMemory) {
     font.entry(solid_glyph(0x80, 8, 40, 50));
     JobBench bench("cap", {.model = 0, .fonts = fonts_with("cap", font)});
     bench.document({{kAleph, "", true}});
-    ASSERT_TRUE(printing::start_print_job());
+    ASSERT_TRUE(printing::start_print_job(bench.the_document()));
     ASSERT_TRUE(printing::set_up_print_font("TRAD18"));
     EXPECT_EQ(printing::band.rows, 300);
     EXPECT_EQ(printing::band.row_bytes, 65520 / 300);

@@ -7,9 +7,9 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
-#include "editor/text_buffer.h"
+#include "lessons/text_area/text_view.h"
 
-namespace editor {
+namespace lessons {
 namespace {
 
 constexpr int kCaretWidth = 9;
@@ -17,9 +17,9 @@ constexpr int kCaretHeight = 13;
 constexpr int kCaretColor = 15;
 constexpr int kRowBytes = (kCaretWidth + 1) / 2;
 
-// The arrow's tip is in column 2, which stands at cursor_x: the edge between
-// the character before the cursor and the one after it. The lowest rows stay
-// empty, so the arrow keeps inside its own text row.
+// The arrow's tip is in column 2, which stands at the cursor's x: the edge
+// between the character before the cursor and the one after it. The lowest
+// rows stay empty, so the arrow keeps inside its own text row.
 constexpr const char* kCaretRows[kCaretHeight] = {
     "..X......", ".XXX.....", "XXXXX....", "..X......", "..X......", "..X......", "..X......",
     "..X......", "..X......", "..X......", ".........", ".........", ".........",
@@ -43,27 +43,29 @@ constexpr CaretImage make_caret_image() {
 
 constexpr CaretImage kCaretImage = make_caret_image();
 
-void draw_caret() {
-  const doc::TextLine& line = current_text_line();
-  int d = 0;
-  if (caret_centred && cursor_col < line.length) d = hebrew::glyph_width(line.text[cursor_col]) / 2;
-  kit::putimage(cursor_x - 2 - d, cursor_y + line_height * 2 / 3, kCaretImage.data(), kit::kXorPut);
-}
-
 }  // namespace
 
-void show_cursor() {
-  if (cursor_shown || current_line < 1 || !line_table[current_line]) return;
-  const int length = current_text_line().length;
-  if (cursor_col > length) place_cursor(cursor_row, length);
-  cursor_shown = true;
-  draw_caret();
+void TextView::draw_caret(int x, int y) {
+  kit::putimage(x, y, kCaretImage.data(), kit::kXorPut);
 }
 
-void hide_cursor() {
-  if (!cursor_shown) return;
-  cursor_shown = false;
-  if (current_line >= 1 && line_table[current_line]) draw_caret();
+void TextView::show_caret() {
+  if (caret_shown_) return;
+  const doc::TextLine& line = doc_.line(cursor_.line);
+  cursor_.col = std::min(cursor_.col, int{line.length});
+  int d = 0;
+  if (caret_centred_ && cursor_.col < line.length)
+    d = hebrew::glyph_width(line.text[cursor_.col]) / 2;
+  caret_x_ = cursor_x() - 2 - d;
+  caret_y_ = cursor_y() + line_height_ * 2 / 3;
+  caret_shown_ = true;
+  draw_caret(caret_x_, caret_y_);
 }
 
-}  // namespace editor
+void TextView::hide_caret() {
+  if (!caret_shown_) return;
+  caret_shown_ = false;
+  draw_caret(caret_x_, caret_y_);
+}
+
+}  // namespace lessons

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// One run of "Compose your own": the document it edits and the view that
+// shows it, with what the run's keys and commands share. The cut line
+// outlives the run: it is the editor's, kept from one use to the next.
+#pragma once
+
+#include "document/document.h"
+#include "lessons/text_area/text_view.h"
+
+namespace editor {
+
+struct EditorSession {
+  explicit EditorSession(doc::TextLine& cut) : view(document), cut_line(cut) {}
+  EditorSession(const EditorSession&) = delete;
+  EditorSession& operator=(const EditorSession&) = delete;
+
+  doc::Document document;
+  lessons::TextView view;
+  // What Ctrl+B, Ctrl+E and Ctrl+Y took, put in again by Ins.
+  doc::TextLine& cut_line;
+  // A command changed the document: the text area is drawn again when the
+  // editor's menu closes.
+  bool text_redraw_pending = false;
+};
+
+// Shows an edit's change on the screen, then says why it was refused, if it
+// was: a flash, or a message over the text (drawn again when the message
+// could not put back the screen under it, and always after a lack of
+// memory).
+void show_edit(EditorSession& session, const doc::Change& change);
+
+}  // namespace editor
