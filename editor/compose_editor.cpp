@@ -3,11 +3,14 @@
 // above the picture, and the loop that reads the keys.
 #include "editor/compose_editor.h"
 
+#include <string>
+
 #include "display/kit.h"
 #include "display/text_draw.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_menu.h"
 #include "editor/file_commands.h"
+#include "editor/recovery_file.h"
 #include "lessons/on_screen_keyboard.h"
 #include "platform/platform.h"
 #include "toolkit/key_input.h"
@@ -57,6 +60,16 @@ bool go_on_after_close(EditorSession& session) {
 
 }  // namespace
 
+void show_editor_hint(EditorSession& session) {
+  if (session.hint_note.empty()) {
+    lessons::show_keyboard_hint(kEditorHint);
+    return;
+  }
+  const std::string note = session.hint_note;
+  session.hint_note.clear();
+  lessons::show_keyboard_hint(note.c_str());
+}
+
 bool editor_menu_command(EditorSession& session, bool open_menu) {
   lessons::TextView& view = session.view;
   view.hide_caret();
@@ -69,7 +82,7 @@ bool editor_menu_command(EditorSession& session, bool open_menu) {
     if (result == EditorMenuResult::kRedraw) draw_editor_keyboard(view);
   }
   view.show_caret();
-  lessons::show_keyboard_hint(kEditorHint);
+  show_editor_hint(session);
   return true;
 }
 
@@ -81,6 +94,11 @@ toolkit::MenuResult compose_editor(doc::TextLine& cut_line) {
   hebrew::set_text_colors(kTextColor, kBackgroundColor);
   session.view.clear();
   session.view.show_caret();
+  // Text kept when the program was last ended by a signal.
+  if (offer_recovery(session.document)) {
+    session.view.go_to_start();
+    session.view.redraw();
+  }
 
   bool running = true;
   bool hint_due = true;
@@ -93,6 +111,12 @@ toolkit::MenuResult compose_editor(doc::TextLine& cut_line) {
       }
       while (running) running = handle_editor_key(session, toolkit::get_key());
     } catch (const platform::QuitRequest& quit) {
+      // A signal may have nobody to answer: the changes are kept as the
+      // recovered copy, offered at the next start, and the program ends.
+      if (quit.from_signal && session.document.modified()) {
+        write_recovery(session.document);
+        throw;
+      }
       // Asked once: a second close ends the program, so a user can always
       // leave. A script that ran out has nobody to ask.
       if (quit.script_ended || !session.document.modified() || asked_at_close) throw;

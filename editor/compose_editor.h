@@ -23,4 +23,8 @@ toolkit::MenuResult compose_editor(doc::TextLine& cut_line);
 // brought up to date and the hint shown again.
 bool editor_menu_command(EditorSession& session, bool open_menu);
 
+// Shows the hint, or in its place the session's note of a command just
+// done, which is then emptied.
+void show_editor_hint(EditorSession& session);
+
 }  // namespace editor

@@ -19,13 +19,15 @@ constexpr int kMaxPathLength = 79;
 // counted in a message after it is in.
 bool read_document(doc::Document& document, const std::string& path);
 // Stores the document in the file of its name, keeping the file it replaces
-// as NAME.BAK; a ".txt" name is written as UTF-8 text. On failure the
-// document stays modified as it was. A document practice typing has been
-// over is never stored.
-bool write_document(doc::Document& document);
+// as its backup; a ".txt" name is written as UTF-8 text. A read-only file is
+// written only when the user says so. On failure the document stays
+// modified as it was; on success *note, when given, says what was saved. A
+// document practice typing has been over is never stored.
+bool write_document(doc::Document& document, std::string* note = nullptr);
 
 // The backup name of a document file: its extension, if any, replaced by
-// ".BAK" ("notes.v2/LETTER" gives "notes.v2/LETTER.BAK").
+// ".BAK" ("notes.v2/LETTER" gives "notes.v2/LETTER.BAK"); a text file's
+// whole name with ".bak" added ("notes.txt" gives "notes.txt.bak").
 std::string backup_name_of(const std::string& path);
 
 }  // namespace editor

@@ -64,13 +64,17 @@ bool control_key(EditorSession& session, uint8_t character) {
       edit(session, [](doc::Document& d, doc::Cursor& c) { return d.split_line(c); });
       break;
     case toolkit::kCtrlP:
-      if (print_menu_slot) redraw_after(session, print_menu_slot(session.document));
+      if (print_menu_slot) {
+        redraw_after(session, print_menu_slot(session.document, session.hint_note));
+      }
       hebrew::set_text_colors(kTextColor, kBackgroundColor);
+      if (!session.hint_note.empty()) show_editor_hint(session);
       return true;
     case toolkit::kCtrlR:
       return editor_menu_command(session, false);
     case toolkit::kCtrlS:
       redraw_after(session, save_command(session));
+      if (!session.hint_note.empty()) show_editor_hint(session);
       return true;
     case toolkit::kCtrlY:
       edit(session, [&](doc::Document& d, doc::Cursor& c) { return d.delete_line(c, cut); });

@@ -47,7 +47,9 @@ EditorMenuResult run_editor_menu(EditorSession& session) {
   toolkit::MenuItem items[std::size(kItems)];
   std::copy(std::begin(kItems), std::end(kItems), items);
   items[0].handler = [&session] { return file_menu(session); };
-  if (print_menu_slot) items[1].handler = [&session] { return print_menu_slot(session.document); };
+  if (print_menu_slot) {
+    items[1].handler = [&session] { return print_menu_slot(session.document, session.hint_note); };
+  }
   items[2].handler = help_subjects_menu;
   ScreenRestore restore = ScreenRestore::kRestored;
   for (;;) {

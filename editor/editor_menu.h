@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "document/document.h"
 #include "editor/editor_session.h"
@@ -12,8 +13,10 @@
 namespace editor {
 
 // Filled at start-up by the print menu, for the menu's "Print" and Ctrl+P.
-// Empty until then: the item has no handler and Ctrl+P does nothing.
-using PrintMenu = std::function<toolkit::MenuResult(const doc::Document& document)>;
+// Empty until then: the item has no handler and Ctrl+P does nothing. A job
+// that ended well leaves its note (where a file went) for the hint.
+using PrintMenu =
+    std::function<toolkit::MenuResult(const doc::Document& document, std::string& note)>;
 extern PrintMenu print_menu_slot;
 
 enum class EditorMenuResult {

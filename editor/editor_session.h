@@ -4,6 +4,8 @@
 // outlives the run: it is the editor's, kept from one use to the next.
 #pragma once
 
+#include <string>
+
 #include "document/document.h"
 #include "lessons/text_area/text_view.h"
 
@@ -21,6 +23,10 @@ struct EditorSession {
   // A command changed the document: the text area is drawn again when the
   // editor's menu closes.
   bool text_redraw_pending = false;
+  // A short message of what a command just did ("Saved LETTER.KAV",
+  // "Printed to ~/Documents/LETTER.pdf"), shown in the hint's place when the
+  // editor shows its hint next, then emptied.
+  std::string hint_note;
 };
 
 // Shows an edit's change on the screen, then says why it was refused, if it

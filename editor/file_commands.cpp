@@ -87,7 +87,7 @@ MenuResult save_command(EditorSession& session) {
       return stay(restore);
     }
   }
-  if (!document.name().empty() && write_document(document)) return MenuResult::kClose;
+  if (!document.name().empty() && write_document(document, &session.hint_note)) return MenuResult::kClose;
   return stay(restore);
 }
 
@@ -108,7 +108,7 @@ MenuResult save_as_command(EditorSession& session) {
     document.set_name(remembered);
     return stay(restore);
   }
-  if (write_document(document)) return MenuResult::kClose;
+  if (write_document(document, &session.hint_note)) return MenuResult::kClose;
   document.set_name(remembered);
   return stay(restore);
 }

@@ -52,13 +52,17 @@ bool start_print_job(const doc::Document& document);
 bool set_up_print_font(const std::string& base_name);
 // Every document line, page by page.
 void print_document(const doc::Document& document);
+// The lines of the last job that were wider than the printer's reach and
+// lost their first letters (dot matrix printers).
+extern int lines_too_wide;
 // A line's width in print dots, for right alignment.
 int measure_print_line(const doc::TextLine& line);
 // Puts a line's characters from its left end on paper to its right end.
 void print_line_characters(const doc::TextLine& line);
 // Releases the font and the band, closes the port and reports a job that
-// failed unseen; clears the job's flags.
-void end_print_job();
+// failed unseen; clears the job's flags. Returns the note for the editor of
+// a job that ended well (where a file went, lines too wide), or "".
+std::string end_print_job();
 
 // The print font's base name for the current screen font.
 const char* print_font_base_name();

@@ -19,7 +19,7 @@ MenuResult restore_result(const toolkit::MenuChoice& choice) {
 
 }  // namespace
 
-MenuResult print_now(const doc::Document& document) {
+MenuResult print_now(const doc::Document& document, std::string& note) {
   if (printer_model == kNoPrinter) {
     select_printer();
     if (printer_model == kNoPrinter) return MenuResult::kStay;
@@ -28,18 +28,18 @@ MenuResult print_now(const doc::Document& document) {
       {.english = kPrintingNowLabel, .handler = [&document] { return run_print_job(document); }},
   };
   toolkit::run_menu(printing_now, 0, toolkit::SaveMode::kWhenMemoryAllows);
-  end_print_job();
+  note = end_print_job();
   // Keys pressed while the printer printed do not reach the editor.
   while (toolkit::key_available()) toolkit::get_key();
   return MenuResult::kClose;
 }
 
-MenuResult print_menu(const doc::Document& document) {
+MenuResult print_menu(const doc::Document& document, std::string& note) {
   const toolkit::MenuItem items[] = {
       {.english = "Print now",
        .hebrew = "vspx gfahu",
        .vowel_row = "\x9E\xA4\xA1  \x9E\xA4\x9C",
-       .handler = [&document] { return print_now(document); }},
+       .handler = [&] { return print_now(document, note); }},
       {.english = "Print quality",
        .hebrew = "thfu, vspxv",
        .vowel_row = "\xA0  \x01  \x9E\xA4\x9D\x9C",

@@ -197,7 +197,7 @@ TEST(PdfDocument, OfferedLastAndKeptInTheSettings) {
   JobBench bench("pdf-select", {.model = printing::kNoPrinter,
                                 .keys = "type 3\nkey Enter\ntype 9\nkey Enter\nkey Enter\n"
                                         "type 2\nkey Enter\ntype 2\nkey Enter\nkey Esc\n"});
-  printing::print_menu(bench.the_document());
+  bench.print_menu();
   EXPECT_EQ(printing::printer_model, printing::kPdfPrinter);
   EXPECT_TRUE(printing::draft_mode);  // taken silently, as on the raster printers
 }

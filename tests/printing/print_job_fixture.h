@@ -15,6 +15,7 @@
 #include "display/keyboard_map.h"
 #include "display/screen_font.h"
 #include "document/document.h"
+#include "printing/print_menu.h"
 #include "editor/document_file.h"
 #include "platform/program_dirs.h"
 #include "printing/draft_mode.h"
@@ -118,12 +119,16 @@ class JobBench {
     ASSERT_TRUE(document_.assign(lines));
   }
   doc::Document& the_document() { return document_; }
+  // The print menu over the document, as the editor's menu runs it.
+  toolkit::MenuResult print_menu() { return printing::print_menu(document_, note_); }
+  // What the last job left for the editor's hint.
+  const std::string& note() const { return note_; }
 
   // Runs the job as Print now does; the bytes it left in job.prn.
   std::string print() {
     std::filesystem::remove(dir_ + "job.prn");
     printing::run_print_job(document_);
-    printing::end_print_job();
+    note_ = printing::end_print_job();
     return harness::read_text_file(dir_ + "job.prn");
   }
   bool printed_file_exists() const { return harness::read_text_file(dir_ + "job.prn").size() > 0; }
@@ -145,6 +150,7 @@ class JobBench {
   harness::HeadlessScreen screen_;
   ReportCatcher catcher_;
   doc::Document document_;
+  std::string note_;
 };
 
 }  // namespace printing_test

@@ -24,7 +24,7 @@ struct MenuRun {
 
 MenuRun run_print_menu(JobBench& bench) {
   bench.document_file("PSALM23.KAV");
-  const MenuResult result = printing::print_menu(bench.the_document());
+  const MenuResult result = bench.print_menu();
   return {result, platform::path_exists(bench.dir() + "job.prn")};
 }
 
@@ -84,7 +84,7 @@ TEST(PrintMenu, PrintQuality) {
   for (const Case& c : cases) {
     JobBench bench("quality",
                    {.model = c.model, .draft = c.draft_before, .keys = c.keys + "key Esc\n"});
-    EXPECT_EQ(printing::print_menu(bench.the_document()), MenuResult::kStay) << c.what;
+    EXPECT_EQ(bench.print_menu(), MenuResult::kStay) << c.what;
     EXPECT_EQ(printing::draft_mode, c.draft_after) << c.what;
     if (c.model == 5) {
       EXPECT_EQ(harness::compare_with_golden(bench.dir() + "note.png", "print_laser_note"), "");
@@ -108,7 +108,7 @@ TEST(PrintMenu, SelectPrinterAndItsPort) {
   for (const Case& c : cases) {
     JobBench bench("select", {.model = printing::kNoPrinter,
                               .keys = "type 3\nkey Enter\n" + c.keys + "key Esc\n"});
-    EXPECT_EQ(printing::print_menu(bench.the_document()), MenuResult::kStay) << c.what;
+    EXPECT_EQ(bench.print_menu(), MenuResult::kStay) << c.what;
     EXPECT_EQ(printing::printer_model, c.model) << c.what;
     EXPECT_EQ(printing::printer_port, c.port) << c.what;
   }
@@ -117,7 +117,7 @@ TEST(PrintMenu, SelectPrinterAndItsPort) {
                   .keys = "type 3\nkey Enter\nkey Enter\nwait 100\nshot $DIR/port.png\n"
                           "key Enter\nkey Esc\n",
                   .port = 2});
-  printing::print_menu(bench.the_document());
+  bench.print_menu();
   EXPECT_EQ(printing::printer_model, 4);
   EXPECT_EQ(printing::printer_port, 2);
   EXPECT_EQ(harness::compare_with_golden(bench.dir() + "port.png", "print_port_prompt"), "");
