@@ -19,6 +19,7 @@
 
 #include "display/keyboard_map.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "editor/document_file.h"
 #include "platform/program_dirs.h"
 #include "printing/print_job.h"
@@ -84,7 +85,7 @@ namespace {
 
 // The psalm's seven pointed lines over and over, 1000 lines.
 void thousand_lines(doc::Document& document) {
-  editor::read_document(document, std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
+  doc::read_document(document, std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
   std::vector<doc::TextLine> lines;
   for (int i = 1; i <= doc::kMaxLines; ++i) {
     lines.push_back(document.line((i - 1) % document.line_count() + 1));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Loading a document file and storing a document in one, with the messages
-// about what went wrong.
+// Storing a document in its file, with the messages about what went wrong
+// (reading one is document/document_file.h).
 #pragma once
 
 #include <string>
@@ -12,12 +12,6 @@ namespace editor {
 // A document path as the file commands take it: 79 characters at most.
 constexpr int kMaxPathLength = 79;
 
-// Loads the file into the document, which takes its name and is unchanged
-// (the caller puts its view at the start and draws it again). On failure the
-// document holds what it held before. A file whose name ends in ".txt" (any
-// case) is read as UTF-8 text: its characters the document cannot hold are
-// counted in a message after it is in.
-bool read_document(doc::Document& document, const std::string& path);
 // Stores the document in the file of its name, keeping the file it replaces
 // as its backup; a ".txt" name is written as UTF-8 text. A read-only file is
 // written only when the user says so. On failure the document stays

@@ -9,7 +9,6 @@
 #include "document/kav_format.h"
 #include "document/text_file.h"
 #include "editor/document_file.h"
-#include "editor/notice.h"
 #include "platform/backed_up_save.h"
 #include "platform/files.h"
 #include "toolkit/error_report.h"
@@ -43,7 +42,7 @@ std::string backup_name_of(const std::string& path) {
 
 bool write_document(doc::Document& document, std::string* note) {
   if (document.practised()) {
-    tell("Cannot save file after practice typing. OK? ");
+    toolkit::show_note("Cannot save file after practice typing. OK? ");
     return false;
   }
   const std::string name = document.name();

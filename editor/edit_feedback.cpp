@@ -2,8 +2,8 @@
 #include <string>
 
 #include "editor/editor_session.h"
-#include "editor/notice.h"
 #include "toolkit/key_input.h"
+#include "toolkit/prompt.h"
 
 namespace editor {
 
@@ -19,11 +19,11 @@ void show_edit(EditorSession& session, const doc::Change& change) {
     case doc::Refusal::kLineLimit: {
       const std::string message =
           "Maximum number of lines (" + std::to_string(doc::kMaxLines) + ") reached. OK? ";
-      if (tell(message.c_str()) == toolkit::ScreenRestore::kFailed) view.redraw();
+      if (toolkit::show_note(message.c_str()) == toolkit::ScreenRestore::kFailed) view.redraw();
       break;
     }
     case doc::Refusal::kNoMemory:
-      tell("Not enough memory to insert line. OK? ");
+      toolkit::show_note("Not enough memory to insert line. OK? ");
       view.redraw();
       break;
     case doc::Refusal::kNone:

@@ -12,6 +12,7 @@
 #include "editor/editor_menu.h"
 #include "editor/file_commands.h"
 #include "platform/platform.h"
+#include "printing/print_menu.h"
 
 namespace editor {
 namespace {
@@ -64,9 +65,7 @@ bool control_key(EditorSession& session, uint8_t character) {
       edit(session, [](doc::Document& d, doc::Cursor& c) { return d.split_line(c); });
       break;
     case toolkit::kCtrlP:
-      if (print_menu_slot) {
-        redraw_after(session, print_menu_slot(session.document, session.hint_note));
-      }
+      redraw_after(session, printing::print_menu(session.document, session.hint_note));
       hebrew::set_text_colors(kTextColor, kBackgroundColor);
       if (!session.hint_note.empty()) show_editor_hint(session);
       return true;

@@ -8,11 +8,10 @@
 #include "editor/file_commands.h"
 #include "editor/file_menu.h"
 #include "editor/help_viewer.h"
+#include "printing/print_menu.h"
 #include "toolkit/prompt.h"
 
 namespace editor {
-
-PrintMenu print_menu_slot;
 
 namespace {
 
@@ -22,7 +21,7 @@ using display_code::kShinRightDot;
 constexpr int kMainMenuItem = 3;
 constexpr int kYesAnswerLength = 2;
 
-// The labels; the slots are filled in each time the menu opens.
+// The labels; the handlers are given the session each time the menu opens.
 const toolkit::MenuItem kItems[] = {
     {.english = "File", .hebrew = "ecmho", .vowel_row = "\xA4\x9C\xA6"},
     {.english = "Print", .hebrew = "vspxv", .vowel_row = "\x9E\xA4\x9D\x9C"},
@@ -47,9 +46,9 @@ EditorMenuResult run_editor_menu(EditorSession& session) {
   toolkit::MenuItem items[std::size(kItems)];
   std::copy(std::begin(kItems), std::end(kItems), items);
   items[0].handler = [&session] { return file_menu(session); };
-  if (print_menu_slot) {
-    items[1].handler = [&session] { return print_menu_slot(session.document, session.hint_note); };
-  }
+  items[1].handler = [&session] {
+    return printing::print_menu(session.document, session.hint_note);
+  };
   items[2].handler = help_subjects_menu;
   ScreenRestore restore = ScreenRestore::kRestored;
   for (;;) {
@@ -63,10 +62,6 @@ EditorMenuResult run_editor_menu(EditorSession& session) {
     }
   }
   return restore == ScreenRestore::kFailed ? EditorMenuResult::kRedraw : EditorMenuResult::kStay;
-}
-
-void reset_editor_menu() {
-  print_menu_slot = nullptr;
 }
 
 }  // namespace editor

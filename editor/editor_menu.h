@@ -3,21 +3,10 @@
 // leaving with unsaved changes asks.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "document/document.h"
 #include "editor/editor_session.h"
 #include "toolkit/menu.h"
 
 namespace editor {
-
-// Filled at start-up by the print menu, for the menu's "Print" and Ctrl+P.
-// Empty until then: the item has no handler and Ctrl+P does nothing. A job
-// that ended well leaves its note (where a file went) for the hint.
-using PrintMenu =
-    std::function<toolkit::MenuResult(const doc::Document& document, std::string& note)>;
-extern PrintMenu print_menu_slot;
 
 enum class EditorMenuResult {
   kStay,    // the screen under the menu is as it was
@@ -33,7 +22,5 @@ EditorMenuResult run_editor_menu(EditorSession& session);
 // Y; false after Esc. restore is set to failed when the question could not
 // put back the screen under it.
 bool ask_save_changes(EditorSession& session, toolkit::ScreenRestore& restore);
-
-void reset_editor_menu();
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "document/document_file.h"
 #include "editor/document_file.h"
 #include "editor/file_chooser.h"
 #include "platform/directory.h"
@@ -57,7 +58,7 @@ MenuResult open_command(EditorSession& session) {
   ScreenRestore restore = ScreenRestore::kRestored;
   if (!save_question(session, restore)) return stay(restore);
   const std::string path = choose_file("", restore);
-  if (!path.empty() && read_document(session.document, path)) {
+  if (!path.empty() && doc::read_document(session.document, path)) {
     session.view.go_to_start();
     session.text_redraw_pending = true;
     return MenuResult::kClose;
@@ -87,7 +88,8 @@ MenuResult save_command(EditorSession& session) {
       return stay(restore);
     }
   }
-  if (!document.name().empty() && write_document(document, &session.hint_note)) return MenuResult::kClose;
+  if (!document.name().empty() && write_document(document, &session.hint_note))
+    return MenuResult::kClose;
   return stay(restore);
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The passages menu of the main menu's "Full passages".
+#include "editor/passages_menu.h"
 #include "display/display_codes.h"
 #include "display/kit.h"
+#include "document/document_file.h"
 #include "editor/document_file.h"
 #include "editor/file_chooser.h"
 #include "editor/help_viewer.h"
-#include "editor/passage_practice.h"
+#include "lessons/passages/passage_practice.h"
 #include "lessons/text_area/text_view.h"
 #include "platform/program_dirs.h"
 
@@ -29,8 +31,8 @@ toolkit::MenuResult practice_typing(bool& practice_ran) {
   // pattern is neither used nor changed.
   const std::string path = choose_file(platform::program_dir + "*.KAV", restore);
   doc::Document passage;
-  if (!path.empty() && read_document(passage, path)) {
-    run_passage_practice(passage);
+  if (!path.empty() && doc::read_document(passage, path)) {
+    lessons::run_passage_practice(passage);
     kit::cleardevice();
     practice_ran = true;
   }

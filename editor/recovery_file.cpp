@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "document/document_file.h"
 #include "document/kav_format.h"
 #include "editor/document_file.h"
 #include "platform/atomic_file.h"
@@ -99,7 +100,7 @@ bool offer_recovery(doc::Document& document) {
   char answer[2] = "Y";
   toolkit::prompt_answer(question_for(shown, date_of(seconds)).c_str(), answer, 2);
   bool taken = false;
-  if ((answer[0] == 'Y' || answer[0] == 'y') && read_document(document, recovery_path())) {
+  if ((answer[0] == 'Y' || answer[0] == 'y') && doc::read_document(document, recovery_path())) {
     document.set_name(name);
     document.set_modified(true);
     taken = true;

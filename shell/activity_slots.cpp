@@ -3,13 +3,10 @@
 
 #include "document/text_line.h"
 #include "editor/compose_editor.h"
-#include "editor/editor_menu.h"
 #include "editor/help_viewer.h"
-#include "editor/passage_practice.h"
+#include "editor/passages_menu.h"
 #include "game/letter_invaders.h"
-#include "lessons/lesson4_words.h"
 #include "lessons/lesson_runner.h"
-#include "printing/print_menu.h"
 
 namespace shell {
 
@@ -38,12 +35,6 @@ toolkit::MenuHandler editor_handler() {
 }
 toolkit::MenuHandler game_handler() {
   return game::play_letter_invaders;
-}
-void fill_lesson_slots() {
-  lessons::set_document_practice(editor::practise_document_file);
-}
-void fill_print_slot() {
-  editor::print_menu_slot = printing::print_menu;
 }
 
 HelpViewer help_viewer() {

@@ -16,8 +16,6 @@ namespace shell {
 
 void run_startup_stages() {
   toolkit::install_critical_error_handler();
-  fill_lesson_slots();
-  fill_print_slot();
   draw_title_first_half();
   toolkit::init_toolkit_geometry();
   toolkit::esc_unwind_enabled = false;

@@ -19,7 +19,7 @@ ScreenRestore prompt_answer(const char* question, char* answer, int field_length
 enum class MessageAnswer { kEnter, kEsc };
 
 bool ask_yes_no(const char* question);  // true for an answer beginning with Y
-void show_note(const char* message);
+ScreenRestore show_note(const char* message);
 MessageAnswer show_message(const char* message);
 // A message whose Enter means "try again".
 MessageAnswer show_retry_message(const char* message);

@@ -16,13 +16,13 @@ below() {
     toolkit) echo "toolkit display platform" ;;
     document) echo "document toolkit display platform" ;;
     lessons) echo "lessons document toolkit display platform" ;;
-    editor) echo "editor lessons document toolkit display platform" ;;
-    printing) echo "printing editor lessons document toolkit display platform" ;;
+    printing) echo "printing document toolkit display platform" ;;
+    editor) echo "editor printing lessons document toolkit display platform" ;;
     game) echo "game lessons document toolkit display platform" ;;
-    shell) echo "shell game printing editor lessons document toolkit display platform" ;;
+    shell) echo "shell game editor printing lessons document toolkit display platform" ;;
   esac
 }
-layers="platform display toolkit document lessons editor printing game shell"
+layers="platform display toolkit document lessons printing editor game shell"
 
 found=""
 for layer in $layers; do

@@ -16,6 +16,7 @@
 #include "display/screen_font.h"
 #include "display/text_draw.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/mark_edits.h"
 #include "editor/document_file.h"
 #include "editor/editor_session.h"
@@ -133,7 +134,7 @@ class BufferScreen {
   // The document file read into the document, the view at its start (the
   // editor then draws it again); and the document written to its file.
   bool read(const std::string& path) {
-    if (!editor::read_document(document(), path)) return false;
+    if (!doc::read_document(document(), path)) return false;
     view().go_to_start();
     return true;
   }

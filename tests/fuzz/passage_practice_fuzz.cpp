@@ -13,8 +13,9 @@
 
 #include "display/keyboard_map.h"
 #include "display/text_draw.h"
+#include "document/document_file.h"
 #include "editor/document_file.h"
-#include "editor/passage_practice.h"
+#include "lessons/passages/passage_practice.h"
 #include "tests/harness/headless_screen.h"
 #include "toolkit/key_input.h"
 
@@ -71,11 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   keymap::build_keyboard_map();
   lessons::prepare_text_area();
   doc::Document passage;
-  if (!editor::read_document(passage, passage_path())) return 0;
+  if (!doc::read_document(passage, passage_path())) return 0;
   hebrew::set_text_colors(7, 0);
-  editor::PracticeRun run(passage, 278);
+  lessons::PracticeRun run(passage, 278);
   run.view().redraw();
-  editor::PracticeTally tally;
+  lessons::PracticeTally tally;
   for (size_t i = 0; i < key_count && !tally.finished; ++i) {
     run.judge_key(key_of_byte(data[1 + file_size + i]), tally);
     check_passage(passage, run.view());

@@ -4,18 +4,16 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
-#include "editor/editor_menu.h"
 #include "editor/file_chooser.h"
 #include "editor/file_commands.h"
 #include "editor/help_viewer.h"
-#include "editor/passage_practice.h"
 #include "editor/search_pattern.h"
 #include "game/game_level.h"
 #include "game/letter_invaders.h"
-#include "lessons/lesson4_words.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/on_screen_keyboard.h"
+#include "lessons/passages/passage_practice.h"
 #include "lessons/practice_record.h"
 #include "lessons/typing_clock.h"
 #include "platform/platform.h"
@@ -56,7 +54,6 @@ void reset_program_state() {
   printing::reset_printer_port();
   printing::reset_printer_choice();
   printing::reset_draft_mode();
-  editor::reset_editor_menu();
   editor::reset_file_chooser();
   editor::reset_search_pattern();
   editor::reset_help_viewer();
@@ -65,7 +62,6 @@ void reset_program_state() {
   lessons::reset_typing_clock_state();
   lessons::reset_lesson_screen();
   lessons::reset_lesson_random();
-  lessons::reset_words_lesson();
   toolkit::reset_key_input();
   toolkit::reset_toolkit_style();
   toolkit::reset_color_set();

@@ -15,11 +15,12 @@
 #include "display/keyboard_map.h"
 #include "display/screen_font.h"
 #include "document/document.h"
-#include "printing/print_menu.h"
+#include "document/document_file.h"
 #include "editor/document_file.h"
 #include "platform/program_dirs.h"
 #include "printing/draft_mode.h"
 #include "printing/print_job.h"
+#include "printing/print_menu.h"
 #include "printing/printer_choice.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
@@ -104,8 +105,7 @@ class JobBench {
   }
   // A shipped document file as the document.
   void document_file(const std::string& name) {
-    ASSERT_TRUE(
-        editor::read_document(document_, std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
+    ASSERT_TRUE(doc::read_document(document_, std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
   }
 
   // An empty line after every line of the document.

@@ -5,14 +5,14 @@
 
 #include <cstdint>
 
-#include "editor/passage_practice.h"
+#include "lessons/passages/passage_practice.h"
 #include "lessons/practice_record.h"
 #include "toolkit/key_input.h"
 
-namespace editor {
+namespace lessons {
 
 // Lesson 4 when the lesson runs the practice, else the passages.
-lessons::Activity practice_activity();
+Activity practice_activity();
 
 // Records a key of the run, judged by judge_key from the tally before to
 // the tally after, the cursor having moved or not: a character right or
@@ -20,8 +20,8 @@ lessons::Activity practice_activity();
 // key that types it (a Shin with its dot as Shin, a line end as the space).
 // An Enter that matched nothing answers nothing; the keys that are not
 // judged restart the interval.
-void record_practice_key(lessons::LineRecording& recording, const toolkit::Key& key,
-                         uint8_t expected, const PracticeTally& before, const PracticeTally& after,
+void record_practice_key(LineRecording& recording, const toolkit::Key& key, uint8_t expected,
+                         const PracticeTally& before, const PracticeTally& after,
                          bool cursor_moved);
 
-}  // namespace editor
+}  // namespace lessons

@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "document/document_file.h"
 #include "document/kav_format.h"
 #include "document/text_file.h"
-#include "editor/document_file.h"
-#include "editor/notice.h"
 #include "platform/directory.h"
 #include "platform/files.h"
 #include "toolkit/error_report.h"
 #include "toolkit/prompt.h"
 
-namespace editor {
+namespace doc {
 namespace {
 
 constexpr int kNotFound = 1;
@@ -47,21 +46,20 @@ void say_no_memory() {
 
 // The lines of a document file; entries after the 1000th are not taken,
 // and *more tells whether there were any.
-std::vector<doc::TextLine> document_lines(const std::vector<uint8_t>& bytes, bool& more) {
-  std::vector<doc::TextLine> lines;
-  doc::DocumentParser parser(bytes.data(), bytes.size());
-  doc::TextLine entry;
-  while (static_cast<int>(lines.size()) < doc::kMaxFileLines && parser.next_entry(entry)) {
+std::vector<TextLine> document_lines(const std::vector<uint8_t>& bytes, bool& more) {
+  std::vector<TextLine> lines;
+  DocumentParser parser(bytes.data(), bytes.size());
+  TextLine entry;
+  while (static_cast<int>(lines.size()) < kMaxFileLines && parser.next_entry(entry)) {
     lines.push_back(entry);
   }
-  more = static_cast<int>(lines.size()) == doc::kMaxFileLines && parser.next_entry(entry);
+  more = static_cast<int>(lines.size()) == kMaxFileLines && parser.next_entry(entry);
   return lines;
 }
 
 // Puts the lines in the document's place; false, with the document as it
 // was, when there is no memory for them.
-bool take_lines(doc::Document& document, const std::vector<doc::TextLine>& lines,
-                const std::string& path) {
+bool take_lines(Document& document, const std::vector<TextLine>& lines, const std::string& path) {
   if (!document.assign(lines, say_no_memory)) return false;
   document.set_name(path);
   document.set_modified(false);
@@ -70,18 +68,18 @@ bool take_lines(doc::Document& document, const std::vector<doc::TextLine>& lines
 
 }  // namespace
 
-bool read_document(doc::Document& document, const std::string& path) {
+bool read_document(Document& document, const std::string& path) {
   if (!platform::is_readable_file(path)) {
     toolkit::report_error(kNotFound, path.c_str());
     return false;
   }
-  const bool text = doc::is_text_file_name(path);
+  const bool text = is_text_file_name(path);
   std::vector<uint8_t> bytes;
   bool cut = false;
   {
     std::unique_ptr<platform::File> file = platform::File::open(path, platform::File::Mode::kRead);
     if (!file) return false;
-    if (!read_file_bytes(*file, bytes, text ? kMaxTextFileBytes : doc::kMaxDocumentBytes, cut)) {
+    if (!read_file_bytes(*file, bytes, text ? kMaxTextFileBytes : kMaxDocumentBytes, cut)) {
       toolkit::report_error(kReadError, path.c_str());
       return false;
     }
@@ -91,16 +89,16 @@ bool read_document(doc::Document& document, const std::string& path) {
     if (!take_lines(document, document_lines(bytes, more), path)) return false;
     more = more || cut;
     // Saving this document under its name would lose what was not taken.
-    if (more) tell("1000 lines shown; Save drops the rest, use Save as. OK? ");
+    if (more) toolkit::show_note("1000 lines shown; Save drops the rest, use Save as. OK? ");
     return true;
   }
 
-  const doc::TextDocument text_file = doc::parse_text_document(
+  const TextDocument text_file = parse_text_document(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!take_lines(document, text_file.lines, path)) return false;
   if (text_file.cut || cut) {
-    tell(
-        ("Maximum number of lines (" + std::to_string(doc::kMaxLines) + ") reached. OK? ").c_str());
+    toolkit::show_note(
+        ("Maximum number of lines (" + std::to_string(kMaxLines) + ") reached. OK? ").c_str());
   }
   if (text_file.unshown > 0) {
     toolkit::show_note(
@@ -109,4 +107,4 @@ bool read_document(doc::Document& document, const std::string& path) {
   return true;
 }
 
-}  // namespace editor
+}  // namespace doc

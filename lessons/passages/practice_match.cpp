@@ -5,11 +5,11 @@
 
 #include "display/display_codes.h"
 #include "display/keyboard_map.h"
-#include "editor/passage_practice.h"
+#include "lessons/passages/passage_practice.h"
 #include "lessons/speed_meter.h"
 #include "toolkit/key_input.h"
 
-namespace editor {
+namespace lessons {
 namespace {
 
 using display_code::kKaphSofitQamats;
@@ -25,7 +25,7 @@ bool is_line_end(uint8_t c) {
 
 void count_word(PracticeTally& tally) {
   ++tally.words;
-  lessons::show_speed(tally.words);
+  show_speed(tally.words);
 }
 
 }  // namespace
@@ -106,4 +106,4 @@ uint8_t key_for_code(uint8_t c) {
   }
 }
 
-}  // namespace editor
+}  // namespace lessons

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "editor/passage_record.h"
+#include "lessons/passages/passage_record.h"
 
 #include "display/keyboard_map.h"
 
-namespace editor {
+namespace lessons {
 
-lessons::Activity practice_activity() {
-  return lessons::drill_activity() == lessons::Activity::kLesson4 ? lessons::Activity::kLesson4
-                                                                  : lessons::Activity::kPassage;
+Activity practice_activity() {
+  return drill_activity() == Activity::kLesson4 ? Activity::kLesson4 : Activity::kPassage;
 }
 
-void record_practice_key(lessons::LineRecording& recording, const toolkit::Key& key,
-                         uint8_t expected, const PracticeTally& before, const PracticeTally& after,
+void record_practice_key(LineRecording& recording, const toolkit::Key& key, uint8_t expected,
+                         const PracticeTally& before, const PracticeTally& after,
                          bool cursor_moved) {
   if (after.keystrokes == before.keystrokes) {
     recording.restart_interval();
@@ -25,4 +24,4 @@ void record_practice_key(lessons::LineRecording& recording, const toolkit::Key& 
   recording.key(asked, key.character, !wrong);
 }
 
-}  // namespace editor
+}  // namespace lessons

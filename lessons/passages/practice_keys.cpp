@@ -8,11 +8,11 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
-#include "editor/passage_practice.h"
+#include "lessons/passages/passage_practice.h"
 #include "lessons/speaker_tone.h"
 #include "toolkit/key_input.h"
 
-namespace editor {
+namespace lessons {
 namespace {
 
 constexpr int kPassageColor = 7;
@@ -29,7 +29,7 @@ void passage_colors() {
 }  // namespace
 
 PracticeRun::PracticeRun(doc::Document& passage, int area_bottom)
-    : passage_(passage), view_(passage), row_image_(lessons::kImageBufferBytes) {
+    : passage_(passage), view_(passage), row_image_(kImageBufferBytes) {
   view_.set_area_bottom(area_bottom);
   view_.set_text_colors(kPassageColor, 0);
   view_.set_caret_centred(true);
@@ -81,7 +81,7 @@ void PracticeRun::take_wrong_character(uint8_t d) {
   }
   passage_colors();
   view_.show_caret();
-  lessons::SpeakerTone tone(kWrongToneHz);
+  SpeakerTone tone(kWrongToneHz);
   toolkit::pause_for_key(kWrongToneMs);
 }
 
@@ -93,7 +93,7 @@ void PracticeRun::delete_wrong_character() {
   const int d = hebrew::glyph_width(line.text[col]);
   const int xl = view_.text_right() - line.width;
   const int xa = view_.text_right() - hebrew::display_text_width_n(line.text, col + 1) - 1;
-  lessons::CaretHidden caret(view_);
+  CaretHidden caret(view_);
   shift_row_part(xl, xa, d);
   doc::TextLine unused;
   passage_.delete_char(cursor, unused);
@@ -155,4 +155,4 @@ void PracticeRun::judge_key(const toolkit::Key& key, PracticeTally& tally) {
   }
 }
 
-}  // namespace editor
+}  // namespace lessons

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "display/keyboard_map.h"
+#include "document/document_file.h"
 #include "editor/document_file.h"
-#include "editor/passage_practice.h"
+#include "lessons/passages/passage_practice.h"
 #include "lessons/typing_clock.h"
 #include "tests/editor/help_test_support.h"
 #include "tests/lessons/lesson_fixture.h"
@@ -47,13 +48,13 @@ std::vector<PassageLine> lines_of(int count) {
 
 // Runs practice over the passage with a script that starts with the Enter
 // of the start prompt.
-editor::PracticeTally practise(lessons_test::LessonScreen& screen,
-                               const std::vector<PassageLine>& lines) {
+lessons::PracticeTally practise(lessons_test::LessonScreen& screen,
+                                const std::vector<PassageLine>& lines) {
   harness::write_text_file(screen.dir() + "P.KAV", passage_file(lines));
   lessons::prepare_text_area();
   doc::Document passage;
-  EXPECT_TRUE(editor::read_document(passage, screen.dir() + "P.KAV"));
-  return editor::run_passage_practice(passage);
+  EXPECT_TRUE(doc::read_document(passage, screen.dir() + "P.KAV"));
+  return lessons::run_passage_practice(passage);
 }
 
 struct RunCase {
@@ -123,7 +124,7 @@ TEST(PassagePractice, WhatARunCounts) {
   };
   for (const RunCase& c : cases) {
     lessons_test::LessonScreen screen("practice-run", false, "key Enter\n" + c.keys);
-    editor::PracticeTally tally;
+    lessons::PracticeTally tally;
     try {
       tally = practise(screen, c.passage);
     } catch (const platform::QuitRequest&) {
@@ -139,9 +140,9 @@ TEST(PassagePractice, WhatARunCounts) {
 }
 
 TEST(PassagePractice, TheResultMessage) {
-  EXPECT_EQ(editor::practice_result_message(10, 1), "1 error (90% accuracy). OK? ");
-  EXPECT_EQ(editor::practice_result_message(3, 2), "2 errors (33% accuracy). OK? ");
-  EXPECT_EQ(editor::practice_result_message(4, 0), "0 errors (100% accuracy). OK? ");
+  EXPECT_EQ(lessons::practice_result_message(10, 1), "1 error (90% accuracy). OK? ");
+  EXPECT_EQ(lessons::practice_result_message(3, 2), "2 errors (33% accuracy). OK? ");
+  EXPECT_EQ(lessons::practice_result_message(4, 0), "0 errors (100% accuracy). OK? ");
 }
 
 TEST(PassagePractice, RightIsYellowWrongIsRedAndAWrongSpaceARedBar) {
@@ -168,7 +169,7 @@ TEST(PassagePractice, FiveQuietSecondsBlinkTheExpectedKeyWhileTheClockRuns) {
   lessons_test::LessonScreen screen("practice-hint", false,
                                     "key Enter\nwait 5500\nshot $DIR/hint1.png\nwait 300\n"
                                     "shot $DIR/hint2.png\ntype v\nkey Esc\nkey Enter\n");
-  const editor::PracticeTally tally = practise(screen, kTwoLines);
+  const lessons::PracticeTally tally = practise(screen, kTwoLines);
   EXPECT_EQ(tally.keystrokes, 1);
   EXPECT_EQ(tally.errors, 0) << "the key that ends the hint is judged as usual";
   // The V key's box: row 2, fourth key, on the picture at the bottom.

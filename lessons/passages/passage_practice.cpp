@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // One run of passage practice over a passage.
-#include "editor/passage_practice.h"
+#include "lessons/passages/passage_practice.h"
 
 #include <optional>
 
 #include "display/kit.h"
 #include "display/text_draw.h"
-#include "editor/document_file.h"
-#include "editor/passage_record.h"
+#include "document/document_file.h"
 #include "lessons/on_screen_keyboard.h"
+#include "lessons/passages/passage_record.h"
 #include "lessons/speed_meter.h"
 #include "lessons/typing_clock.h"
 #include "toolkit/prompt.h"
 
-namespace editor {
+namespace lessons {
 namespace {
 
 constexpr int kPassageColor = 7;
@@ -23,7 +23,7 @@ constexpr int kHintDelayMs = 5000;
 // The clock runs while this lives: it stops however the run ends.
 class RunningClock {
  public:
-  RunningClock() { toolkit::set_periodic_callback(lessons::typing_clock_tick, 1); }
+  RunningClock() { toolkit::set_periodic_callback(typing_clock_tick, 1); }
   ~RunningClock() { toolkit::set_periodic_callback(nullptr, 0); }
   RunningClock(const RunningClock&) = delete;
   RunningClock& operator=(const RunningClock&) = delete;
@@ -32,7 +32,7 @@ class RunningClock {
 // The keyboard picture at the bottom; the text area ends above it.
 int draw_practice_keyboard() {
   int top = 0, bottom = 0;
-  lessons::draw_keyboard(10, top, bottom, true);
+  draw_keyboard(10, top, bottom, true);
   return top - 1;
 }
 
@@ -55,10 +55,10 @@ PracticeTally run_passage_practice(doc::Document& passage) {
   if (passage.name().empty()) passage.clear();
   PracticeRun run(passage, area_bottom);
   hebrew::set_text_colors(kPassageColor, 0);
-  lessons::TextView& view = run.view();
+  TextView& view = run.view();
   view.redraw();
-  lessons::reset_typing_clock();
-  lessons::reset_speed_box();
+  reset_typing_clock();
+  reset_speed_box();
   char answer[1] = "";
   if (toolkit::prompt_answer("Press \"Enter\" to start timer: ", answer, 1) ==
       toolkit::ScreenRestore::kFailed) {
@@ -67,14 +67,14 @@ PracticeTally run_passage_practice(doc::Document& passage) {
   }
 
   // The run is recorded as one line when it ends, finished or left with Esc.
-  lessons::LineRecording recording(practice_activity());
+  LineRecording recording(practice_activity());
   {
     RunningClock clock;
     toolkit::Key key;
     do {
       const uint8_t expected = run.expected();
       const std::optional<toolkit::Key> typed = toolkit::wait_key_timed(kHintDelayMs);
-      key = typed ? *typed : lessons::blink_until_input(key_for_code(expected));
+      key = typed ? *typed : blink_until_input(key_for_code(expected));
       const PracticeTally before = tally;
       const doc::Cursor at = view.cursor();
       run.judge_key(key, tally);
@@ -95,9 +95,9 @@ PracticeTally run_passage_practice(doc::Document& passage) {
 }
 
 void practise_document_file(const std::string& path) {
-  lessons::prepare_text_area();
+  prepare_text_area();
   doc::Document passage;
-  if (read_document(passage, path)) run_passage_practice(passage);
+  if (doc::read_document(passage, path)) run_passage_practice(passage);
 }
 
-}  // namespace editor
+}  // namespace lessons

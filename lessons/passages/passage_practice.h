@@ -12,9 +12,8 @@
 #include "document/document.h"
 #include "lessons/text_area/text_view.h"
 #include "toolkit/key_input.h"
-#include "toolkit/menu.h"
 
-namespace editor {
+namespace lessons {
 
 // A wrong character's vowel-row byte, which the editor never produces.
 constexpr uint8_t kWrongCharacter = 2;
@@ -38,7 +37,7 @@ class PracticeRun {
   // with the cursor at the passage's start.
   PracticeRun(doc::Document& passage, int area_bottom);
 
-  lessons::TextView& view() { return view_; }
+  TextView& view() { return view_; }
   // Judges one key: a character typed over the passage, Backspace, or a key
   // that moves the cursor.
   void judge_key(const toolkit::Key& key, PracticeTally& tally);
@@ -62,7 +61,7 @@ class PracticeRun {
   void shift_row_part(int x0, int x1, int dx);
 
   doc::Document& passage_;
-  lessons::TextView view_;
+  TextView view_;
   std::vector<uint8_t> row_image_;
 };
 
@@ -78,7 +77,4 @@ uint8_t key_for_code(uint8_t c);
 // The result line of a run, as "%d errors (%d%% accuracy). OK? " says it.
 std::string practice_result_message(int keystrokes, int errors);
 
-// The main menu's "Full passages": the passages menu.
-toolkit::MenuResult full_passages();
-
-}  // namespace editor
+}  // namespace lessons
