@@ -5,11 +5,11 @@
 #include "display/screen_font.h"
 #include "display/text_draw.h"
 #include "editor/file_chooser.h"
-#include "editor/file_commands.h"
 #include "editor/help_viewer.h"
 #include "editor/search_pattern.h"
 #include "game/game_level.h"
 #include "game/letter_invaders.h"
+#include "lessons/adaptive/course_target.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/on_screen_keyboard.h"
@@ -58,6 +58,7 @@ void reset_program_state() {
   editor::reset_search_pattern();
   editor::reset_help_viewer();
   lessons::reset_practice_record();
+  lessons::reset_course_target();
   lessons::reset_on_screen_keyboard();
   lessons::reset_typing_clock_state();
   lessons::reset_lesson_screen();
