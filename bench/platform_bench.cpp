@@ -91,8 +91,8 @@ void BM_DrawWholePicture(benchmark::State& state) {
   uint32_t colours[16];
   platform::argb_colours(0, colours);
   for (auto _ : state) {
-    platform::draw_picture_rows(frame, 0, frame.height - 1, colours, width, height, picture.data(),
-                                width * 4);
+    platform::draw_picture_rows(frame, 0, frame.height - 1, colours,
+                                {picture.data(), width, height, width * 4});
     benchmark::DoNotOptimize(picture.data());
   }
 }

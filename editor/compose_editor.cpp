@@ -28,18 +28,6 @@ void draw_editor_keyboard(lessons::TextView& view) {
   view.set_area_bottom(top - 1);
 }
 
-// The editor reads Esc as a key: it opens the menu.
-class EscUnwindOff {
- public:
-  EscUnwindOff() : saved_(toolkit::esc_unwind_enabled) { toolkit::esc_unwind_enabled = false; }
-  ~EscUnwindOff() { toolkit::esc_unwind_enabled = saved_; }
-  EscUnwindOff(const EscUnwindOff&) = delete;
-  EscUnwindOff& operator=(const EscUnwindOff&) = delete;
-
- private:
-  bool saved_;
-};
-
 // The window was closed with unsaved changes. The close may have come in
 // the middle of a menu or a dialog, so the editor's screen is drawn afresh
 // and "Save changes?" asked over it. True when the user chose to go on
@@ -87,7 +75,8 @@ bool editor_menu_command(EditorSession& session, bool open_menu) {
 }
 
 toolkit::MenuResult compose_editor(doc::TextLine& cut_line) {
-  const EscUnwindOff esc_is_a_key;
+  // The editor reads Esc as a key: it opens the menu.
+  const toolkit::EscUnwindScope esc_is_a_key(false);
   EditorSession session(cut_line);
   kit::cleardevice();
   draw_editor_keyboard(session.view);

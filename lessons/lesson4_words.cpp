@@ -88,9 +88,8 @@ void run_words_lesson() {
   kit::setcolor(kLessonTextColor);
   explain();
   // Esc in practice is practice's own way out, not the end of the lesson.
-  toolkit::esc_unwind_enabled = false;
+  const toolkit::EscUnwindScope esc_is_practice_s(false);
   practise_document_file(platform::program_dir + kLesson4FileName);
-  toolkit::esc_unwind_enabled = true;
 }
 
 }  // namespace lessons

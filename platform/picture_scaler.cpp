@@ -78,10 +78,22 @@ RowSource sharp_row_source(int y, int screen, int out) {
   return source;
 }
 
-// One screen row as picture colours, `picture_width` wide.
-void draw_row(const uint8_t* source, int width, int whole_factor, const int* column_end,
-              const uint32_t colours[16], uint32_t* row) {
-  switch (whole_factor) {
+// How screen columns spread over picture columns: a whole factor (0 when
+// there is none), and end[x], the first picture column past screen column x.
+struct Columns {
+  int whole_factor = 0;
+  const int* end = nullptr;
+};
+
+uint32_t* row_of(const Picture& picture, int y) {
+  return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(picture.pixels) +
+                                     static_cast<ptrdiff_t>(y) * picture.pitch_bytes);
+}
+
+// One screen row as picture colours, as wide as the picture.
+void draw_row(const uint8_t* source, int width, const Columns& columns, const uint32_t colours[16],
+              uint32_t* row) {
+  switch (columns.whole_factor) {
     case 1:
       widen_row<1>(source, width, colours, row);
       break;
@@ -95,7 +107,7 @@ void draw_row(const uint8_t* source, int width, int whole_factor, const int* col
       widen_row<4>(source, width, colours, row);
       break;
     default:
-      stretch_row(source, width, column_end, colours, row);
+      stretch_row(source, width, columns.end, colours, row);
       break;
   }
 }
@@ -104,35 +116,31 @@ void draw_row(const uint8_t* source, int width, int whole_factor, const int* col
 // 4:3 window): pure rows, and each row that straddles two screen rows mixed
 // from both by how much of it each covers.
 PictureRows draw_sharp_rows(const Frame& frame, int first_row, int last_row,
-                            const uint32_t colours[16], int picture_width, int picture_height,
-                            uint32_t* picture, int pitch_bytes, int whole_factor,
-                            const int* column_end) {
-  std::vector<uint32_t> upper(static_cast<size_t>(picture_width));
-  std::vector<uint32_t> lower(static_cast<size_t>(picture_width));
-  auto* bytes = reinterpret_cast<uint8_t*>(picture);
-  PictureRows written{picture_height, 0};
+                            const uint32_t colours[16], const Picture& picture,
+                            const Columns& columns) {
+  std::vector<uint32_t> upper(static_cast<size_t>(picture.width));
+  std::vector<uint32_t> lower(static_cast<size_t>(picture.width));
+  PictureRows written{picture.height, 0};
   int drawn_upper = -1, drawn_lower = -1;
-  for (int y = 0; y < picture_height; ++y) {
-    const RowSource src = sharp_row_source(y, frame.height, picture_height);
+  for (int y = 0; y < picture.height; ++y) {
+    const RowSource src = sharp_row_source(y, frame.height, picture.height);
     if (src.lower < first_row || src.upper > last_row) continue;
     if (written.count == 0) written.first = y;
     written.count = y - written.first + 1;
-    auto* row = reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(y) * pitch_bytes);
+    uint32_t* row = row_of(picture, y);
     if (src.upper != drawn_upper) {
-      draw_row(frame.pixels + src.upper * frame.width, frame.width, whole_factor, column_end,
-               colours, upper.data());
+      draw_row(frame.pixels + src.upper * frame.width, frame.width, columns, colours, upper.data());
       drawn_upper = src.upper;
     }
     if (src.weight256 == 0) {
-      std::memcpy(row, upper.data(), static_cast<size_t>(picture_width) * sizeof(uint32_t));
+      std::memcpy(row, upper.data(), static_cast<size_t>(picture.width) * sizeof(uint32_t));
       continue;
     }
     if (src.lower != drawn_lower) {
-      draw_row(frame.pixels + src.lower * frame.width, frame.width, whole_factor, column_end,
-               colours, lower.data());
+      draw_row(frame.pixels + src.lower * frame.width, frame.width, columns, colours, lower.data());
       drawn_lower = src.lower;
     }
-    for (int x = 0; x < picture_width; ++x) row[x] = blend(upper[x], lower[x], src.weight256);
+    for (int x = 0; x < picture.width; ++x) row[x] = blend(upper[x], lower[x], src.weight256);
   }
   return written;
 }
@@ -147,35 +155,34 @@ void argb_colours(uint8_t background, uint32_t colours[16]) {
 }
 
 PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
-                              const uint32_t colours[16], int picture_width, int picture_height,
-                              uint32_t* picture, int pitch_bytes) {
+                              const uint32_t colours[16], const Picture& picture) {
   first_row = std::max(first_row, 0);
   last_row = std::min(last_row, frame.height - 1);
-  if (first_row > last_row || picture_width <= 0 || picture_height <= 0) return {};
+  if (first_row > last_row || picture.width <= 0 || picture.height <= 0) return {};
   PictureRows written;
-  written.first = first_picture_line(first_row, frame.height, picture_height);
-  const int end = first_picture_line(last_row + 1, frame.height, picture_height);
+  written.first = first_picture_line(first_row, frame.height, picture.height);
+  const int end = first_picture_line(last_row + 1, frame.height, picture.height);
   written.count = end - written.first;
   int column_end[kScreenWidth];
   for (int x = 0; x < frame.width; ++x) {
-    column_end[x] = first_picture_line(x + 1, frame.width, picture_width);
+    column_end[x] = first_picture_line(x + 1, frame.width, picture.width);
   }
-  const int whole_factor = picture_width % frame.width == 0 ? picture_width / frame.width : 0;
-  if (picture_height > frame.height && picture_height % frame.height != 0) {
-    return draw_sharp_rows(frame, first_row, last_row, colours, picture_width, picture_height,
-                           picture, pitch_bytes, whole_factor, column_end);
+  const Columns columns{
+      .whole_factor = picture.width % frame.width == 0 ? picture.width / frame.width : 0,
+      .end = column_end};
+  if (picture.height > frame.height && picture.height % frame.height != 0) {
+    return draw_sharp_rows(frame, first_row, last_row, colours, picture, columns);
   }
-  auto* bytes = reinterpret_cast<uint8_t*>(picture);
   for (int y = first_row; y <= last_row; ++y) {
-    const int top = first_picture_line(y, frame.height, picture_height);
-    const int bottom = first_picture_line(y + 1, frame.height, picture_height);
+    const int top = first_picture_line(y, frame.height, picture.height);
+    const int bottom = first_picture_line(y + 1, frame.height, picture.height);
     if (top == bottom) continue;  // a picture smaller than the screen skips some rows
-    auto* row = reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(top) * pitch_bytes);
-    draw_row(frame.pixels + y * frame.width, frame.width, whole_factor, column_end, colours, row);
+    uint32_t* row = row_of(picture, top);
+    draw_row(frame.pixels + y * frame.width, frame.width, columns, colours, row);
     // The other picture rows of this screen row are copies of the first.
     for (int copy = top + 1; copy < bottom; ++copy) {
-      std::memcpy(bytes + static_cast<ptrdiff_t>(copy) * pitch_bytes, row,
-                  static_cast<size_t>(picture_width) * sizeof(uint32_t));
+      std::memcpy(row_of(picture, copy), row,
+                  static_cast<size_t>(picture.width) * sizeof(uint32_t));
     }
   }
   return written;

@@ -19,6 +19,15 @@ namespace platform {
 // index 0 shows the colour `background`.
 void argb_colours(uint8_t background, uint32_t colours[16]);
 
+// A 32-bit picture in memory: width x height pixels, its rows pitch_bytes
+// apart.
+struct Picture {
+  uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitch_bytes = 0;
+};
+
 // The picture rows [first, first + count) that some screen rows cover.
 struct PictureRows {
   int first = 0;
@@ -26,11 +35,9 @@ struct PictureRows {
 };
 
 // Draws screen rows first_row to last_row (inclusive) of the frame into the
-// picture of picture_width x picture_height pixels at `picture`, whose rows
-// lie pitch_bytes apart, colouring index i with colours[i]. Returns the
-// picture rows it wrote.
+// picture, colouring index i with colours[i]. Returns the picture rows it
+// wrote.
 PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
-                              const uint32_t colours[16], int picture_width, int picture_height,
-                              uint32_t* picture, int pitch_bytes);
+                              const uint32_t colours[16], const Picture& picture);
 
 }  // namespace platform

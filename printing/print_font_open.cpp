@@ -43,7 +43,7 @@ void walk_entries(platform::File& file, const uint8_t* set, PrintFont& font) {
       return;
     }
     uint8_t header[kGlyphHeaderBytes];
-    if (!read_exactly(file, header, sizeof header)) return;
+    if (!file.read_exact(header, sizeof header)) return;
     const int width = little_endian_16(header + kGlyphWidth);
     const int height = little_endian_16(header + kGlyphHeight);
     const long plain = plain_bitmap_bytes(width, height);
@@ -77,15 +77,15 @@ std::unique_ptr<PrintFont> open_print_font(const std::string& base_name) {
   if (!file) return nullptr;
 
   uint8_t signature[sizeof kPrintFontSignature];
-  if (!read_exactly(*file, signature, sizeof signature) ||
+  if (!file->read_exact(signature, sizeof signature) ||
       std::memcmp(signature, kPrintFontSignature, sizeof signature) != 0) {
     report_print_error(kWrongFormat, path);
     return nullptr;
   }
   uint8_t header[kFontHeaderBytes];
   uint8_t set[kCharacterSetBytes];
-  if (!read_exactly(*file, header, sizeof header) || !skip_bytes(*file, kFontUnusedBytes) ||
-      !read_exactly(*file, set, sizeof set)) {
+  if (!file->read_exact(header, sizeof header) || !skip_bytes(*file, kFontUnusedBytes) ||
+      !file->read_exact(set, sizeof set)) {
     report_print_error(kReadError, path);
     return nullptr;
   }

@@ -18,7 +18,8 @@ void run_startup_stages() {
   toolkit::install_critical_error_handler();
   draw_title_first_half();
   toolkit::init_toolkit_geometry();
-  toolkit::esc_unwind_enabled = false;
+  // Only a lesson lets Esc unwind, back to its own landing point.
+  const toolkit::EscUnwindScope no_unwind(false);
   main_menu_item = 0;
   color_set_index = 0;
   load_settings();
@@ -36,8 +37,7 @@ void run_startup_stages() {
       run_main_menu_loop();
       return;
     } catch (const toolkit::EscUnwind&) {
-      // Whoever enabled the unwind has been left; it is off again here.
-      toolkit::esc_unwind_enabled = false;
+      // Whoever enabled the unwind has been left, and its scope with it.
     }
   }
 }

@@ -44,9 +44,9 @@ void PracticeRun::shift_row_part(int x0, int x1, int dx) {
   if (moves) kit::getimage(x0, y, x1, y + view_.line_height() - 1, row_image_.data());
   const int bottom = y + view_.line_height() - 1;
   if (dx < 0) {
-    view_.clear_rect(x1 + dx + 1, y, x1, bottom);
+    view_.clear_rect({x1 + dx + 1, y, x1, bottom});
   } else {
-    view_.clear_rect(x0, y, x0 + dx - 1, bottom);
+    view_.clear_rect({x0, y, x0 + dx - 1, bottom});
   }
   if (moves) kit::putimage(x0 + dx, y, row_image_.data(), kit::kCopyPut);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "display/text_draw.h"
 #include "toolkit/prompt.h"
 
@@ -45,22 +46,19 @@ int TextView::cursor_x() const {
   return kTextRight - hebrew::display_text_width_n(doc_.line(cursor_.line).text, cursor_.col);
 }
 
-void TextView::clear_rect(int x0, int y0, int x1, int y1) {
-  x0 = std::max(x0, 0);
-  y0 = std::max(y0, 0);
-  x1 = std::min(x1, kit::getmaxx());
-  y1 = std::min(y1, kit::getmaxy());
+void TextView::clear_rect(const kit::Rect& area) {
+  const int x0 = std::max(area.left, 0), y0 = std::max(area.top, 0);
+  const int x1 = std::min(area.right, kit::getmaxx()), y1 = std::min(area.bottom, kit::getmaxy());
   if (x0 > x1 || y0 > y1) return;
-  const kit::ViewSettings saved = kit::getviewsettings();
+  const kit::StateSaver keep;
   kit::setviewport(x0, y0, x1, y1, true);
   kit::clearviewport();
-  kit::setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
 }
 
 void TextView::clear() {
   // The rows themselves are cleared even before anyone has set the bottom.
   const int bottom = std::max(area_bottom_, visible_rows_ * line_height_ - 1);
-  clear_rect(0, 0, kit::getmaxx(), bottom);
+  clear_rect({0, 0, kit::getmaxx(), bottom});
   caret_shown_ = false;
 }
 

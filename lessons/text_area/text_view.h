@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "display/kit.h"
 #include "document/document.h"
 
 namespace lessons {
@@ -63,7 +64,8 @@ class TextView {
   void clear();   // the whole text area, the caret with it
   void redraw();  // every row, then the caret
   void draw_line_on_row(int index, int row);
-  void clear_rect(int x0, int y0, int x1, int y1);
+  // Clears the part of the rectangle on the screen (nothing when empty).
+  void clear_rect(const kit::Rect& area);
 
   // The caret: a small arrow under the text that points up at the cursor,
   // drawn in exclusive-or mode. Showing it cuts the column to the line's

@@ -26,8 +26,8 @@ struct Picture {
   platform::PictureRows draw(const Frame& frame, int first, int last) {
     uint32_t colours[16];
     platform::argb_colours(frame.background, colours);
-    return platform::draw_picture_rows(frame, first, last, colours, width, height, pixels.data(),
-                                       width * 4);
+    return platform::draw_picture_rows(frame, first, last, colours,
+                                       {pixels.data(), width, height, width * 4});
   }
 };
 
