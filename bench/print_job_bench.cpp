@@ -111,23 +111,26 @@ void BM_PrintThousandLines(benchmark::State& state) {
   keymap::build_keyboard_map();
   platform::program_dir = dir;
   platform::fonts_dir = std::string(KAVIRON_SOURCE_DIR) + "/data/FONTS/";
-  printing::printer_model = model;
-  printing::printer_port = 0;
+  const printing::PrinterChoice printer{.model = model, .port = 0};
   doc::Document document;
   thousand_lines(document);
 
   // The band the job will hold: set up once, outside the timing.
   long band = 0, peak = 0;
-  if (printing::start_print_job(document) &&
-      printing::set_up_print_font(printing::print_font_base_name())) {
-    band = printing::band.size() + (printing::row_buffer ? 2L * printing::band.row_bytes : 0);
+  {
+    printing::PrintJob job(document, printer);
+    if (printing::start_print_job(job) &&
+        printing::set_up_print_font(job, printing::print_font_base_name())) {
+      band = job.band.size() + (job.row_buffer ? 2L * job.band.row_bytes : 0);
+    }
+    printing::end_print_job(job);
   }
-  printing::end_print_job();
   for (auto _ : state) {
     const long before = g_heap_bytes;
     g_heap_peak = before;
-    printing::run_print_job(document);
-    printing::end_print_job();
+    printing::PrintJob job(document, printer);
+    printing::run_print_job(job);
+    printing::end_print_job(job);
     peak = std::max(peak, g_heap_peak - before);
   }
   struct stat st {};

@@ -65,7 +65,8 @@ bool control_key(EditorSession& session, uint8_t character) {
       edit(session, [](doc::Document& d, doc::Cursor& c) { return d.split_line(c); });
       break;
     case toolkit::kCtrlP:
-      redraw_after(session, printing::print_menu(session.document, session.hint_note));
+      redraw_after(session,
+                   printing::print_menu(session.document, session.printer, session.hint_note));
       hebrew::set_text_colors(kTextColor, kBackgroundColor);
       if (!session.hint_note.empty()) show_editor_hint(session);
       return true;

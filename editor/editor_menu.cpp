@@ -47,7 +47,7 @@ EditorMenuResult run_editor_menu(EditorSession& session) {
   std::copy(std::begin(kItems), std::end(kItems), items);
   items[0].handler = [&session] { return file_menu(session); };
   items[1].handler = [&session] {
-    return printing::print_menu(session.document, session.hint_note);
+    return printing::print_menu(session.document, session.printer, session.hint_note);
   };
   items[2].handler = help_subjects_menu;
   ScreenRestore restore = ScreenRestore::kRestored;

@@ -8,11 +8,13 @@
 
 #include "document/document.h"
 #include "lessons/text_area/text_view.h"
+#include "printing/printer_choice.h"
 
 namespace editor {
 
 struct EditorSession {
-  explicit EditorSession(doc::TextLine& cut) : view(document), cut_line(cut) {}
+  EditorSession(doc::TextLine& cut, printing::PrinterChoice& chosen)
+      : view(document), cut_line(cut), printer(chosen) {}
   EditorSession(const EditorSession&) = delete;
   EditorSession& operator=(const EditorSession&) = delete;
 
@@ -20,6 +22,8 @@ struct EditorSession {
   lessons::TextView view;
   // What Ctrl+B, Ctrl+E and Ctrl+Y took, put in again by Ins.
   doc::TextLine& cut_line;
+  // The printer the print menu prints on and lets the user choose.
+  printing::PrinterChoice& printer;
   // A command changed the document: the text area is drawn again when the
   // editor's menu closes.
   bool text_redraw_pending = false;

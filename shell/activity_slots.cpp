@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/activity_slots.h"
 
-#include "document/text_line.h"
 #include "editor/compose_editor.h"
 #include "editor/help_viewer.h"
 #include "editor/passages_menu.h"
@@ -28,10 +27,8 @@ toolkit::MenuHandler lesson_handler(int lesson) {
 toolkit::MenuHandler passage_practice_handler() {
   return editor::full_passages;
 }
-toolkit::MenuHandler editor_handler() {
-  // What the editor's cut keys keep from one use of the editor to the next.
-  static doc::TextLine cut_line = {};
-  return [] { return editor::compose_editor(cut_line); };
+toolkit::MenuHandler editor_handler(Session& session) {
+  return [&session] { return editor::compose_editor(session.cut_line, session.printer); };
 }
 toolkit::MenuHandler game_handler() {
   return game::play_letter_invaders;

@@ -9,11 +9,13 @@
 #include "toolkit/menu.h"
 #include "toolkit/screen_restore.h"
 
+#include "shell/session.h"
+
 namespace shell {
 
 toolkit::MenuHandler lesson_handler(int lesson);  // lessons 1 to 4
 toolkit::MenuHandler passage_practice_handler();
-toolkit::MenuHandler editor_handler();
+toolkit::MenuHandler editor_handler(Session& session);
 toolkit::MenuHandler game_handler();
 // Shows the help viewer on a subject; empty when there is no help viewer yet.
 using HelpViewer = std::function<toolkit::ScreenRestore(const char* subject)>;

@@ -87,7 +87,7 @@ class BufferScreen {
       : script_(make_script(script)), screen_(ega, script_) {
     toolkit::init_toolkit_geometry();
     keymap::build_keyboard_map();
-    session_ = std::make_unique<editor::EditorSession>(cut_line_);
+    session_ = std::make_unique<editor::EditorSession>(cut_line_, printer_);
     view().set_area_bottom(ega ? 207 : 278);
     view().clear();
     view().show_caret();
@@ -255,6 +255,7 @@ class BufferScreen {
   std::string script_;
   harness::HeadlessScreen screen_;
   doc::TextLine cut_line_ = {};
+  printing::PrinterChoice printer_;
   std::unique_ptr<editor::EditorSession> session_;
 };
 

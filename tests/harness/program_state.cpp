@@ -18,13 +18,8 @@
 #include "lessons/typing_clock.h"
 #include "platform/platform.h"
 #include "platform/program_dirs.h"
-#include "printing/draft_mode.h"
-#include "printing/print_job.h"
-#include "printing/printer_choice.h"
-#include "printing/printer_port.h"
 #include "shell/color_sets.h"
 #include "shell/fun_and_games.h"
-#include "shell/main_menu.h"
 #include "shell/my_progress.h"
 #include "shell/program_paths.h"
 #include "shell/settings_file.h"
@@ -42,7 +37,6 @@ void reset_program_state() {
   // From the top layer down, so nothing is left pointing at what a lower
   // layer has already forgotten.
   shell::reset_startup();
-  shell::reset_main_menu();
   shell::reset_fun_and_games();
   shell::reset_my_progress();
   shell::reset_color_sets();
@@ -50,10 +44,6 @@ void reset_program_state() {
   shell::reset_settings_file();
   game::reset_game_level();
   game::reset_letter_invaders();
-  printing::reset_print_job();
-  printing::reset_printer_port();
-  printing::reset_printer_choice();
-  printing::reset_draft_mode();
   editor::reset_file_chooser();
   editor::reset_search_pattern();
   editor::reset_help_viewer();

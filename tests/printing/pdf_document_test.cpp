@@ -93,8 +93,7 @@ TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
         "pdf",
         {.model = printing::kPdfPrinter, .script_font = script, .ports_ini = "LPT1=doc.pdf\n"});
     two_pages(bench);
-    printing::run_print_job(bench.the_document());
-    printing::end_print_job();
+    bench.print();
     EXPECT_TRUE(bench.reports().empty());
     const std::string pdf = bench.dir() + "doc.pdf";
     ASSERT_TRUE(platform::path_exists(pdf));
@@ -115,8 +114,7 @@ TEST(PdfDocument, ACupsQueueIsHandedTheDocumentToConvert) {
   JobBench bench("pdf-queue", {.model = printing::kPdfPrinter, .ports_ini = "LPT1=cups:office\n"});
   printing_test::QueueClientStub client(bench.dir());
   two_pages(bench);
-  printing::run_print_job(bench.the_document());
-  printing::end_print_job();
+  bench.print();
   EXPECT_TRUE(bench.reports().empty());
   ASSERT_TRUE(client.done());
   EXPECT_EQ(client.args(), "-d\noffice\n");  // no raw option: CUPS converts the PDF
@@ -138,8 +136,7 @@ TEST(PdfDocument, NothingIsLeftByACancelledOrFailedJob) {
                                .ports_ini = "LPT1=out/doc.pdf\n"});
     std::filesystem::create_directory(bench.dir() + "out");
     two_pages(bench);
-    printing::run_print_job(bench.the_document());
-    printing::end_print_job();
+    bench.print();
     EXPECT_TRUE(bench.reports().empty());
     EXPECT_TRUE(std::filesystem::is_empty(bench.dir() + "out"));
   }
@@ -148,8 +145,7 @@ TEST(PdfDocument, NothingIsLeftByACancelledOrFailedJob) {
                    {.model = printing::kPdfPrinter, .ports_ini = "LPT1=$DIR/a-file/doc.pdf\n"});
     harness::write_text_file(bench.dir() + "a-file", "not a folder");
     two_pages(bench);
-    printing::run_print_job(bench.the_document());
-    printing::end_print_job();
+    bench.print();
     ASSERT_EQ(bench.reports().size(), 1u);
     EXPECT_EQ(bench.reports()[0], (printing_test::Report{12, bench.dir() + "a-file/doc.pdf"}));
   }
@@ -163,8 +159,7 @@ TEST(PdfDocument, APortLeftAtItsDeviceWritesToTheDocumentsFolder) {
   ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
   bench.document({{"avk"}});
   bench.the_document().set_name("letters/LETTER.KAV");
-  printing::run_print_job(bench.the_document());
-  printing::end_print_job();
+  bench.print();
   if (old) {
     ::setenv("XDG_DOCUMENTS_DIR", saved.c_str(), 1);
   } else {
@@ -198,8 +193,8 @@ TEST(PdfDocument, OfferedLastAndKeptInTheSettings) {
                                 .keys = "type 3\nkey Enter\ntype 9\nkey Enter\nkey Enter\n"
                                         "type 2\nkey Enter\ntype 2\nkey Enter\nkey Esc\n"});
   bench.print_menu();
-  EXPECT_EQ(printing::printer_model, printing::kPdfPrinter);
-  EXPECT_TRUE(printing::draft_mode);  // taken silently, as on the raster printers
+  EXPECT_EQ(bench.printer().model, printing::kPdfPrinter);
+  EXPECT_TRUE(bench.printer().draft);  // taken silently, as on the raster printers
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A print job on a chosen model, in process: a scratch folder holds
 // PORTS.INI (LPT1: prints to the file job.prn there) and a key script; the
-// document is put into the text buffer; the job's bytes are read back and,
+// bench holds the document and the printer chosen; the job's bytes are read
+// back and,
 // for the page tests, painted by the test interpreters.
 #pragma once
 
@@ -9,6 +10,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,6 @@
 #include "document/document_file.h"
 #include "editor/document_file.h"
 #include "platform/program_dirs.h"
-#include "printing/draft_mode.h"
 #include "printing/print_job.h"
 #include "printing/print_menu.h"
 #include "printing/printer_choice.h"
@@ -72,9 +73,7 @@ class JobBench {
     keymap::build_keyboard_map();
     platform::program_dir = dir_;
     platform::fonts_dir = setup.fonts.empty() ? shipped_fonts() : setup.fonts;
-    printing::printer_model = setup.model;
-    printing::printer_port = setup.port;
-    printing::draft_mode = setup.draft;
+    printer_ = {.model = setup.model, .port = setup.port, .draft = setup.draft};
     hebrew::select_screen_font(setup.script_font ? &hebrew::script_font : &hebrew::block_font);
   }
 
@@ -119,16 +118,29 @@ class JobBench {
     ASSERT_TRUE(document_.assign(lines));
   }
   doc::Document& the_document() { return document_; }
+  // The printer chosen, which the print menu changes.
+  printing::PrinterChoice& printer() { return printer_; }
   // The print menu over the document, as the editor's menu runs it.
-  toolkit::MenuResult print_menu() { return printing::print_menu(document_, note_); }
+  toolkit::MenuResult print_menu() {
+    return printing::print_menu(document_, printer_, note_, catcher_.reports_to());
+  }
   // What the last job left for the editor's hint.
   const std::string& note() const { return note_; }
 
-  // Runs the job as Print now does; the bytes it left in job.prn.
+  // The job for the document on the printer chosen, made the first time it
+  // is asked for after the last print.
+  printing::PrintJob& job() {
+    if (!job_)
+      job_ = std::make_unique<printing::PrintJob>(document_, printer_, catcher_.reports_to());
+    return *job_;
+  }
+  // Runs a new job as Print now does; the bytes it left in job.prn. The job
+  // stays to be looked at.
   std::string print() {
     std::filesystem::remove(dir_ + "job.prn");
-    printing::run_print_job(document_);
-    note_ = printing::end_print_job();
+    job_.reset();
+    printing::run_print_job(job());
+    note_ = printing::end_print_job(job());
     return harness::read_text_file(dir_ + "job.prn");
   }
   bool printed_file_exists() const { return harness::read_text_file(dir_ + "job.prn").size() > 0; }
@@ -150,7 +162,9 @@ class JobBench {
   harness::HeadlessScreen screen_;
   ReportCatcher catcher_;
   doc::Document document_;
+  printing::PrinterChoice printer_;
   std::string note_;
+  std::unique_ptr<printing::PrintJob> job_;
 };
 
 }  // namespace printing_test
