@@ -42,7 +42,7 @@ bool go_on_after_close(EditorSession& session) {
   if (ask_save_changes(session, restore)) return false;
   if (restore == toolkit::ScreenRestore::kFailed) session.view.redraw();
   session.view.show_caret();
-  lessons::show_keyboard_hint(kEditorHint);
+  show_editor_hint(session);
   return true;
 }
 
@@ -50,7 +50,10 @@ bool go_on_after_close(EditorSession& session) {
 
 void show_editor_hint(EditorSession& session) {
   if (session.hint_note.empty()) {
-    lessons::show_keyboard_hint(kEditorHint);
+    // While the document is empty the keys of the marks are named too.
+    const doc::Document& document = session.document;
+    const bool empty = document.line_count() == 1 && document.line(1).length == 0;
+    lessons::show_keyboard_hint(kEditorHint, empty ? kMarkKeysHint : nullptr);
     return;
   }
   const std::string note = session.hint_note;
@@ -96,7 +99,7 @@ toolkit::MenuResult compose_editor(doc::TextLine& cut_line, printing::PrinterCho
     try {
       if (hint_due) {
         hint_due = false;
-        lessons::show_keyboard_hint(kEditorHint);
+        show_editor_hint(session);
       }
       while (running) running = handle_editor_key(session, toolkit::get_key());
     } catch (const platform::QuitRequest& quit) {

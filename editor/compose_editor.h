@@ -12,6 +12,8 @@ namespace editor {
 
 // The hint shown above the keyboard until a key is pressed.
 constexpr const char* kEditorHint = "For menu - press Esc (or F10)";
+// Under it while the document is empty: the keys that add the marks.
+constexpr const char* kMarkKeysHint = "Vowel marks: F1 to F9, or Alt+A E I O U = D H 0";
 
 // The main menu's handler: runs the editor on a new document until "Main
 // menu" is chosen in its menu, then clears the screen (the main menu is
@@ -25,8 +27,9 @@ toolkit::MenuResult compose_editor(doc::TextLine& cut_line, printing::PrinterCho
 // brought up to date and the hint shown again.
 bool editor_menu_command(EditorSession& session, bool open_menu);
 
-// Shows the hint, or in its place the session's note of a command just
-// done, which is then emptied.
+// Shows the hint (with the mark keys under it while the document is empty),
+// or in its place the session's note of a command just done, which is then
+// emptied.
 void show_editor_hint(EditorSession& session);
 
 }  // namespace editor

@@ -29,7 +29,7 @@ toolkit::MenuResult practice_typing(bool& practice_ran) {
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
   // Passages come from the program's directory; the editor's search
   // pattern is neither used nor changed.
-  const std::string path = choose_file(platform::program_dir + "*.KAV", restore);
+  const std::string path = choose_file(platform::program_dir + "*.KAV", restore, true);
   doc::Document passage;
   if (!path.empty() && doc::read_document(passage, path)) {
     lessons::run_passage_practice(passage);

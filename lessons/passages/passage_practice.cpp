@@ -2,6 +2,7 @@
 // One run of passage practice over a passage.
 #include "lessons/passages/passage_practice.h"
 
+#include <cmath>
 #include <optional>
 
 #include "display/kit.h"
@@ -23,7 +24,10 @@ constexpr int kHintDelayMs = 5000;
 // The clock runs while this lives: it stops however the run ends.
 class RunningClock {
  public:
-  RunningClock() { toolkit::set_periodic_callback(typing_clock_tick, 1); }
+  RunningClock() {
+    start_typing_clock();
+    toolkit::set_periodic_callback(typing_clock_tick, 1);
+  }
   ~RunningClock() { toolkit::set_periodic_callback(nullptr, 0); }
   RunningClock(const RunningClock&) = delete;
   RunningClock& operator=(const RunningClock&) = delete;
@@ -38,13 +42,15 @@ int draw_practice_keyboard() {
 
 }  // namespace
 
-std::string practice_result_message(int keystrokes, int errors) {
+std::string practice_result_message(int keystrokes, int errors, double words_per_minute) {
   const int accuracy =
       keystrokes > 0
           ? static_cast<int>(static_cast<int32_t>(keystrokes - errors) * 100 / keystrokes)
           : 0;
+  const long words = std::lround(words_per_minute);
   return std::to_string(errors) + (errors == 1 ? " error (" : " errors (") +
-         std::to_string(accuracy) + "% accuracy). OK? ";
+         std::to_string(accuracy) + "% accuracy), " + std::to_string(words) +
+         (words == 1 ? " word a minute. OK? " : " words a minute. OK? ");
 }
 
 PracticeTally run_passage_practice(doc::Document& passage) {
@@ -87,8 +93,9 @@ PracticeTally run_passage_practice(doc::Document& passage) {
   hebrew::set_text_colors(kRightColor, 0);
   if (tally.keystrokes > 0) {
     char none[1] = "";
-    toolkit::prompt_answer(practice_result_message(tally.keystrokes, tally.errors).c_str(), none,
-                           1);
+    const std::string result =
+        practice_result_message(tally.keystrokes, tally.errors, recording.words_per_minute());
+    toolkit::prompt_answer(result.c_str(), none, 1);
   }
   kit::cleardevice();
   return tally;

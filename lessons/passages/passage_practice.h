@@ -74,7 +74,8 @@ void practise_document_file(const std::string& path);
 
 // The key character that types display code c, for the hint; 0 if none.
 uint8_t key_for_code(uint8_t c);
-// The result line of a run, as "%d errors (%d%% accuracy). OK? " says it.
-std::string practice_result_message(int keystrokes, int errors);
+// The result line of a run, as "%d errors (%d%% accuracy), %d words a
+// minute. OK? " says it, with the speed as the practice record keeps it.
+std::string practice_result_message(int keystrokes, int errors, double words_per_minute);
 
 }  // namespace lessons
