@@ -46,18 +46,6 @@ void expected_header(const PictureShape& shape, uint8_t header[kFileHeaderBytes]
   header[23] = static_cast<uint8_t>(shape.image_bytes >> 8);
 }
 
-// Reads exactly bytes bytes; false at a short read or an error.
-bool read_fully(platform::File& file, void* buffer, long bytes) {
-  uint8_t* out = static_cast<uint8_t*>(buffer);
-  while (bytes > 0) {
-    const long got = file.read(out, bytes);
-    if (got <= 0) return false;
-    out += got;
-    bytes -= got;
-  }
-  return true;
-}
-
 // Checks the cache file against the picture and, when image is given, reads
 // the image into it. Without image the bytes are only counted.
 bool read_valid_cache(const PictureShape& shape, void* image) {
@@ -66,7 +54,7 @@ bool read_valid_cache(const PictureShape& shape, void* image) {
   if (!file) return false;
   uint8_t want[kFileHeaderBytes], have[kFileHeaderBytes];
   expected_header(shape, want);
-  if (!read_fully(*file, have, kFileHeaderBytes)) return false;
+  if (!file->read_exact(have, kFileHeaderBytes)) return false;
   if (std::memcmp(want, have, kFileHeaderBytes) != 0) return false;
   uint8_t chunk[4096];
   uint8_t* out = static_cast<uint8_t*>(image);
@@ -76,7 +64,7 @@ bool read_valid_cache(const PictureShape& shape, void* image) {
     const long step =
         left < sizeof chunk ? static_cast<long>(left) : static_cast<long>(sizeof chunk);
     uint8_t* target = out ? out : chunk;
-    if (!read_fully(*file, target, step)) return false;
+    if (!file->read_exact(target, step)) return false;
     if (first &&
         (kit::image_width(target) != shape.width || kit::image_height(target) != shape.height)) {
       return false;

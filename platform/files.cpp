@@ -189,6 +189,17 @@ long File::read(void* buffer, long bytes) {
   }
 }
 
+bool File::read_exact(void* buffer, long bytes) {
+  auto* out = static_cast<uint8_t*>(buffer);
+  while (bytes > 0) {
+    const long got = read(out, bytes);
+    if (got <= 0) return false;
+    out += got;
+    bytes -= got;
+  }
+  return true;
+}
+
 bool File::write(const void* buffer, long bytes) {
   if (fd_ < 0 || mode_ != Mode::kWrite) return false;
   if (bytes < 0) {

@@ -73,6 +73,8 @@ class File {
   File& operator=(const File&) = delete;
 
   long read(void* buffer, long bytes);  // bytes read; 0 at the end; -1 on error
+  // Reads exactly bytes bytes; false when the file ends first or fails.
+  bool read_exact(void* buffer, long bytes);
   bool write(const void* buffer, long bytes);
   bool flush();  // to the disk
   bool close();  // false if anything written was lost
