@@ -23,7 +23,6 @@ constexpr long kDefaultMemoryBudget = 64L * 1024 * 1024;
 
 struct State {
   std::unique_ptr<Backend> backend;
-  Frame frame;
   std::string program_dir;
   long budget = kDefaultMemoryBudget;
   long allocated = 0;
@@ -32,6 +31,13 @@ struct State {
 State& state() {
   static State s;
   return s;
+}
+
+// The screen, apart from the rest so that the compiler makes it: its 300 KB
+// start as untouched zero pages instead of being cleared at every start.
+Frame& screen() {
+  static constinit Frame frame;
+  return frame;
 }
 
 // Each block carries its size in front, so release can give it back to the budget.
@@ -126,7 +132,7 @@ bool start(const Options& options, std::string& error) {
 
 void stop() {
   State& s = state();
-  if (s.backend) s.backend->finish(s.frame);
+  if (s.backend) s.backend->finish(screen());
   s.backend.reset();
 }
 
@@ -138,7 +144,7 @@ void reset() {
   State& s = state();
   s.backend.reset();
   use_virtual_wall_clock(false);
-  s.frame = Frame{};
+  screen() = Frame{};
   s.program_dir.clear();
   s.budget = kDefaultMemoryBudget;
   s.allocated = 0;
@@ -146,11 +152,12 @@ void reset() {
 
 bool open_display(int height) {
   State& s = state();
-  s.frame.height = height;
-  s.frame.background = 0;
-  std::memset(s.frame.pixels, 0, sizeof s.frame.pixels);
-  ++s.frame.generation;
-  return s.backend && s.backend->open_display(s.frame);
+  Frame& f = screen();
+  f.height = height;
+  f.background = 0;
+  std::memset(f.pixels, 0, sizeof f.pixels);
+  ++f.generation;
+  return s.backend && s.backend->open_display(f);
 }
 
 void close_display() {
@@ -158,11 +165,11 @@ void close_display() {
 }
 
 Frame& frame() {
-  return state().frame;
+  return screen();
 }
 
 void frame_changed() {
-  ++state().frame.generation;
+  ++screen().generation;
 }
 
 bool key_waiting(KeyEvent* peeked) {
@@ -170,7 +177,7 @@ bool key_waiting(KeyEvent* peeked) {
   if (!s.backend) return false;
   // A request to end the program takes the path of a closed window.
   if (take_shutdown_request()) throw QuitRequest{0};
-  s.backend->present(s.frame);
+  s.backend->present(screen());
   return s.backend->key_waiting(peeked);
 }
 
@@ -190,7 +197,7 @@ int64_t now_ms() {
 void delay_ms(int ms) {
   State& s = state();
   if (!s.backend || ms <= 0) return;
-  s.backend->present(s.frame);
+  s.backend->present(screen());
   s.backend->delay_ms(ms);
 }
 
