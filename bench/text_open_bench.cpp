@@ -21,25 +21,22 @@
 #include "editor/text_document.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/psalm_text.h"
 #include "toolkit/toolkit_style.h"
 
 namespace {
 
-// The psalm's pointed lines, repeated up to about bytes, with the sof pasuq
-// and the maqaf as the ":" and "-" that a document holds, so that the open
-// counts no character it cannot show.
+// The psalm's pointed lines, repeated up to about bytes.
 std::string psalm_text(long bytes) {
-  std::string psalm = harness::read_text_file(KAVIRON_SOURCE_DIR "/data/src/PSALM23.KAV.txt");
-  psalm = psalm.substr(psalm.find('\n') + 1);
-  for (const auto& [from, to] :
-       {std::pair<std::string, std::string>{"\u05C3", ":"}, {"\u05BE", "-"}}) {
-    for (size_t at = psalm.find(from); at != std::string::npos; at = psalm.find(from)) {
-      psalm.replace(at, from.size(), to);
-    }
-  }
+  const std::string psalm = harness::psalm_23_text();
   std::string text;
   while (static_cast<long>(text.size() + psalm.size()) <= bytes) text += psalm;
   return text + psalm.substr(0, psalm.rfind('\n', static_cast<size_t>(bytes) - text.size()) + 1);
+}
+
+// 10 KB, 1 MB and 10 MB.
+void text_sizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(10 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 }
 
 // A folder with a short path, as a name typed into the editor's prompt needs.
@@ -98,12 +95,7 @@ void BM_OpenTextFileInProcess(benchmark::State& state) {
   state.counters["peak_extra_kb"] = static_cast<double>(peak_extra_kb);
   editor::new_document();
 }
-BENCHMARK(BM_OpenTextFileInProcess)
-    ->Arg(10 << 10)
-    ->Arg(1 << 20)
-    ->Arg(10 << 20)
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTextFileInProcess)->Apply(text_sizes)->Iterations(20);
 
 // The wall time of one run of the program. (Its peak resident memory cannot
 // be told from here: a process spawned from this one starts with this one's
@@ -147,11 +139,6 @@ void BM_OpenTextFileInProgram(benchmark::State& state) {
   state.counters["extra_ms"] = (opened_ms - empty_ms) / runs;
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_OpenTextFileInProgram)
-    ->Arg(10 << 10)
-    ->Arg(1 << 20)
-    ->Arg(10 << 20)
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTextFileInProgram)->Apply(text_sizes)->Iterations(10);
 
 }  // namespace

@@ -18,33 +18,30 @@ platform::LoadedLibrary g_png("libpng16.so.16");
 
 }  // namespace
 
-#define KAVIRON_PNG_FUNCTION(type, name, parameters, arguments, failed) \
-  KAVIRON_STAND_IN(g_png, type, name, parameters, arguments, failed)
-
-KAVIRON_PNG_FUNCTION(png_structp, png_create_write_struct,
-                     (png_const_charp version, png_voidp error_context, png_error_ptr on_error,
-                      png_error_ptr on_warning),
-                     (version, error_context, on_error, on_warning), nullptr)
-KAVIRON_PNG_FUNCTION(png_infop, png_create_info_struct, (png_const_structrp png), (png), nullptr)
+KAVIRON_STAND_IN(g_png, png_structp, png_create_write_struct,
+                 (png_const_charp version, png_voidp error_context, png_error_ptr on_error,
+                  png_error_ptr on_warning),
+                 (version, error_context, on_error, on_warning), nullptr)
+KAVIRON_STAND_IN(g_png, png_infop, png_create_info_struct, (png_const_structrp png), (png), nullptr)
 KAVIRON_ENDING_STAND_IN(g_png, void, png_destroy_write_struct, (png_structpp png, png_infopp info),
                         (png, info), )
 // Only ever called on a write struct, which the library made.
-KAVIRON_PNG_FUNCTION(jmp_buf*, png_set_longjmp_fn,
-                     (png_structrp png, png_longjmp_ptr jump, size_t jump_buffer_bytes),
-                     (png, jump, jump_buffer_bytes), nullptr)
-KAVIRON_PNG_FUNCTION(void, png_set_write_fn,
-                     (png_structrp png, png_voidp context, png_rw_ptr write, png_flush_ptr flush),
-                     (png, context, write, flush), )
-KAVIRON_PNG_FUNCTION(png_voidp, png_get_io_ptr, (png_const_structrp png), (png), nullptr)
-KAVIRON_PNG_FUNCTION(void, png_set_IHDR,
-                     (png_const_structrp png, png_inforp info, png_uint_32 width,
-                      png_uint_32 height, int bit_depth, int color_type, int interlace,
-                      int compression, int filter),
-                     (png, info, width, height, bit_depth, color_type, interlace, compression,
-                      filter), )
-KAVIRON_PNG_FUNCTION(void, png_set_PLTE,
-                     (png_structrp png, png_inforp info, png_const_colorp palette, int colors),
-                     (png, info, palette, colors), )
-KAVIRON_PNG_FUNCTION(void, png_write_info, (png_structrp png, png_const_inforp info), (png, info), )
-KAVIRON_PNG_FUNCTION(void, png_write_row, (png_structrp png, png_const_bytep row), (png, row), )
-KAVIRON_PNG_FUNCTION(void, png_write_end, (png_structrp png, png_inforp info), (png, info), )
+KAVIRON_STAND_IN(g_png, jmp_buf*, png_set_longjmp_fn,
+                 (png_structrp png, png_longjmp_ptr jump, size_t jump_buffer_bytes),
+                 (png, jump, jump_buffer_bytes), nullptr)
+KAVIRON_STAND_IN(g_png, void, png_set_write_fn,
+                 (png_structrp png, png_voidp context, png_rw_ptr write, png_flush_ptr flush),
+                 (png, context, write, flush), )
+KAVIRON_STAND_IN(g_png, png_voidp, png_get_io_ptr, (png_const_structrp png), (png), nullptr)
+KAVIRON_STAND_IN(g_png, void, png_set_IHDR,
+                 (png_const_structrp png, png_inforp info, png_uint_32 width, png_uint_32 height,
+                  int bit_depth, int color_type, int interlace, int compression, int filter),
+                 (png, info, width, height, bit_depth, color_type, interlace, compression,
+                  filter), )
+KAVIRON_STAND_IN(g_png, void, png_set_PLTE,
+                 (png_structrp png, png_inforp info, png_const_colorp palette, int colors),
+                 (png, info, palette, colors), )
+KAVIRON_STAND_IN(g_png, void, png_write_info, (png_structrp png, png_const_inforp info),
+                 (png, info), )
+KAVIRON_STAND_IN(g_png, void, png_write_row, (png_structrp png, png_const_bytep row), (png, row), )
+KAVIRON_STAND_IN(g_png, void, png_write_end, (png_structrp png, png_inforp info), (png, info), )

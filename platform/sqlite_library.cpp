@@ -18,45 +18,44 @@ platform::LoadedLibrary g_sqlite("libsqlite3.so.0");
 
 }  // namespace
 
-#define KAVIRON_SQLITE_FUNCTION(type, name, parameters, arguments, failed) \
-  KAVIRON_STAND_IN(g_sqlite, type, name, parameters, arguments, failed)
-
 // Connections.
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_open_v2,
-                        (const char* file_name, sqlite3** db, int flags, const char* vfs),
-                        (file_name, db, flags, vfs), (*db = nullptr, SQLITE_ERROR))
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_open_v2,
+                 (const char* file_name, sqlite3** db, int flags, const char* vfs),
+                 (file_name, db, flags, vfs), (*db = nullptr, SQLITE_ERROR))
 KAVIRON_ENDING_STAND_IN(g_sqlite, int, sqlite3_close, (sqlite3 * db), (db), SQLITE_OK)
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_extended_result_codes, (sqlite3 * db, int on), (db, on),
-                        SQLITE_ERROR)
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_busy_timeout, (sqlite3 * db, int ms), (db, ms), SQLITE_ERROR)
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_exec,
-                        (sqlite3 * db, const char* sql, int (*callback)(void*, int, char**, char**),
-                         void* context, char** error),
-                        (db, sql, callback, context, error), SQLITE_ERROR)
-KAVIRON_SQLITE_FUNCTION(sqlite3_int64, sqlite3_last_insert_rowid, (sqlite3 * db), (db), 0)
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_get_autocommit, (sqlite3 * db), (db), 1)
-KAVIRON_SQLITE_FUNCTION(const char*, sqlite3_errstr, (int result_code), (result_code),
-                        "SQLite cannot be loaded")
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_extended_result_codes, (sqlite3 * db, int on), (db, on),
+                 SQLITE_ERROR)
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_busy_timeout, (sqlite3 * db, int ms), (db, ms),
+                 SQLITE_ERROR)
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_exec,
+                 (sqlite3 * db, const char* sql, int (*callback)(void*, int, char**, char**),
+                  void* context, char** error),
+                 (db, sql, callback, context, error), SQLITE_ERROR)
+KAVIRON_STAND_IN(g_sqlite, sqlite3_int64, sqlite3_last_insert_rowid, (sqlite3 * db), (db), 0)
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_get_autocommit, (sqlite3 * db), (db), 1)
+KAVIRON_STAND_IN(g_sqlite, const char*, sqlite3_errstr, (int result_code), (result_code),
+                 "SQLite cannot be loaded")
 
 // Statements.
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_prepare_v2,
-                        (sqlite3 * db, const char* sql, int bytes, sqlite3_stmt** statement,
-                         const char** tail),
-                        (db, sql, bytes, statement, tail), SQLITE_ERROR)
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_prepare_v2,
+                 (sqlite3 * db, const char* sql, int bytes, sqlite3_stmt** statement,
+                  const char** tail),
+                 (db, sql, bytes, statement, tail), SQLITE_ERROR)
 KAVIRON_ENDING_STAND_IN(g_sqlite, int, sqlite3_finalize, (sqlite3_stmt * statement), (statement),
                         SQLITE_OK)
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_reset, (sqlite3_stmt * statement), (statement), SQLITE_ERROR)
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_step, (sqlite3_stmt * statement), (statement), SQLITE_ERROR)
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_bind_int, (sqlite3_stmt * statement, int index, int value),
-                        (statement, index, value), SQLITE_ERROR)
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_bind_int64,
-                        (sqlite3_stmt * statement, int index, sqlite3_int64 value),
-                        (statement, index, value), SQLITE_ERROR)
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_bind_text,
-                        (sqlite3_stmt * statement, int index, const char* text, int bytes,
-                         void (*destructor)(void*)),
-                        (statement, index, text, bytes, destructor), SQLITE_ERROR)
-KAVIRON_SQLITE_FUNCTION(int, sqlite3_column_int, (sqlite3_stmt * statement, int column),
-                        (statement, column), 0)
-KAVIRON_SQLITE_FUNCTION(sqlite3_int64, sqlite3_column_int64, (sqlite3_stmt * statement, int column),
-                        (statement, column), 0)
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_reset, (sqlite3_stmt * statement), (statement),
+                 SQLITE_ERROR)
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_step, (sqlite3_stmt * statement), (statement), SQLITE_ERROR)
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_bind_int, (sqlite3_stmt * statement, int index, int value),
+                 (statement, index, value), SQLITE_ERROR)
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_bind_int64,
+                 (sqlite3_stmt * statement, int index, sqlite3_int64 value),
+                 (statement, index, value), SQLITE_ERROR)
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_bind_text,
+                 (sqlite3_stmt * statement, int index, const char* text, int bytes,
+                  void (*destructor)(void*)),
+                 (statement, index, text, bytes, destructor), SQLITE_ERROR)
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_column_int, (sqlite3_stmt * statement, int column),
+                 (statement, column), 0)
+KAVIRON_STAND_IN(g_sqlite, sqlite3_int64, sqlite3_column_int64,
+                 (sqlite3_stmt * statement, int column), (statement, column), 0)
