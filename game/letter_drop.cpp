@@ -3,7 +3,7 @@
 
 #include "display/kit.h"
 #include "display/row_band.h"
-#include "toolkit/clock.h"
+#include "platform/platform.h"
 #include "toolkit/key_input.h"
 
 namespace game {
@@ -18,7 +18,10 @@ void drop_letter_block(int x1, int y1, int x2, int y2, int& steps, int delay_ms)
     kit::move_row_band(left, y2 - rows + 1, right, y2, 1);
     ++y2;
     if (toolkit::key_available()) return;
-    if (steps % 2 != 0 && delay_ms > 0) toolkit::delay_ms(delay_ms);
+    // Each step takes the time of a key check, as on the virtual clock, and
+    // every other step the level's delay too; a key cuts both short.
+    platform::wait_for_input();
+    if (steps % 2 != 0 && delay_ms > 0) platform::delay_until_key_ms(delay_ms);
   }
 }
 

@@ -4,7 +4,6 @@
 #include "lessons/key_caps.h"
 #include "lessons/on_screen_keyboard.h"
 #include "lessons/speaker_tone.h"
-#include "toolkit/clock.h"
 #include "toolkit/key_input.h"
 
 namespace lessons {
@@ -16,9 +15,7 @@ constexpr int kBlinkPeriodMs = 600;
 constexpr int kWrongKeyHz = 150;
 
 void blink_half_period() {
-  for (int i = 0; i < kBlinkSteps; ++i) {
-    if (!toolkit::key_available()) toolkit::delay_ms(kBlinkStepMs);
-  }
+  toolkit::wait_steps_for_key(kBlinkSteps, kBlinkStepMs);
 }
 
 }  // namespace

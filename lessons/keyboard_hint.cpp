@@ -49,8 +49,7 @@ void show_keyboard_hint(const char* message) {
   kit::setcolor(keyboard_style().outline_color);
   kit::outtextxy(left + kit::textwidth(" "), top + kit::textheight("x"), message);
   kit::setcolor(saved_color);
-  while (!toolkit::key_available()) {
-  }
+  while (!toolkit::key_available()) platform::wait_for_input();
 }
 
 }  // namespace lessons

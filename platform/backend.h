@@ -18,10 +18,14 @@ class Backend {
   virtual void close_display() = 0;
   // Shows the frame if it changed since it was last shown.
   virtual void present(const Frame& frame) = 0;
-  // A key check. Blocks for a short while (or advances the virtual clock)
-  // when no key waits, so polling loops neither spin nor stand still.
+  // A key check. Never blocks on the real clock; on the virtual clock an
+  // empty check lets a millisecond pass, so polling loops do not stand still.
   virtual bool key_waiting(KeyEvent* peeked) = 0;
   virtual KeyEvent take_key() = 0;
+  // The waits of platform.h. On the virtual clock the empty check did the
+  // waiting, and a delay that a key ends is a delay.
+  virtual void wait_for_input() {}
+  virtual void delay_until_key_ms(int ms) { delay_ms(ms); }
   // After a QuitRequest of a closed window: keys come from the keyboard
   // again, and a new close throws again.
   virtual void resume_after_quit() = 0;

@@ -194,11 +194,21 @@ int64_t now_ms() {
   return state().backend ? state().backend->now_ms() : 0;
 }
 
+void wait_for_input() {
+  State& s = state();
+  if (s.backend) s.backend->wait_for_input();
+}
+
 void delay_ms(int ms) {
   State& s = state();
   if (!s.backend || ms <= 0) return;
-  s.backend->present(screen());
   s.backend->delay_ms(ms);
+}
+
+void delay_until_key_ms(int ms) {
+  State& s = state();
+  if (!s.backend || ms <= 0) return;
+  s.backend->delay_until_key_ms(ms);
 }
 
 void set_key_wait_end(int64_t end_ms) {

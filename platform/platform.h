@@ -90,23 +90,39 @@ void reset();
 bool open_display(int height);
 void close_display();
 Frame& frame();
-void frame_changed();  // call after drawing; presentation happens at the next key check or delay
+void frame_changed();  // call after drawing; presentation happens at the next key check or wait
 
-// Keyboard.
+// Keyboard. A check never sleeps: it looks at what has come and returns,
+// so a loop that works between checks (a print job looking for Esc) runs at
+// full speed. Only the waits below sleep.
 bool key_waiting(KeyEvent* peeked);  // true if a key waits; its codes go to *peeked (may be null)
 KeyEvent take_key();                 // the waiting key (call only after key_waiting was true)
+// After a check found no key, in a loop that has nothing else to do until
+// one comes: the window backend sleeps until a key or a window event comes,
+// or until something the program told of falls due (below), and ever
+// longer while nothing happens; right after the program drew, a
+// millisecond, so a loop that draws a step between checks keeps its pace.
+// On the virtual clock the empty check has already let its millisecond
+// pass, and nothing more moves.
+void wait_for_input();
 
-// Clock: milliseconds since start, and a delay.
+// Clock: milliseconds since start, and delays.
 int64_t now_ms();
 void delay_ms(int ms);
+// A delay that a key ends: after it the program looks for a key. It lasts
+// ms, or, in a wait for a key whose end the program told, until that end;
+// the window backend ends it as soon as a key comes, so a key typed during
+// a blink's step is answered at once. On the virtual clock, and while a key
+// script types, it is delay_ms: keys come only at checks there.
+void delay_until_key_ms(int ms);
 
 // What the program is waiting for, so that the window backend can sleep
 // between key checks instead of polling. Nothing changes on the virtual
 // clock: a headless run's checks and delays stay as they are.
 //
 // The end of the wait for a key that the program is in (a reading of
-// now_ms), or -1 when it is in none: empty key checks may sleep until a key
-// comes or the end, and delays end there at the latest.
+// now_ms), or -1 when it is in none: a delay that a key ends sleeps until a
+// key comes or the end, and no delay lasts past it.
 void set_key_wait_end(int64_t end_ms);
 // The next moment the program's periodic work falls due, or -1.
 void set_wake_at(int64_t due_ms);

@@ -11,6 +11,7 @@
 #include "platform/png_writer.h"
 #include "platform/sdl_input_wait.h"
 #include "platform/sdl_key_translation.h"
+#include "platform/shutdown_signals.h"
 
 namespace platform {
 namespace {
@@ -51,16 +52,26 @@ void SdlBackend::close_display() {
 }
 
 void SdlBackend::present(const Frame& frame) {
+  present(frame, false);
+}
+
+void SdlBackend::present(const Frame& frame, bool at_once) {
   if (!window_.is_open()) return;
   const bool changed = !shown_once_ || frame.generation != shown_generation_;
   if (!changed && !redraw_needed_) return;
   const int64_t now = now_ms();
-  if (!redraw_needed_ && shown_once_ && now - last_present_ms_ < kPresentIntervalMs) return;
+  // Changes drawn in quick succession go out at most once an interval; the
+  // answer to a key, and whatever is drawn when the program goes to wait, go
+  // out at once.
+  const bool held_back = shown_once_ && !redraw_needed_ && !at_once && !key_answer_pending_ &&
+                         now - last_present_ms_ < kPresentIntervalMs;
+  if (held_back) return;
   window_.show(frame, redraw_needed_);
   window_traffic_ = true;
   shown_generation_ = frame.generation;
   shown_once_ = true;
   redraw_needed_ = false;
+  key_answer_pending_ = false;
   last_present_ms_ = now;
   last_present_time_ = std::chrono::steady_clock::now();
 }
@@ -82,7 +93,8 @@ bool SdlBackend::key_waiting(KeyEvent* peeked) {
     if (script_key_waiting_) return true;
   }
   if (keys_.empty()) {
-    handle_events(key_wait_ms());
+    // A look at what came, without waiting for more.
+    handle_events(0);
     quit_if_closed();
     tone_.rest(now_ms());
     if (frame_ && redraw_needed_) present(*frame_);
@@ -92,7 +104,19 @@ bool SdlBackend::key_waiting(KeyEvent* peeked) {
   return true;
 }
 
-int SdlBackend::key_wait_ms() {
+void SdlBackend::wait_for_input() {
+  if (quit_sent_ || script_key_waiting_ || !keys_.empty() || shutdown_requested()) return;
+  const int ms = idle_ms();
+  // A pause longer than a drawn step: the program has settled, so what it
+  // drew is shown now rather than after the present interval.
+  if (frame_) present(*frame_, ms > WakeSchedule::kDrawnStepMs);
+  handle_events(ms);
+  quit_if_closed();
+  tone_.rest(now_ms());
+  if (frame_ && redraw_needed_) present(*frame_);
+}
+
+int SdlBackend::idle_ms() {
   if (!feeder_.exhausted()) return kScriptKeyWaitMs;
   const bool drawn = frame_ && frame_->generation != seen_generation_;
   if (frame_) seen_generation_ = frame_->generation;
@@ -108,6 +132,7 @@ int64_t SdlBackend::present_due() const {
 
 KeyEvent SdlBackend::take_key() {
   wake_.note_input();
+  key_answer_pending_ = true;
   if (quit_sent_) return kEscKey;
   if (script_key_waiting_) {
     script_key_waiting_ = false;
@@ -130,13 +155,29 @@ int64_t SdlBackend::now_ms() {
 void SdlBackend::delay_ms(int ms) {
   wake_.note_delay();
   int64_t deadline = now_ms() + ms;
-  // In a wait for a key, the checks may have slept through the delays'
-  // share: no delay lasts past the wait's end.
+  // No delay lasts past the end of a wait for a key that the program is in.
   if (wake_.key_wait_end() != WakeSchedule::kNone) {
     deadline = std::min(deadline, wake_.key_wait_end());
   }
-  for (;;) {
-    if (frame_) present(*frame_);
+  sleep_until(deadline, false);
+}
+
+void SdlBackend::delay_until_key_ms(int ms) {
+  // While a script types, its keys come only at checks, as on the virtual
+  // clock: the delay is an ordinary one.
+  if (!feeder_.exhausted()) return delay_ms(ms);
+  wake_.note_delay();
+  if (quit_sent_ || !keys_.empty()) return;
+  // In a wait for a key, the steps it is made of are slept through at once:
+  // the first sleeps to the wait's end and the others find it past.
+  const int64_t end = wake_.key_wait_end();
+  sleep_until(end != WakeSchedule::kNone ? end : now_ms() + ms, true);
+}
+
+void SdlBackend::sleep_until(int64_t deadline, bool until_key) {
+  for (bool first = true;; first = false) {
+    if (frame_) present(*frame_, first);
+    if (until_key && (!keys_.empty() || shutdown_requested())) return;
     const int64_t now = now_ms();
     if (now >= deadline) return;
     int64_t wait = deadline - now;
@@ -171,7 +212,7 @@ void SdlBackend::handle_events(int wait_ms) {
     // tell of what comes next. A wake-up that finds nothing to read costs no
     // more than the wait, and a signal ends the wait at once.
     if (input_may_wait() && take_events()) return;
-    if (wait_ms > 0 && wait_for_input(input_fd_, wait_ms)) take_events();
+    if (wait_ms > 0 && platform::wait_for_input(input_fd_, wait_ms)) take_events();
     return;
   }
   // Elsewhere SDL's wait reads the window system's input (blocking on it

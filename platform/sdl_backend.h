@@ -25,10 +25,10 @@ namespace platform {
 // reaches the window well within one display frame (16 ms).
 constexpr int kPresentIntervalMs = 8;
 
-// While a key script types, a key check that finds no key waits this long,
-// so the script's keys and waits keep the pace of the program's clock.
-// Otherwise the wake schedule says how long a check sleeps; a key or a
-// window event wakes it at once.
+// While a key script types, a wait for input lasts this long, so the
+// script's keys and waits keep the pace of the program's clock. Otherwise
+// the wake schedule says how long a wait sleeps; a key or a window event
+// wakes it at once.
 constexpr int kScriptKeyWaitMs = 1;
 
 class SdlBackend final : public Backend {
@@ -44,6 +44,8 @@ class SdlBackend final : public Backend {
   void resume_after_quit() override;
   int64_t now_ms() override;
   void delay_ms(int ms) override;
+  void wait_for_input() override;
+  void delay_until_key_ms(int ms) override;
   void tone_on(int frequency_hz) override;
   void tone_off() override;
   void finish(const Frame& frame) override;
@@ -70,8 +72,13 @@ class SdlBackend final : public Backend {
   void handle_event(const SDL_Event& event);
   // Ends the program's run the first time the window has been closed.
   void quit_if_closed();
-  // How long a key check that finds nothing waits for input.
-  int key_wait_ms();
+  // Shows the frame if it changed; at_once: even within the present interval.
+  void present(const Frame& frame, bool at_once);
+  // How long a wait for input sleeps.
+  int idle_ms();
+  // Handles events until the deadline; with until_key, ends when a key or
+  // a request to end the program comes.
+  void sleep_until(int64_t deadline, bool until_key);
   // When a change held back by the present interval must go out, or
   // WakeSchedule::kNone.
   int64_t present_due() const;
@@ -89,7 +96,8 @@ class SdlBackend final : public Backend {
   std::chrono::steady_clock::time_point start_;
   uint32_t shown_generation_ = 0;
   bool shown_once_ = false;
-  bool redraw_needed_ = false;  // the window lost its picture (exposed, resized)
+  bool redraw_needed_ = false;       // the window lost its picture (exposed, resized)
+  bool key_answer_pending_ = false;  // a key was taken since the last present
   int64_t last_present_ms_ = 0;
   std::chrono::steady_clock::time_point last_present_time_;
   uint32_t seen_generation_ = 0;

@@ -38,6 +38,10 @@ bool take_shutdown_request() {
   return true;
 }
 
+bool shutdown_requested() {
+  return g_requested && !g_taken;
+}
+
 void rearm_shutdown_signals() {
   g_requested = 0;
   g_taken = 0;

@@ -12,6 +12,9 @@ void install_shutdown_signals();
 // True once one of the signals has come and the program has not yet been
 // told; telling it is left to the caller, which then ends the program.
 bool take_shutdown_request();
+// Whether such a request waits to be taken, without taking it: a wait ends
+// early for it.
+bool shutdown_requested();
 // After the program has taken a request and decided to carry on for a while:
 // the next signal makes a new request (instead of ending the program at once).
 void rearm_shutdown_signals();

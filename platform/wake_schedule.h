@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// How long an empty key check of the window backend may sleep. The program
-// polls: its loops check for a key, draw, wait, check again. A check sleeps
+// How long the window backend sleeps when the program waits for input (a
+// key check found nothing and the loop has nothing else to do). The program
+// polls: its loops check for a key, draw, wait, check again. A wait sleeps
 // until a key or a window event comes or something can fall due:
 //  - in a wait for a key whose end the program told, until that end;
 //  - after the program drew, one millisecond, so a loop that draws a step
 //    between checks (the game's falling letter) keeps its pace;
-//  - after a delay, not at all, so the steps of a blink keep their length;
+//  - after a delay, not at all;
 //  - otherwise ever longer (doubling up to a second), since nothing the
-//    program does between such checks changes the screen;
+//    program does between such waits changes the screen;
 // and never past what the program said falls due: the periodic callback,
 // the help texts that come a while after a screen was drawn, or a change
-// held back for the next present.
+// held back for the next present. Key checks themselves never sleep.
 #pragma once
 
 #include <array>
@@ -46,8 +47,8 @@ class WakeSchedule {
   // is there, the back-off starts again.
   void note_input() { back_off_ = 0; }
 
-  // The sleep of an empty key check at `now`: `drawn` tells whether the
-  // screen changed since the previous check, `present_due` when a change
+  // The sleep of a wait for input at `now`: `drawn` tells whether the
+  // screen changed since the previous wait, `present_due` when a change
   // held back must be shown (kNone when none is).
   int64_t check_sleep(int64_t now, bool drawn, int64_t present_due);
 

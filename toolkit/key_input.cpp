@@ -58,18 +58,34 @@ int64_t callback_due_ms() {
   return due;
 }
 
-// Tells the platform that the program waits for a key at most ms from now,
-// as long as this lives: the loops below wait in steps of kWaitStepMs.
-struct KeyWaitEnd {
-  explicit KeyWaitEnd(int ms) {
-    if (ms > 0) {
-      const int steps = (ms + kWaitStepMs - 1) / kWaitStepMs;
-      platform::set_key_wait_end(platform::now_ms() + static_cast<int64_t>(steps) * kWaitStepMs);
-    }
+// Tells the platform that the program waits for a key until a clock
+// reading, as long as this lives, so that the delays the wait is made of can
+// be slept through at once; the wait it is inside, if any, holds again after.
+class KeyWaitEnd {
+ public:
+  explicit KeyWaitEnd(int64_t end_ms) : outer_(current()) {
+    current() = end_ms;
+    platform::set_key_wait_end(end_ms);
   }
-  ~KeyWaitEnd() { platform::set_key_wait_end(-1); }
+  ~KeyWaitEnd() {
+    current() = outer_;
+    platform::set_key_wait_end(outer_);
+  }
   KeyWaitEnd(const KeyWaitEnd&) = delete;
   KeyWaitEnd& operator=(const KeyWaitEnd&) = delete;
+
+  // A wait of up to ms in steps of kWaitStepMs ends after its last step.
+  static int64_t after_steps_of_wait(int ms) {
+    const int steps = (ms + kWaitStepMs - 1) / kWaitStepMs;
+    return platform::now_ms() + static_cast<int64_t>(steps) * kWaitStepMs;
+  }
+
+ private:
+  static int64_t& current() {
+    static int64_t end = -1;
+    return end;
+  }
+  int64_t outer_;
 };
 
 // Asks the keyboard whether a key waits, as the status service does: the key
@@ -140,6 +156,17 @@ void discard_type_ahead() {
   }
 }
 
+// Waits up to ms for a key, in steps of kWaitStepMs with a look for a key
+// before each.
+void wait_steps(int ms) {
+  if (ms <= 0) return;
+  const KeyWaitEnd end(KeyWaitEnd::after_steps_of_wait(ms));
+  while (ms > 0 && !key_available()) {
+    platform::delay_until_key_ms(kWaitStepMs);
+    ms -= kWaitStepMs;
+  }
+}
+
 }  // namespace
 
 bool key_available() {
@@ -148,8 +175,7 @@ bool key_available() {
 }
 
 Key read_key() {
-  while (!keyboard_key_available()) {
-  }
+  while (!keyboard_key_available()) platform::wait_for_input();
   return take_console_key();
 }
 
@@ -174,13 +200,7 @@ Key get_key() {
 std::optional<Key> wait_key_timed(int ms) {
   discard_type_ahead();
   if (ms == -1) return get_key();
-  {
-    const KeyWaitEnd end(ms);
-    while (ms > 0 && !key_available()) {
-      platform::delay_ms(kWaitStepMs);
-      ms -= kWaitStepMs;
-    }
-  }
+  wait_steps(ms);
   if (key_available()) return get_key();
   return std::nullopt;
 }
@@ -190,13 +210,19 @@ void pause_for_key(int ms) {
   if (ms == -1) {
     get_key();
   } else {
-    const KeyWaitEnd end(ms);
-    while (ms > 0 && !key_available()) {
-      platform::delay_ms(kWaitStepMs);
-      ms -= kWaitStepMs;
-    }
+    wait_steps(ms);
   }
   discard_type_ahead();
+}
+
+bool wait_steps_for_key(int steps, int step_ms) {
+  if (steps <= 0) return false;
+  const KeyWaitEnd end(platform::now_ms() + static_cast<int64_t>(steps) * step_ms);
+  for (int step = 0; step < steps; ++step) {
+    if (key_available()) return true;
+    platform::delay_until_key_ms(step_ms);
+  }
+  return false;
 }
 
 void error_flash() {

@@ -91,6 +91,10 @@ Key get_key();
 // limit) for a key and reads it with get_key; nothing when none came.
 std::optional<Key> wait_key_timed(int ms);
 void pause_for_key(int ms);
+// Up to `steps` steps of step_ms, looking for a key before each; true as
+// soon as a key waits (it is not read). The steps of a blink: the window
+// sleeps through them at once and wakes for a key.
+bool wait_steps_for_key(int steps, int step_ms);
 void error_flash();
 
 using PeriodicCallback = void (*)();

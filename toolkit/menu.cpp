@@ -10,6 +10,7 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
+#include "platform/platform.h"
 #include "toolkit/boxes.h"
 #include "toolkit/cascade_step.h"
 #include "toolkit/clock.h"
@@ -175,6 +176,9 @@ MenuChoice run_menu(std::span<const MenuItem> all, int current, SaveMode save_mo
           highlight_menu_item(previous, false, items.colors_of(top + previous));
           mark_current();
         }
+      } else if (!(count == 1 && all[0].handler)) {
+        // Nothing to do until a key comes or the help text falls due.
+        platform::wait_for_input();
       }
 
       if (!help.shown && !items.own_colors &&

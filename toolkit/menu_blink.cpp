@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The blinking ring of menus whose items carry their own colours.
-#include "toolkit/clock.h"
 #include "toolkit/key_input.h"
 #include "toolkit/menu_button.h"
 
@@ -17,7 +16,7 @@ void blink_menu_item(int row, const ColorSet& colors) {
   bool on = true;
   while (!key_available()) {
     highlight_menu_item(row, on, colors);
-    for (int step = 0; step < kBlinkSteps && !key_available(); ++step) delay_ms(kBlinkStepMs);
+    wait_steps_for_key(kBlinkSteps, kBlinkStepMs);
     on = !on;
   }
   highlight_menu_item(row, false, colors);

@@ -265,7 +265,11 @@ ScreenRestore prompt_answer(const char* question, char* answer, int field_length
     }
 
     const std::optional<Key> key = take_dialog_key();
-    if (!key) continue;
+    if (!key) {
+      // Nothing to do until a key comes or the help text falls due.
+      platform::wait_for_input();
+      continue;
+    }
     if (key->is(kEsc)) {
       answer[0] = 0;
       break;

@@ -280,4 +280,34 @@ TEST_F(SdlBackendInXvfb, InAWaitForAKeyNoDelayLastsPastTheWaitsEnd) {
   EXPECT_GE(backend_->now_ms() - after_ms, 200) << "after the wait, delays last as asked";
 }
 
+TEST_F(SdlBackendInXvfb, AKeyCheckNeverSleepsHoweverLongNothingCame) {
+  open(1);
+  // Long enough without a key for any back-off to have grown to its
+  // longest; a print job checks for Esc thousands of times a page.
+  const int64_t start_ms = backend_->now_ms();
+  for (int i = 0; i < 2000; ++i) backend_->key_waiting(nullptr);
+  EXPECT_LT(backend_->now_ms() - start_ms, 2000) << "a sleeping check takes a second each";
+}
+
+TEST_F(SdlBackendInXvfb, ADelayThatAKeyEndsEndsAtTheKeyAndOtherwiseAtTheWaitsEnd) {
+  open(1);
+  push_key(SDL_SCANCODE_A, KMOD_NONE);
+  int64_t start_ms = backend_->now_ms();
+  backend_->delay_until_key_ms(10000);
+  EXPECT_LT(backend_->now_ms() - start_ms, 5000);
+  KeyEvent key;
+  ASSERT_TRUE(next_key(key));
+  EXPECT_EQ(key.character, 'a');
+  // In a wait for a key, its first step sleeps to the wait's end and the
+  // steps after it find the end past.
+  start_ms = backend_->now_ms();
+  backend_->set_key_wait_end(start_ms + 200);
+  backend_->delay_until_key_ms(30);
+  EXPECT_GE(backend_->now_ms() - start_ms, 200);
+  const int64_t after_ms = backend_->now_ms();
+  for (int i = 0; i < 5; ++i) backend_->delay_until_key_ms(30);
+  EXPECT_LT(backend_->now_ms() - after_ms, 30);
+  backend_->set_key_wait_end(-1);
+}
+
 }  // namespace
