@@ -94,6 +94,7 @@ void BM_OpenTextFileInProcess(benchmark::State& state) {
   state.counters["lines"] = editor::line_count;
   state.counters["peak_extra_kb"] = static_cast<double>(peak_extra_kb);
   editor::new_document();
+  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_OpenTextFileInProcess)->Apply(text_sizes)->Iterations(20);
 
