@@ -115,7 +115,8 @@ case "${1:-run}" in
     release_builds
     fuzz
     build build-asan -DKAVIRON_SANITIZE=ON -DKAVIRON_TESTS=ON -DKAVIRON_BENCH=OFF
-    (cd build-asan && ctest --output-on-failure --no-tests=error -j "$jobs")
+    # Leaks fail the sanitizer run, wherever LeakSanitizer's default is off.
+    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --no-tests=error -j "$jobs")
     ;;
   *)
     echo "usage: ./dev.sh run | test" >&2

@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/printable_text.h"
+#include "platform/printer_device.h"
 #include "platform/shutdown_signals.h"
 #include "platform/wall_clock.h"
 
@@ -132,6 +133,8 @@ bool start(const Options& options, std::string& error) {
 
 void stop() {
   State& s = state();
+  // A terminal a print job left in raw mode gets its settings back.
+  restore_printer_terminals();
   if (s.backend) s.backend->finish(screen());
   s.backend.reset();
 }
@@ -176,7 +179,7 @@ bool key_waiting(KeyEvent* peeked) {
   State& s = state();
   if (!s.backend) return false;
   // A request to end the program takes the path of a closed window.
-  if (take_shutdown_request()) throw QuitRequest{0};
+  if (take_shutdown_request()) throw QuitRequest{0, false, true};
   s.backend->present(screen());
   return s.backend->key_waiting(peeked);
 }
