@@ -55,6 +55,8 @@ KAVIRON_STAND_IN(g_sqlite, int, sqlite3_bind_text,
                  (sqlite3_stmt * statement, int index, const char* text, int bytes,
                   void (*destructor)(void*)),
                  (statement, index, text, bytes, destructor), SQLITE_ERROR)
+KAVIRON_STAND_IN(g_sqlite, int, sqlite3_column_type, (sqlite3_stmt * statement, int column),
+                 (statement, column), SQLITE_NULL)
 KAVIRON_STAND_IN(g_sqlite, int, sqlite3_column_int, (sqlite3_stmt * statement, int column),
                  (statement, column), 0)
 KAVIRON_STAND_IN(g_sqlite, sqlite3_int64, sqlite3_column_int64,
