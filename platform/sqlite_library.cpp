@@ -57,6 +57,8 @@ KAVIRON_STAND_IN(g_sqlite, int, sqlite3_bind_text,
                  (statement, index, text, bytes, destructor), SQLITE_ERROR)
 KAVIRON_STAND_IN(g_sqlite, int, sqlite3_column_type, (sqlite3_stmt * statement, int column),
                  (statement, column), SQLITE_NULL)
+KAVIRON_STAND_IN(g_sqlite, const unsigned char*, sqlite3_column_text,
+                 (sqlite3_stmt * statement, int column), (statement, column), nullptr)
 KAVIRON_STAND_IN(g_sqlite, int, sqlite3_column_int, (sqlite3_stmt * statement, int column),
                  (statement, column), 0)
 KAVIRON_STAND_IN(g_sqlite, sqlite3_int64, sqlite3_column_int64,
