@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Signals in the editor through the real program, headless and in a window:
 // unsaved text is kept as a recovered copy and the program ends at once,
-// without a question nobody may answer; the next start offers the copy.
+// without a question nobody may answer, and so it does while one of the
+// editor's questions waits for its answer; the next start offers the copy.
 // Two signals sent together (to the process and to its group) are one
 // request.
 #include <gtest/gtest.h>
@@ -59,12 +60,29 @@ void expect_recovery_offered(const std::string& dir, const std::string& golden) 
   EXPECT_NE(harness::read_text_file(dir + "LETTER.txt"), "\u05D0\n");
 }
 
-std::string typing_script(const std::string& dir) {
+// Opens LETTER.txt, types into it, does then (brings up a question), and
+// shows it is ready.
+std::string typing_script(const std::string& dir, const std::string& then = "") {
   harness::write_text_file(dir + "LETTER.txt", "\u05D0\n");
   return kToEditor + "key Esc\n" + answer("type 1\nkey Enter\n") + answer("type 1\nkey Enter\n") +
-         answer("type " + dir + "LETTER.txt\nkey Enter\n") + "wait 100\ntype shalom\nshot " + dir +
-         "ready.png\n";
+         answer("type " + dir + "LETTER.txt\nkey Enter\n") + "wait 100\ntype shalom\n" + then +
+         "shot " + dir + "ready.png\n";
 }
+
+// The questions the editor asks while it holds unsaved changes: the one
+// after the window's close button, the one of "Main menu", and the one of
+// a save to a read-only file.
+struct Question {
+  const char* what;
+  std::string keys;
+  bool read_only;
+};
+const Question kQuestions[] = {
+    {"Save changes? after the close button", "close\nwait 100\n", false},
+    {"Save changes? of Main menu", "key Esc\n" + answer("type 4\nkey Enter\n") + "wait 100\n",
+     false},
+    {"Save anyway? of a read-only file", "key Ctrl+S\nwait 100\n", true},
+};
 
 // A folder with a short path, for names typed into the editor's prompts.
 std::string short_dir(const std::string& name) {
@@ -87,6 +105,23 @@ TEST(Recovery, ASignalInTheEditorKeepsTheTextAndTheNextStartOffersIt) {
   }
 }
 
+TEST(Recovery, ASignalWhileTheEditorAsksKeepsTheTextToo) {
+  int n = 0;
+  for (const Question& q : kQuestions) {
+    SCOPED_TRACE(q.what);
+    const std::string dir = short_dir("recovery-question-" + std::to_string(++n));
+    harness::write_text_file(dir + "script.keys", typing_script(dir, q.keys) + "wait 2000000000\n");
+    if (q.read_only) fs::permissions(dir + "LETTER.txt", fs::perms::owner_read);
+    const pid_t pid = harness::spawn_process(
+        {KAVIRON_BINARY, "--headless", "--dir", dir, "--keys", dir + "script.keys"}, nullptr,
+        dir + "out", dir + "err");
+    expect_ends_at_once(dir, pid, SIGTERM);
+    EXPECT_EQ(harness::read_text_file(dir + "LETTER.txt"), "\u05D0\n") << "the file is not touched";
+    if (q.read_only) fs::permissions(dir + "LETTER.txt", fs::perms::owner_all);
+    expect_recovery_offered(dir, "");
+  }
+}
+
 TEST(Recovery, ASignalInTheEditorInAWindowEndsItToo) {
   if (xvfb::find_program("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
   xvfb::Server server;
@@ -96,12 +131,18 @@ TEST(Recovery, ASignalInTheEditorInAWindowEndsItToo) {
                         {"DISPLAY=" + server.display(), "SDL_AUDIODRIVER=dummy",
                          std::string("DBUS_SESSION_BUS_ADDRESS=") + xvfb::kNoSessionBus,
                          "SDL_SHUTDOWN_DBUS_ON_QUIT=1"});
-  for (const int signal_number : {SIGTERM, SIGHUP}) {
-    const std::string dir = short_dir("recovery-window-" + std::to_string(signal_number));
-    harness::write_text_file(dir + "script.keys", typing_script(dir));
+  // While typing, and while the question after the close button waits.
+  const struct {
+    int signal_number;
+    std::string then;
+  } cases[] = {{SIGTERM, ""}, {SIGHUP, ""}, {SIGTERM, kQuestions[0].keys}};
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string dir = short_dir("recovery-window-" + std::to_string(++n));
+    harness::write_text_file(dir + "script.keys", typing_script(dir, c.then));
     const pid_t pid = xvfb::spawn({KAVIRON_BINARY, "--dir", dir, "--keys", dir + "script.keys"},
                                   env, dir + "out", dir + "err");
-    expect_ends_at_once(dir, pid, signal_number);
+    expect_ends_at_once(dir, pid, c.signal_number);
     expect_recovery_offered(dir, "");
   }
 }
