@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The dialogs built on the answer dialog: yes/no questions, notes, messages,
 // retry messages and the low-memory message box.
+#include "platform/platform.h"
+#include "platform/printable_text.h"
 #include "toolkit/boxes.h"
 #include "toolkit/prompt.h"
 #include "toolkit/toolkit_style.h"
@@ -52,6 +54,7 @@ void show_note(const char* message) {
 }
 
 MessageAnswer show_message(const char* message) {
+  platform::log_event("message " + platform::printable(message));
   // Esc empties the answer; Enter keeps its one space.
   char answer[2] = " ";
   prompt_answer(message, answer, 1, message_colors());

@@ -87,6 +87,33 @@ TEST(PrintFailures, ADestinationThatCannotBeUsedIsReportedAndNothingIsSentElsewh
   }
 }
 
+// A serial printer that takes nothing at the start of a job: the printer
+// error message says where and why, nothing was sent, and the editor is
+// back with its document as soon as the message is answered.
+TEST(PrintFailures, ASerialPrinterThatTakesNothingStopsTheJobWithTheReason) {
+  const std::string dir = program_dir("serial-takes-nothing", "COM1=script:printer.script\n");
+  harness::write_text_file(dir + "printer.script", "0x08\n");  // an I/O error from the start
+  // The LaserJet's port is COM1:, and the menus are left the way they came.
+  const std::string print = "key Esc\n" + answer("type 2\nkey Enter\n") +
+                            answer("type 3\nkey Enter\n") + answer("type 6\nkey Enter\n") +
+                            answer("type COM1:\nkey Enter\n") + answer("type 1\nkey Enter\n");
+  const harness::RunResult run =
+      harness::run_script(dir, kTyping + print + answer("key Enter\n") + "wait 100\nshot " + dir +
+                                   "after.png\n" + kLeave);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  std::vector<std::string> told;
+  for (const std::string& event : run.events) {
+    const size_t at = event.find(" message ");
+    if (at != std::string::npos) told.push_back(event.substr(at + 9));
+  }
+  EXPECT_EQ(told, std::vector<std::string>{"Error during printing to \"script:" + dir +
+                                           "printer.script\": the printer took nothing "});
+  EXPECT_EQ(harness::read_text_file(dir + "printer.script.out"), "");
+  const std::string events = harness::read_text_file(dir + "events.log");
+  EXPECT_NE(events.find("printer-close dropped"), std::string::npos) << events;
+  EXPECT_EQ(harness::compare_with_golden(dir + "after.png", "editor_after_failed_print"), "");
+}
+
 TEST(PrintFailures, AClientThatNeverReadsIsLeftWhenTheProgramIsAskedToEnd) {
   const std::string dir = program_dir("client-never-reads", "LPT1=cups:office\n");
   // Takes the job and sleeps: it reads nothing.
