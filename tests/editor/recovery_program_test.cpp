@@ -161,6 +161,17 @@ TEST(Recovery, RefusedTheCopyIsRemoved) {
   EXPECT_FALSE(fs::exists(dir + "recovered.txt"));
 }
 
+// A key script that runs out is a run that ended, not a person gone: what
+// it typed, it types again when run again, so no copy is kept to be offered
+// to whoever starts the editor next.
+TEST(Recovery, AKeyScriptThatRunsOutKeepsNoCopy) {
+  const std::string dir = short_dir("recovery-script-ended");
+  const harness::RunResult run = harness::run_script(dir, typing_script(dir));
+  EXPECT_EQ(run.exit_code, 3) << run.errors;
+  EXPECT_FALSE(fs::exists(dir + "recovered.KAV"));
+  EXPECT_EQ(harness::read_text_file(dir + "LETTER.txt"), "\u05D0\n");
+}
+
 // Two signals 10 microseconds apart, as timeout(1) sends them to the
 // program and then to its group: the program still ends by its normal
 // shutdown and saves the settings.
