@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libsqlite3-dev libfreetype-dev libgtest-dev
           libbenchmark-dev culmus culmus-fancy hershey-fonts-data console-setup-linux
-          xvfb xauth libx11-dev clang-14 libclang-rt-14-dev dpkg-dev desktop-file-utils appstream
+          xvfb xauth libx11-dev libxtst-dev clang-14 libclang-rt-14-dev dpkg-dev desktop-file-utils appstream
           libcairo2-dev poppler-utils)
 
 install_missing() {
