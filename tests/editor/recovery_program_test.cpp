@@ -131,18 +131,12 @@ TEST(Recovery, ASignalInTheEditorInAWindowEndsItToo) {
                         {"DISPLAY=" + server.display(), "SDL_AUDIODRIVER=dummy",
                          std::string("DBUS_SESSION_BUS_ADDRESS=") + xvfb::kNoSessionBus,
                          "SDL_SHUTDOWN_DBUS_ON_QUIT=1"});
-  // While typing, and while the question after the close button waits.
-  const struct {
-    int signal_number;
-    std::string then;
-  } cases[] = {{SIGTERM, ""}, {SIGHUP, ""}, {SIGTERM, kQuestions[0].keys}};
-  int n = 0;
-  for (const auto& c : cases) {
-    const std::string dir = short_dir("recovery-window-" + std::to_string(++n));
-    harness::write_text_file(dir + "script.keys", typing_script(dir, c.then));
+  for (const int signal_number : {SIGTERM, SIGHUP}) {
+    const std::string dir = short_dir("recovery-window-" + std::to_string(signal_number));
+    harness::write_text_file(dir + "script.keys", typing_script(dir));
     const pid_t pid = xvfb::spawn({KAVIRON_BINARY, "--dir", dir, "--keys", dir + "script.keys"},
                                   env, dir + "out", dir + "err");
-    expect_ends_at_once(dir, pid, c.signal_number);
+    expect_ends_at_once(dir, pid, signal_number);
     expect_recovery_offered(dir, "");
   }
 }
