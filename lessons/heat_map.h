@@ -7,18 +7,16 @@
 #include <cstdint>
 
 #include "lessons/key_caps.h"
+#include "lessons/shaded_key.h"
 #include "platform/practice_store.h"
 
 namespace lessons {
 
-// The letter rows of the picture, left to right.
-constexpr char kHeatRowKeys[3][13] = {"QWERTYUIOP{}", "ASDFGHJKL:\"", "ZXCVBNM<>?"};
-constexpr int kHeatRowLength[3] = {12, 11, 10};
 // A key never asked for in the span shows a black face and a grey Latin label.
-constexpr int kNotTypedFace = 0;
-constexpr int kNotTypedLatin = 7;
+constexpr int kNotTypedFace = kUnshadedFace;
 
-// Where the parts above the picture stand.
+// Where the parts above the picture stand: the legend under the title, the
+// figures of the chosen key under it, and the hint line over the picture.
 struct HeatLayout {
   int legend_caption = 0;
   int swatch_top = 0;
@@ -27,15 +25,17 @@ struct HeatLayout {
   int figures_step = 0;
   int hint = 0;
 };
+// Measured in the text style of the views, which it leaves selected.
+HeatLayout heat_layout(int title_bottom, int keyboard_top);
 
 // The figures of every display code, and the key chosen.
 struct HeatMap {
   platform::KeyFigures by_code[256] = {};
   HeatLayout layout = {};
-  int row = 1, column = 0;  // the key chosen
+  KeyChoice choice = {};
 
   const platform::KeyFigures& of(uint8_t key) const { return by_code[key_of(key)->label]; }
-  uint8_t chosen() const { return static_cast<uint8_t>(kHeatRowKeys[row][column]); }
+  uint8_t chosen() const { return choice.key(); }
 };
 
 // The caption, the shades of the scale with their lowest rates, and the

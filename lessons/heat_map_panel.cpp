@@ -11,6 +11,21 @@
 
 namespace lessons {
 
+HeatLayout heat_layout(int title_bottom, int keyboard_top) {
+  const bool ega = kit::ega_mode();
+  // A picture drawn key by key leaves the text style of its labels.
+  select_view_font();
+  const int line = kit::textheight("A");
+  HeatLayout l;
+  l.legend_caption = title_bottom;
+  l.swatch_top = l.legend_caption + line + (ega ? 3 : 6);
+  l.swatch_height = ega ? 10 : 16;
+  l.figures_top = l.swatch_top + l.swatch_height + line + (ega ? 8 : 20);
+  l.figures_step = line + (ega ? 2 : 6);
+  l.hint = keyboard_top - line - (ega ? 4 : 10);
+  return l;
+}
+
 void draw_heat_legend(const HeatLayout& l) {
   kit::setcolor(kLessonTextColor);
   kit::outtextxy(0, l.legend_caption, "Share of presses missed in the last 30 days:");
