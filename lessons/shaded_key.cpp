@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "lessons/shaded_key.h"
 
+#include "display/color_contrast.h"
 #include "display/kit.h"
 #include "display/text_draw.h"
 #include "lessons/key_caps.h"
@@ -32,8 +33,12 @@ int nearest_column(int from_row, int from_column, int to_row) {
 void draw_shaded_key(uint8_t key, const HeatShade& shade, bool dim) {
   KeyboardStyle style = keyboard_style();
   if (dim) style.latin_label_color = kUnshadedLatin;
+  // Labels that would not read on the shade give way to black or white.
+  style.latin_label_color = static_cast<int16_t>(
+      display::readable_or(style.latin_label_color, shade.color, shade.checker));
+  const int label = display::readable_or(shade.label, shade.color, shade.checker);
   style.face_color = static_cast<int16_t>(shade.color);
-  hebrew::set_text_colors(shade.label, shade.color);
+  hebrew::set_text_colors(label, shade.color);
   draw_key(key, kFaceAndLabels, style);
   const KeyCap* cap = key_of(key);
   for (int y = cap->y + 1; y < cap->y + style.key_height; ++y) {

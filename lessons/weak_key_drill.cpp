@@ -38,14 +38,10 @@ void hide_other_letters() {
   for (const char key : {'\'', '/', 'w', 'q'}) hide_key_letter(static_cast<uint8_t>(key));
 }
 
-// "T, C, D, S, V and U".
-std::string key_names() {
-  std::string names;
-  for (size_t i = 0; i < g_keys.size(); ++i) {
-    if (i > 0) names += i + 1 == g_keys.size() ? " and " : ", ";
-    names += static_cast<char>(std::toupper(static_cast<unsigned char>(g_keys[i])));
-  }
-  return names;
+// A key as it is printed on the keyboard: the letter keys in capitals, the
+// others as they are (the comma key as ",").
+std::string key_label(char key) {
+  return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key))));
 }
 
 void introduce_keys() {
@@ -53,20 +49,26 @@ void introduce_keys() {
   begin_text_screen(screen.big_line_height);
   const int y = screen.big_line_height, line = screen.line_height;
   kit::outtextxy(0, y, "These are the six letters you missed most often");
-  const std::string k(g_keys);
+  kit::outtextxy(0, y + line, "in the last 30 days, each beside its key:");
+  // Each letter with the label of its key after it, the pairs from left to
+  // right in the order of the drill's keys.
+  std::string letters[6], labels[6];
+  for (size_t i = 0; i < 6; ++i) {
+    letters[i] = i < g_keys.size() ? g_keys.substr(i, 1) : "";
+    labels[i] = i < g_keys.size() ? key_label(g_keys[i]) + "    " : "";
+  }
   write_line_with_hebrew(
-      y + line, {"in the last 30 days:", k.substr(0, 1).c_str(), "", k.substr(1, 1).c_str(), "",
-                 k.substr(2, 1).c_str(), "", k.substr(3, 1).c_str(), "", k.substr(4, 1).c_str(), "",
-                 k.substr(5, 1).c_str(), ""});
+      y + 2 * line + line / 2,
+      {"", letters[0].c_str(), labels[0].c_str(), letters[1].c_str(), labels[1].c_str(),
+       letters[2].c_str(), labels[2].c_str(), letters[3].c_str(), labels[3].c_str(),
+       letters[4].c_str(), labels[4].c_str(), letters[5].c_str(), labels[5].c_str()});
   // The Hebrew stands taller than a line of the small font.
-  const int below = y + (5 * line) / 2;
-  const std::string typed_with = "They are typed with the keys " + key_names() + ".";
-  kit::outtextxy(0, below, typed_with.c_str());
-  kit::outtextxy(0, below + 2 * line, "Lines of random words made of them follow.");
-  kit::outtextxy(0, below + 3 * line, "When you want to stop typing, press <Esc>");
-  kit::outtextxy(0, below + 4 * line, "to return to the menu.");
-  kit::outtextxy(0, below + 5 * line, "Ready?");
-  show_continue_prompt(below + 7 * line);
+  const int below = y + 5 * line;
+  kit::outtextxy(0, below, "Lines of random words made of them follow.");
+  kit::outtextxy(0, below + line, "When you want to stop typing, press <Esc>");
+  kit::outtextxy(0, below + 2 * line, "to return to the menu.");
+  kit::outtextxy(0, below + 3 * line, "Ready?");
+  show_continue_prompt(below + 5 * line);
 }
 
 void drill_weak_keys() {
@@ -90,7 +92,7 @@ bool practise_weak_keys() {
   if (choice.keys.empty()) {
     const std::string message = "Type about " + std::to_string(choice.presses_needed) +
                                 " more letters to find your weak keys.";
-    toolkit::show_message(message.c_str());
+    toolkit::show_readable_message(message.c_str());
     return false;
   }
   g_keys = choice.keys;
