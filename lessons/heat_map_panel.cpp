@@ -2,6 +2,7 @@
 #include <string>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "display/text_draw.h"
 #include "lessons/heat_map.h"
 #include "lessons/heat_scale.h"
@@ -30,6 +31,7 @@ void draw_heat_legend(const HeatLayout& l) {
   kit::setcolor(kLessonTextColor);
   kit::outtextxy(0, l.legend_caption, "Share of presses missed in the last 30 days:");
   const int width = 56, gap = 8;
+  const kit::StateSaver keep;
   kit::settextjustify(kit::kCenterText, kit::kTopText);
   for (int step = 0; step <= kHeatSteps; ++step) {
     // The keys not typed stand apart from the scale.
@@ -50,7 +52,6 @@ void draw_heat_legend(const HeatLayout& l) {
     kit::setcolor(kLessonTextColor);
     kit::outtextxy(left + width / 2, bottom + 2, label.c_str());
   }
-  kit::settextjustify(kit::kLeftText, kit::kTopText);
 }
 
 void draw_heat_figures(const HeatMap& map) {
