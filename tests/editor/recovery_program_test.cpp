@@ -106,6 +106,20 @@ TEST(Recovery, ASignalInTheEditorKeepsTheTextAndTheNextStartOffersIt) {
   }
 }
 
+TEST(Recovery, TheCopyOfANewDocumentIsOfferedAsNewText) {
+  const std::string dir = short_dir("recovery-new");
+  harness::write_text_file(dir + "script.keys",
+                           kToEditor + "type shalom\nshot " + dir + "ready.png\nwait 2000000000\n");
+  const pid_t pid = harness::spawn_process(
+      {KAVIRON_BINARY, "--headless", "--dir", dir, "--keys", dir + "script.keys"}, nullptr,
+      dir + "out", dir + "err");
+  expect_ends_at_once(dir, pid, SIGTERM);
+  const harness::RunResult next = harness::run_script(
+      dir, kToEditor + "shot " + dir + "question.png\nkey Esc\nwait 100\n" + kLeaveAndExit);
+  EXPECT_EQ(next.exit_code, 0) << next.errors;
+  EXPECT_EQ(harness::compare_with_golden(dir + "question.png", "editor_recovery_question_new"), "");
+}
+
 TEST(Recovery, ASignalWhileTheEditorAsksKeepsTheTextToo) {
   int n = 0;
   for (const Question& q : kQuestions) {
