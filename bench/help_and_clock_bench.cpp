@@ -40,19 +40,21 @@ void fill_area(int y0, int y1) {
   kit::bar(kLeft, y0, kLeft + 440, y1);
 }
 
-void draw_line(const std::string& line, int row) {
+// The colour carries from line to line, as in the viewer.
+void draw_line(const std::string& line, int row, int& color) {
   const editor::HelpTextArea area;
   kit::setviewport(kLeft, kTop, kLeft + area.width, kTop + area.bottom() - 1, true);
-  editor::draw_help_line(line, row * area.line_height, area);
+  editor::draw_help_line(line, row * area.line_height, area, color);
   kit::setviewport(0, 0, kit::getmaxx(), kit::getmaxy(), true);
 }
 
 void BM_HelpPageDrawn(benchmark::State& state) {
   harness::HeadlessScreen screen;
   hebrew::set_text_colors(14, 7);
+  int color = editor::kHelpStartColor;
   for (auto _ : state) {
     fill_area(kTop, kTop + 227);
-    for (int row = 0; row < 19; ++row) draw_line(help_page()[row], row);
+    for (int row = 0; row < 19; ++row) draw_line(help_page()[row], row, color);
   }
 }
 BENCHMARK(BM_HelpPageDrawn);
@@ -61,10 +63,11 @@ void BM_HelpLineScrolledIn(benchmark::State& state) {
   harness::HeadlessScreen screen;
   hebrew::set_text_colors(14, 7);
   int next = 0;
+  int color = editor::kHelpStartColor;
   for (auto _ : state) {
     kit::move_row_band(96, kTop + 12, 543, kTop + 227, -12);
     fill_area(kTop + 216, kTop + 227);
-    draw_line(help_page()[next], 18);
+    draw_line(help_page()[next], 18, color);
     next = (next + 1) % 19;
   }
 }

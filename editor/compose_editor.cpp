@@ -77,10 +77,10 @@ bool editor_menu_command(EditorSession& session, bool open_menu) {
   return true;
 }
 
-toolkit::MenuResult compose_editor(doc::TextLine& cut_line, printing::PrinterChoice& printer) {
+toolkit::MenuResult compose_editor(EditorMemory& kept, printing::PrinterChoice& printer) {
   // The editor reads Esc as a key: it opens the menu.
   const toolkit::EscUnwindScope esc_is_a_key(false);
-  EditorSession session(cut_line, printer);
+  EditorSession session(kept, printer);
   kit::cleardevice();
   draw_editor_keyboard(session.view);
   hebrew::set_text_colors(kTextColor, kBackgroundColor);

@@ -3,7 +3,6 @@
 // marks, right to left above the on-screen keyboard.
 #pragma once
 
-#include "document/text_line.h"
 #include "editor/editor_session.h"
 #include "printing/printer_choice.h"
 #include "toolkit/menu.h"
@@ -18,9 +17,9 @@ constexpr const char* kMarkKeysHint = "Vowel marks: F1 to F9, or Alt+A E I O U =
 // The main menu's handler: runs the editor on a new document until "Main
 // menu" is chosen in its menu, then clears the screen (the main menu is
 // drawn again). A closed window with unsaved changes is asked about first.
-// cut_line is what the editor's cut keys keep between its runs; printer is
-// the printer the print menu prints on and lets the user choose.
-toolkit::MenuResult compose_editor(doc::TextLine& cut_line, printing::PrinterChoice& printer);
+// `kept` is what the editor keeps between its runs; printer is the printer
+// the print menu prints on and lets the user choose.
+toolkit::MenuResult compose_editor(EditorMemory& kept, printing::PrinterChoice& printer);
 
 // With open_menu, runs the editor's menu; false when the editor is to be
 // left. Without it, draws the whole screen again. Either way the screen is

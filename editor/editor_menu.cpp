@@ -49,7 +49,7 @@ EditorMenuResult run_editor_menu(EditorSession& session) {
   items[1].handler = [&session] {
     return printing::print_menu(session.document, session.printer, session.hint_note);
   };
-  items[2].handler = help_subjects_menu;
+  items[2].handler = [&session] { return help_subjects_menu(session.help); };
   ScreenRestore restore = ScreenRestore::kRestored;
   for (;;) {
     const toolkit::MenuChoice choice =

@@ -11,7 +11,6 @@ namespace editor {
 
 namespace {
 
-constexpr int kStartColor = 10;
 constexpr int kTopicColor = 11;  // \T
 constexpr int kWhiteColor = 15;  // \K
 constexpr int kBlackColor = 0;   // \X
@@ -98,8 +97,6 @@ void walk_line(std::string_view s, int y, const HelpTextArea& area) {
 
 }  // namespace
 
-int help_text_color = kStartColor;
-
 HebrewSegment decode_hebrew_segment(std::string_view rest) {
   HebrewSegment segment;
   size_t i = 0;
@@ -114,19 +111,15 @@ HebrewSegment decode_hebrew_segment(std::string_view rest) {
   return segment;
 }
 
-void draw_help_line(std::string_view content, int y, const HelpTextArea& area) {
-  kit::setcolor(help_text_color);
+void draw_help_line(std::string_view content, int y, const HelpTextArea& area, int& color) {
+  kit::setcolor(color);
   if (content.find_first_of("\\\t") == std::string_view::npos) {
     kit::outtextxy(0, y, std::string(content.substr(0, kHelpColumns)).c_str());
   } else {
     walk_line(content, y, area);
   }
-  help_text_color = kit::getcolor();
+  color = kit::getcolor();
   kit::settextstyle(kit::kDefaultFont, 0, 0);
-}
-
-void reset_help_text_color() {
-  help_text_color = kStartColor;
 }
 
 }  // namespace editor

@@ -14,9 +14,8 @@ namespace editor {
 // of its vowel row.
 constexpr int kHelpColumns = 55;
 
-// The colour the next help line starts in: the colour in force at the end of
-// the line drawn last, kept from one opening of the viewer to the next.
-extern int help_text_color;
+// The colour of the help text until its first colour code.
+constexpr int kHelpStartColor = 10;
 
 // The text area, with its left edge at x = 0 and its top at y = 0: the
 // viewer sets the kit's viewport there, which also keeps what a line draws
@@ -40,11 +39,9 @@ struct HebrewSegment {
 // comes before an "n", the rest of the line after it as its vowel row.
 HebrewSegment decode_hebrew_segment(std::string_view rest);
 
-// Draws a line's content (the line without its line end) at y in
-// help_text_color and leaves the colour in force at its end there. Hebrew is
+// Draws a line's content (the line without its line end) at y, starting in
+// `color`, and leaves in `color` the colour in force at its end. Hebrew is
 // drawn in the current program-font colours. Leaves the kit's default font.
-void draw_help_line(std::string_view content, int y, const HelpTextArea& area);
-
-void reset_help_text_color();
+void draw_help_line(std::string_view content, int y, const HelpTextArea& area, int& color);
 
 }  // namespace editor

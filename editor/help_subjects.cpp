@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "display/display_codes.h"
-#include "editor/help_line.h"
 #include "editor/help_viewer.h"
 #include "toolkit/menu.h"
 #include "toolkit/prompt.h"
@@ -12,8 +11,6 @@ namespace editor {
 namespace {
 
 using display_code::kShinLeftDot;
-// A typed subject and its terminator.
-constexpr int kSubjectBytes = 20;
 constexpr int kTypedSubjectItem = 4;
 
 struct Subject {
@@ -35,37 +32,29 @@ const Subject kSubjects[] = {
 };
 constexpr int kSubjectCount = static_cast<int>(std::size(kSubjects));
 
-int g_last_item = 0;
-char g_typed_subject[kSubjectBytes] = {};
-
 }  // namespace
 
-toolkit::MenuResult help_subjects_menu() {
+toolkit::MenuResult help_subjects_menu(HelpMemory& memory) {
   toolkit::MenuItem items[kSubjectCount];
   for (int i = 0; i < kSubjectCount; ++i) items[i] = kSubjects[i].item;
   const toolkit::MenuChoice choice =
-      toolkit::run_menu(items, g_last_item, toolkit::SaveMode::kAlways);
+      toolkit::run_menu(items, memory.last_item, toolkit::SaveMode::kAlways);
   toolkit::ScreenRestore restore = choice.restore;
   auto result = [&restore] {
     return restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
                                                       : toolkit::MenuResult::kStay;
   };
   if (choice.escaped()) return result();
-  g_last_item = choice.item;
+  memory.last_item = choice.item;
   const char* subject = kSubjects[choice.item].subject;
   if (choice.item == kTypedSubjectItem) {
-    restore |= toolkit::prompt_answer("Enter help subject: ", g_typed_subject, kSubjectBytes);
-    if (g_typed_subject[0] == '\0') return result();
-    subject = g_typed_subject;
+    restore |=
+        toolkit::prompt_answer("Enter help subject: ", memory.typed_subject, kHelpSubjectBytes);
+    if (memory.typed_subject[0] == '\0') return result();
+    subject = memory.typed_subject;
   }
-  restore |= show_help(subject);
+  restore |= show_help(memory, subject);
   return result();
-}
-
-void reset_help_viewer() {
-  g_last_item = 0;
-  g_typed_subject[0] = '\0';
-  reset_help_text_color();
 }
 
 }  // namespace editor

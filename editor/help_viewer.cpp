@@ -53,8 +53,8 @@ HelpGeometry help_geometry() {
 
 class HelpWindow {
  public:
-  HelpWindow(const HelpGeometry& geometry, const OpenHelpFile& file)
-      : g_(geometry), file_(file), top_(file.index().topic) {}
+  HelpWindow(const HelpGeometry& geometry, const OpenHelpFile& file, int& text_color)
+      : g_(geometry), file_(file), text_color_(text_color), top_(file.index().topic) {}
 
   void show_page();
   void line_up();
@@ -79,15 +79,16 @@ class HelpWindow {
 
   const HelpGeometry& g_;
   const OpenHelpFile& file_;
-  int top_ = 0;    // the first line shown
-  int last_ = -1;  // the last line shown
+  int& text_color_;  // the colour the next line starts in
+  int top_ = 0;      // the first line shown
+  int last_ = -1;    // the last line shown
 };
 
 void HelpWindow::draw_line(int i, int row) {
   const kit::StateSaver keep;
   // Whatever a line draws stays inside the text area.
   kit::setviewport(g_.text_left, g_.text_top, g_.text_right(), g_.text_bottom(), true);
-  draw_help_line(help_line_content(file_.line(i)), row * g_.line_height(), g_.area);
+  draw_help_line(help_line_content(file_.line(i)), row * g_.line_height(), g_.area, text_color_);
 }
 
 void HelpWindow::fill_text_rows(int y0, int y1) {
@@ -136,14 +137,14 @@ void HelpWindow::line_down() {
   const int bottom_row = kTextRows - 1;
   draw_line(last_, bottom_row);
   // A tall line that the bottom cut off is drawn whole once it has room.
-  const int carried = help_text_color;
+  const int carried = text_color_;
   if (file_.mark(last_ - 1) == kHebrewHelpLine) {
     draw_line(last_ - 1, bottom_row - 1);
-    help_text_color = carried;
+    text_color_ = carried;
   }
   if (file_.mark(last_ - 2) == kTitleHelpLine) {
     draw_line(last_ - 2, bottom_row - 2);
-    help_text_color = carried;
+    text_color_ = carried;
   }
 }
 
@@ -156,7 +157,7 @@ using SavedArea = std::unique_ptr<void, AreaRelease>;
 
 }  // namespace
 
-toolkit::ScreenRestore show_help(const char* subject) {
+toolkit::ScreenRestore show_help(HelpMemory& memory, const char* subject) {
   kit::settextstyle(kit::kDefaultFont, 0, 0);
   kit::settextjustify(kit::kLeftText, kit::kTopText);
   const HelpGeometry g = help_geometry();
@@ -172,7 +173,7 @@ toolkit::ScreenRestore show_help(const char* subject) {
   toolkit::clear_box_area({g.left, g.top, g.right, g.bottom}, false);
   kit::setfillstyle(kit::kSolidFill, kWindowColor);
   toolkit::draw_panel({g.left, g.top, g.right, g.bottom});
-  HelpWindow window(g, file);
+  HelpWindow window(g, file, memory.text_color);
   window.show_page();
 
   const std::string keys_line =

@@ -16,8 +16,8 @@ namespace {
 
 using display_code::kShinRightDot;
 
-toolkit::MenuResult practice_help() {
-  return show_help("Practice typing") == toolkit::ScreenRestore::kFailed
+toolkit::MenuResult practice_help(HelpMemory& help) {
+  return show_help(help, "Practice typing") == toolkit::ScreenRestore::kFailed
              ? toolkit::MenuResult::kRedraw
              : toolkit::MenuResult::kStay;
 }
@@ -29,7 +29,7 @@ toolkit::MenuResult practice_typing(bool& practice_ran) {
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
   // Passages come from the program's directory; the editor's search
   // pattern is neither used nor changed.
-  const std::string path = choose_file(platform::program_dir + "*.KAV", restore, true);
+  const std::string path = choose_file(platform::program_dir + "*.KAV", restore, true).path;
   doc::Document passage;
   if (!path.empty() && doc::read_document(passage, path)) {
     lessons::run_passage_practice(passage);
@@ -40,13 +40,16 @@ toolkit::MenuResult practice_typing(bool& practice_ran) {
   return toolkit::MenuResult::kRedraw;
 }
 
-toolkit::ScreenRestore passages_menu(bool& practice_ran) {
+toolkit::ScreenRestore passages_menu(HelpMemory& help, bool& practice_ran) {
   const toolkit::MenuItem items[] = {
       {.english = "Practice typing",
        .hebrew = "veksv",
        .vowel_row = "\x9E\xA4\x9C\x9C",
        .handler = [&practice_ran] { return practice_typing(practice_ran); }},
-      {.english = "Help", .hebrew = "gzrv", .vowel_row = "\xA2\xA4\x9C", .handler = practice_help},
+      {.english = "Help",
+       .hebrew = "gzrv",
+       .vowel_row = "\xA2\xA4\x9C",
+       .handler = [&help] { return practice_help(help); }},
       {.english = "Main menu",
        .hebrew = ",prhy rtah",
        .vowel_row = "\x9F\xA4\xA6   \x9C \xA6",
@@ -57,10 +60,10 @@ toolkit::ScreenRestore passages_menu(bool& practice_ran) {
 
 }  // namespace
 
-toolkit::MenuResult full_passages() {
+toolkit::MenuResult full_passages(HelpMemory& help) {
   lessons::prepare_text_area();
   bool practice_ran = false;
-  const toolkit::ScreenRestore restore = passages_menu(practice_ran);
+  const toolkit::ScreenRestore restore = passages_menu(help, practice_ran);
   if (practice_ran) {
     kit::cleardevice();
     return toolkit::MenuResult::kRedraw;

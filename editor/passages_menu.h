@@ -3,10 +3,12 @@
 // typing" practises a passage of the program's directory.
 #pragma once
 
+#include "editor/help_viewer.h"
 #include "toolkit/menu.h"
 
 namespace editor {
 
-toolkit::MenuResult full_passages();
+// `help` is what the help viewer keeps between its openings.
+toolkit::MenuResult full_passages(HelpMemory& help);
 
 }  // namespace editor

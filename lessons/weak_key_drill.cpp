@@ -26,12 +26,9 @@ namespace {
 
 constexpr int kDrillLines = 200;
 
-// The keys of the drill; the runner's lesson body takes no arguments.
-std::string g_keys;
-
-void hide_other_letters() {
+void hide_other_letters(const std::string& keys) {
   for (const LetterEntry* letter = alphabet_table; letter->key != 0; ++letter) {
-    if (g_keys.find(letter->key) == std::string::npos) {
+    if (keys.find(letter->key) == std::string::npos) {
       hide_key_letter(static_cast<uint8_t>(letter->key));
     }
   }
@@ -44,7 +41,7 @@ std::string key_label(char key) {
   return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key))));
 }
 
-void introduce_keys() {
+void introduce_keys(const std::string& keys) {
   const LessonScreen& screen = lesson_screen;
   begin_text_screen(screen.big_line_height);
   const int y = screen.big_line_height, line = screen.line_height;
@@ -54,8 +51,8 @@ void introduce_keys() {
   // right in the order of the drill's keys.
   std::string letters[6], labels[6];
   for (size_t i = 0; i < 6; ++i) {
-    letters[i] = i < g_keys.size() ? g_keys.substr(i, 1) : "";
-    labels[i] = i < g_keys.size() ? key_label(g_keys[i]) + "    " : "";
+    letters[i] = i < keys.size() ? keys.substr(i, 1) : "";
+    labels[i] = i < keys.size() ? key_label(keys[i]) + "    " : "";
   }
   write_line_with_hebrew(
       y + 2 * line + line / 2,
@@ -71,14 +68,14 @@ void introduce_keys() {
   show_continue_prompt(below + 5 * line);
 }
 
-void drill_weak_keys() {
+void drill_weak_keys(const std::string& keys) {
   show_lesson_title("Your Weak Keys");
   measure_lesson_lines();
-  hide_other_letters();
-  introduce_keys();
+  hide_other_letters(keys);
+  introduce_keys(keys);
   for (int i = 0; i < kDrillLines; ++i) {
     const int n = 20 + next_random() * 20 / 32768;
-    const std::string line = make_random_words(n, g_keys.c_str());
+    const std::string line = make_random_words(n, keys.c_str());
     drill_line(line.c_str(), "");
   }
 }
@@ -95,9 +92,8 @@ bool practise_weak_keys() {
     toolkit::show_readable_message(message.c_str());
     return false;
   }
-  g_keys = choice.keys;
   const DrillActivity weak_keys(Activity::kWeakKeys);
-  run_lesson_body(drill_weak_keys);
+  run_lesson_body([&choice] { drill_weak_keys(choice.keys); });
   return true;
 }
 
