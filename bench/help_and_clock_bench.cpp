@@ -80,28 +80,31 @@ harness::HeadlessOptions keyboard_screen() {
   return harness::HeadlessOptions{.program_dir = dir.string() + "/"};
 }
 
-void set_up_keyboard() {
+void set_up_keyboard(lessons::TypingClock& clock) {
   keymap::build_keyboard_map();
   toolkit::init_toolkit_geometry();
   int top = 0, bottom = 0;
   lessons::draw_keyboard(10, top, bottom, true);
-  lessons::reset_typing_clock();
+  clock.reset();
 }
 
 void BM_ClockTick(benchmark::State& state) {
   harness::HeadlessScreen screen(keyboard_screen());
-  set_up_keyboard();
-  for (auto _ : state) lessons::typing_clock_tick();
+  lessons::TypingClock clock;
+  set_up_keyboard(clock);
+  for (auto _ : state) clock.tick();
 }
 BENCHMARK(BM_ClockTick);
 
 void BM_TimerBoxWhole(benchmark::State& state) {
   harness::HeadlessScreen screen(keyboard_screen());
-  set_up_keyboard();
+  lessons::TypingClock clock;
+  set_up_keyboard(clock);
+  char shown[lessons::kClockTextBytes] = "00:00";
   for (auto _ : state) {
     char next[lessons::kClockTextBytes];
-    lessons::clock_text(lessons::elapsed_time, next);
-    lessons::draw_timer_box(lessons::kWholeBox, lessons::shown_time, next);
+    lessons::clock_text(clock.elapsed(), next);
+    lessons::draw_timer_box(lessons::kWholeBox, shown, next);
   }
 }
 BENCHMARK(BM_TimerBoxWhole);

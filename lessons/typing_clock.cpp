@@ -13,15 +13,10 @@
 
 namespace lessons {
 
-ElapsedTime elapsed_time;
-char shown_time[kClockTextBytes] = "00:00";
-
 namespace {
 
 constexpr char kZeroTime[kClockTextBytes] = "00:00";
 constexpr int kLastPosition = kClockTextBytes - 2;
-// The program clock's reading when the count began.
-int64_t g_started_ms = 0;
 
 }  // namespace
 
@@ -75,14 +70,14 @@ void draw_timer_box(int mode, char shown[kClockTextBytes], const char next[kCloc
   hebrew::draw_key_text(new_part);
 }
 
-void reset_typing_clock() {
-  elapsed_time = ElapsedTime{};
-  g_started_ms = platform::now_ms();
-  draw_timer_box(kWholeBox, shown_time, kZeroTime);
+void TypingClock::reset() {
+  elapsed_ = ElapsedTime{};
+  started_ms_ = platform::now_ms();
+  draw_timer_box(kWholeBox, shown_, kZeroTime);
 }
 
-void start_typing_clock() {
-  g_started_ms = platform::now_ms();
+void TypingClock::start() {
+  started_ms_ = platform::now_ms();
 }
 
 ElapsedTime elapsed_time_of(int64_t ms) {
@@ -94,20 +89,14 @@ ElapsedTime elapsed_time_of(int64_t ms) {
   return t;
 }
 
-void typing_clock_tick() {
+void TypingClock::tick() {
   int text_color = 0, background_color = 0;
   hebrew::get_text_colors(text_color, background_color);
-  elapsed_time = elapsed_time_of(platform::now_ms() - g_started_ms);
+  elapsed_ = elapsed_time_of(platform::now_ms() - started_ms_);
   char next[kClockTextBytes];
-  clock_text(elapsed_time, next);
-  draw_timer_box(kUpdateBox, shown_time, next);
+  clock_text(elapsed_, next);
+  draw_timer_box(kUpdateBox, shown_, next);
   hebrew::set_text_colors(text_color, background_color);
-}
-
-void reset_typing_clock_state() {
-  elapsed_time = ElapsedTime{};
-  g_started_ms = 0;
-  std::memcpy(shown_time, kZeroTime, kClockTextBytes);
 }
 
 }  // namespace lessons

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "toolkit/key_input.h"
 
+#include <utility>
+
 #include "display/kit.h"
 #include "platform/platform.h"
 #include "toolkit/clock.h"
@@ -234,7 +236,7 @@ void error_flash() {
 
 void set_periodic_callback(PeriodicCallback fn, int seconds) {
   KeyState& k = keys();
-  k.callback = fn;
+  k.callback = std::move(fn);
   k.callback_interval = static_cast<int32_t>(static_cast<int16_t>(seconds) * kTicksPerSecond);
   k.callback_last_due = clock_ticks();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace toolkit {
@@ -112,7 +113,7 @@ void pause_for_key(int ms);
 bool wait_steps_for_key(int steps, int step_ms);
 void error_flash();
 
-using PeriodicCallback = void (*)();
+using PeriodicCallback = std::function<void()>;
 void set_periodic_callback(PeriodicCallback fn, int seconds);
 
 // The status service in use: 0x01 (standard) or 0x11 (enhanced).

@@ -24,9 +24,9 @@ constexpr int kHintDelayMs = 5000;
 // The clock runs while this lives: it stops however the run ends.
 class RunningClock {
  public:
-  RunningClock() {
-    start_typing_clock();
-    toolkit::set_periodic_callback(typing_clock_tick, 1);
+  explicit RunningClock(TypingClock& clock) {
+    clock.start();
+    toolkit::set_periodic_callback([&clock] { clock.tick(); }, 1);
   }
   ~RunningClock() { toolkit::set_periodic_callback(nullptr, 0); }
   RunningClock(const RunningClock&) = delete;
@@ -63,7 +63,7 @@ PracticeTally run_passage_practice(doc::Document& passage) {
   hebrew::set_text_colors(kPassageColor, 0);
   TextView& view = run.view();
   view.redraw();
-  reset_typing_clock();
+  run.typing_clock().reset();
   reset_speed_box();
   char answer[1] = "";
   if (toolkit::prompt_answer("Press \"Enter\" to start timer: ", answer, 1) ==
@@ -75,7 +75,7 @@ PracticeTally run_passage_practice(doc::Document& passage) {
   // The run is recorded as one line when it ends, finished or left with Esc.
   LineRecording recording(practice_activity());
   {
-    RunningClock clock;
+    RunningClock running(run.typing_clock());
     toolkit::Key key;
     do {
       const uint8_t expected = run.expected();
@@ -89,6 +89,7 @@ PracticeTally run_passage_practice(doc::Document& passage) {
     } while (!key.is(toolkit::kEsc) && !tally.finished);
   }
   recording.finish();
+  tally.time = run.typing_clock().elapsed();
 
   hebrew::set_text_colors(kRightColor, 0);
   if (tally.keystrokes > 0) {

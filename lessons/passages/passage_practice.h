@@ -11,6 +11,7 @@
 
 #include "document/document.h"
 #include "lessons/text_area/text_view.h"
+#include "lessons/typing_clock.h"
 #include "toolkit/key_input.h"
 
 namespace lessons {
@@ -20,17 +21,18 @@ constexpr uint8_t kWrongCharacter = 2;
 
 // What one run counted: the keys judged, the wrong ones among them, the
 // words finished (a space, or a space or Enter at a line's end, typed right
-// after a word), and whether the passage was typed to its end (rather than
-// left with Esc).
+// after a word), whether the passage was typed to its end (rather than left
+// with Esc), and the time the clock showed when the run ended.
 struct PracticeTally {
   int keystrokes = 0;
   int errors = 0;
   int16_t words = 0;
   bool finished = false;
+  ElapsedTime time;
 };
 
 // One run over a passage: the passage with the wrong characters typed into
-// it, and its view.
+// it, its view and its clock.
 class PracticeRun {
  public:
   // The view on the current screen, its text area ending at area_bottom,
@@ -38,6 +40,7 @@ class PracticeRun {
   PracticeRun(doc::Document& passage, int area_bottom);
 
   TextView& view() { return view_; }
+  TypingClock& typing_clock() { return clock_; }
   // Judges one key: a character typed over the passage, Backspace, or a key
   // that moves the cursor.
   void judge_key(const toolkit::Key& key, PracticeTally& tally);
@@ -62,6 +65,7 @@ class PracticeRun {
 
   doc::Document& passage_;
   TextView view_;
+  TypingClock clock_;
   std::vector<uint8_t> row_image_;
 };
 

@@ -23,9 +23,9 @@ bool is_line_end(uint8_t c) {
   return c == doc::kSoftLineEnd || c == doc::kHardLineEnd;
 }
 
-void count_word(PracticeTally& tally) {
+void count_word(PracticeTally& tally, const ElapsedTime& time) {
   ++tally.words;
-  show_speed(tally.words);
+  show_speed(tally.words, time);
 }
 
 }  // namespace
@@ -47,11 +47,11 @@ bool PracticeRun::match(uint8_t d, PracticeTally& tally) {
   if (vowel_at_cursor() == kWrongCharacter) return false;
   const uint8_t c = expected();
   if (d == c) {
-    if (d == doc::kSpace) count_word(tally);
+    if (d == doc::kSpace) count_word(tally, clock_.elapsed());
     return true;
   }
   if ((d == doc::kSpace || d == kEnter) && is_line_end(c)) {
-    count_word(tally);
+    count_word(tally, clock_.elapsed());
     return true;
   }
   // Precomposed letters are typed with their base letter's key.

@@ -9,7 +9,6 @@
 #include "lessons/on_screen_keyboard.h"
 #include "lessons/passages/passage_practice.h"
 #include "lessons/practice_record.h"
-#include "lessons/typing_clock.h"
 #include "platform/platform.h"
 #include "platform/program_dirs.h"
 #include "toolkit/boxes.h"
@@ -26,7 +25,6 @@ void reset_program_state() {
   // layer has already forgotten.
   lessons::reset_practice_record();
   lessons::reset_on_screen_keyboard();
-  lessons::reset_typing_clock_state();
   lessons::reset_lesson_screen();
   lessons::reset_lesson_random();
   toolkit::reset_key_input();

@@ -5,6 +5,7 @@
 // the hint and the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,9 +181,14 @@ TEST(PassagePractice, FiveQuietSecondsBlinkTheExpectedKeyWhileTheClockRuns) {
   const int ringed = shot_of(screen.dir() + "hint1.png").count(12, x, y, x + 32, y + 36) +
                      shot_of(screen.dir() + "hint2.png").count(12, x, y, x + 32, y + 36);
   EXPECT_GT(ringed, 0);
-  EXPECT_EQ(lessons::elapsed_time.seconds, 5) << "a tick about every second from the start prompt";
+  EXPECT_EQ(tally.time.seconds, 5) << "a tick about every second from the start prompt";
+  // The run ended on a cleared screen, where a clock still ticking would
+  // draw its box.
   toolkit::pause_for_key(3000);
-  EXPECT_EQ(lessons::elapsed_time.seconds, 5) << "the clock stops with the run";
+  const platform::Frame& frame = platform::frame();
+  EXPECT_EQ(std::count(frame.pixels, frame.pixels + frame.width * frame.height, 0),
+            frame.width * frame.height)
+      << "the clock stops with the run";
 }
 
 TEST(PassagePractice, TheClockShowsTheRealTimeElapsedSinceTheStartPrompt) {
@@ -200,10 +206,10 @@ TEST(PassagePractice, TheClockShowsTheRealTimeElapsedSinceTheStartPrompt) {
     lessons_test::LessonScreen screen(
         "practice-clock", false,
         "key Enter\nwait " + std::to_string(c.wait_ms) + "\nkey Esc\nkey Enter\n");
-    practise(screen, kTwoLines);
-    EXPECT_EQ(lessons::elapsed_time.hours, c.shown.hours) << c.wait_ms;
-    EXPECT_EQ(lessons::elapsed_time.minutes, c.shown.minutes) << c.wait_ms;
-    EXPECT_EQ(lessons::elapsed_time.seconds, c.shown.seconds) << c.wait_ms;
+    const lessons::ElapsedTime shown = practise(screen, kTwoLines).time;
+    EXPECT_EQ(shown.hours, c.shown.hours) << c.wait_ms;
+    EXPECT_EQ(shown.minutes, c.shown.minutes) << c.wait_ms;
+    EXPECT_EQ(shown.seconds, c.shown.seconds) << c.wait_ms;
   }
 }
 
