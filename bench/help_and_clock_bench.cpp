@@ -81,7 +81,6 @@ harness::HeadlessOptions keyboard_screen() {
 }
 
 void set_up_keyboard(lessons::TypingClock& clock) {
-  keymap::build_keyboard_map();
   toolkit::init_toolkit_geometry();
   int top = 0, bottom = 0;
   lessons::draw_keyboard(10, top, bottom, true);

@@ -179,7 +179,6 @@ void BM_OpenView(benchmark::State& state) {
   }
   harness::HeadlessScreen screen(
       harness::HeadlessOptions{.key_script = script, .program_dir = bench_dir().string() + "/"});
-  keymap::build_keyboard_map();
   toolkit::init_toolkit_geometry();
   for (auto _ : state) {
     lessons::set_practice_record_path(record);

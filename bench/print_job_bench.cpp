@@ -110,7 +110,6 @@ void BM_PrintThousandLines(benchmark::State& state) {
   harness::HeadlessScreen screen(
       harness::HeadlessOptions{.key_script = dir + "script.keys", .program_dir = dir});
   toolkit::init_toolkit_geometry();
-  keymap::build_keyboard_map();
   platform::program_dir = dir;
   platform::fonts_dir = std::string(KAVIRON_SOURCE_DIR) + "/data/FONTS/";
   const printing::PrinterChoice printer{.model = model, .port = 0};

@@ -62,10 +62,19 @@ struct PrinterWrite {
   uint8_t status = kPrinterReady;
 };
 
+// While a print job waits on its destination (a queue's client taking the
+// job), this is asked every few milliseconds; true cancels the wait and
+// drops the job. It may also throw, as a key check does when the program is
+// to end, which drops the job too.
+using PrinterWaitCheck = std::function<bool()>;
+
 // One destination, open for one print job.
 class PrinterDevice {
  public:
   virtual ~PrinterDevice() = default;
+  // What a wait on this destination asks; a destination that never makes
+  // the job wait ignores it.
+  virtual void set_wait_check(PrinterWaitCheck check) { static_cast<void>(check); }
   virtual uint8_t status() = 0;
   // Resets the printer, which drops what it holds; returns the status after.
   virtual uint8_t initialise() = 0;
@@ -85,13 +94,6 @@ class PrinterDevice {
 std::unique_ptr<PrinterDevice> open_printer_device(const PrinterDestination& destination,
                                                    PrinterLine line, const std::string& port_name,
                                                    std::string* why = nullptr);
-
-// While a print job waits on its destination (a queue's client taking the
-// job), this is asked every few milliseconds; true cancels the wait and
-// drops the job. It may also throw, as a key check does when the program is
-// to end, which drops the job too.
-using PrinterWaitCheck = std::function<bool()>;
-void set_printer_wait_check(PrinterWaitCheck check);
 
 // The status of a destination that no job holds open: a device is asked,
 // a file or a queue is always ready, a device that cannot be opened is off

@@ -81,8 +81,6 @@ PrintJob::PrintJob(const doc::Document& printed, const PrinterChoice& chosen,
     : document(printed), printer(chosen), reports(std::move(reports_to)) {}
 
 PrintJob::~PrintJob() {
-  // The check of a destination that makes the job wait went with the job.
-  platform::set_printer_wait_check({});
   close_job_print_font(*this);
   release_band(*this);
   platform::release(pdf.page);
@@ -136,10 +134,6 @@ bool set_up_print_font(PrintJob& job, const std::string& base_name) {
 toolkit::MenuResult run_print_job(PrintJob& job) {
   toolkit::printing_in_progress = true;
   job.document_started = false;
-  // A destination that makes the job wait (a queue's client, also while it
-  // is closed at the job's end) lets Esc cancel it and a request to end the
-  // program end it.
-  platform::set_printer_wait_check([&job] { return check_print_cancel(job); });
   if (start_print_job(job) && set_up_print_font(job, print_font_base_name())) {
     job.document_started = true;
     print_document(job);

@@ -56,6 +56,10 @@ bool printer_error_prompt(PrintJob& job, uint8_t status);
 const char* printer_error_message(uint8_t status);
 // Takes a waiting key; Esc cancels the job (true), any other key is dropped.
 bool check_print_cancel(PrintJob& job);
+// A destination of the job that makes it wait (a queue's client, also while
+// it is closed at the job's end) lets Esc cancel the wait, and a request to
+// end the program end it.
+void let_esc_cancel_waits(PrintJob& job, platform::PrinterDevice& device);
 
 // Hands bytes to a parallel port; the count it took.
 int send_to_parallel(PrintJob& job, int port, const uint8_t* bytes, int count);

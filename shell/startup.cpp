@@ -109,7 +109,6 @@ int program_entry(const std::vector<std::string>& args) {
     lessons::set_practice_record_path(platform::practice_record_path());
     open_journal(args);
     open_graphics_mode(switches);
-    keymap::build_keyboard_map();
     run_startup_stages(session);
   } catch (const ProgramExit& exit) {
     toolkit::close_journals();

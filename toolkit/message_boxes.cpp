@@ -35,6 +35,13 @@ ColorSet message_colors() {
   return colors;
 }
 
+MessageAnswer message_box(const char* message, PromptHelp help) {
+  // Esc empties the answer; Enter keeps its one space.
+  char answer[2] = " ";
+  prompt_answer(message, answer, 1, message_colors(), help);
+  return answer[0] == ' ' ? MessageAnswer::kEnter : MessageAnswer::kEsc;
+}
+
 char upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -53,10 +60,7 @@ ScreenRestore show_note(const char* message) {
 }
 
 MessageAnswer show_message(const char* message) {
-  // Esc empties the answer; Enter keeps its one space.
-  char answer[2] = " ";
-  prompt_answer(message, answer, 1, message_colors());
-  return answer[0] == ' ' ? MessageAnswer::kEnter : MessageAnswer::kEsc;
+  return message_box(message, PromptHelp::kTimed);
 }
 
 ColorSet readable_message_colors() {
@@ -72,8 +76,7 @@ MessageAnswer show_readable_message(const char* message) {
 }
 
 MessageAnswer show_retry_message(const char* message) {
-  FlagForDialog retry(retry_prompt);
-  return show_message(message);
+  return message_box(message, PromptHelp::kRetry);
 }
 
 void register_low_memory_reserve(uint8_t* buffer) {
@@ -88,7 +91,6 @@ MessageAnswer show_message_low_memory(const char* message) {
 
 void reset_prompts() {
   g_low_memory_reserve = nullptr;
-  retry_prompt = false;
   use_image_pool = false;
 }
 

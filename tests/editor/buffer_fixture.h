@@ -86,7 +86,6 @@ class BufferScreen {
   explicit BufferScreen(bool ega = false, const std::string& script = "")
       : script_(make_script(script)), screen_(ega, script_) {
     toolkit::init_toolkit_geometry();
-    keymap::build_keyboard_map();
     session_ = std::make_unique<editor::EditorSession>(kept_, printer_);
     view().set_area_bottom(ega ? 207 : 278);
     view().clear();

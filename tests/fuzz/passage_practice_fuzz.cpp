@@ -69,7 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A fresh screen each time: the clock starts again, so the tones of wrong
   // keys never run a script-less screen out of time.
   harness::HeadlessScreen screen;
-  keymap::build_keyboard_map();
   lessons::prepare_text_area();
   doc::Document passage;
   if (!doc::read_document(passage, passage_path())) return 0;

@@ -42,7 +42,6 @@ void expect_cleaned_up(const std::string& what) {
 }
 
 TEST(AlphabetTable, TwentySevenLettersEachTypedByItsOwnKeyThenTheEnd) {
-  keymap::build_keyboard_map();
   std::set<int> letters;
   for (int i = 0; i < lessons::kAlphabetLetters; ++i) {
     const lessons::LetterEntry& letter = lessons::alphabet_table[i];

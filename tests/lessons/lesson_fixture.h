@@ -41,7 +41,6 @@ class LessonScreen {
                                          .key_script = write_script(dir_, std::move(script)),
                                          .event_log = dir_ + "events.log",
                                          .program_dir = dir_}) {
-    keymap::build_keyboard_map();
     toolkit::init_toolkit_geometry();
   }
   LessonScreen(const LessonScreen&) = delete;

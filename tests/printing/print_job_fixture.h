@@ -70,7 +70,6 @@ class JobBench {
                                                          .event_log = dir_ + "events.log",
                                                          .program_dir = dir_})) {
     toolkit::init_toolkit_geometry();
-    keymap::build_keyboard_map();
     platform::program_dir = dir_;
     platform::fonts_dir = setup.fonts.empty() ? shipped_fonts() : setup.fonts;
     printer_ = {.model = setup.model, .port = setup.port, .draft = setup.draft};

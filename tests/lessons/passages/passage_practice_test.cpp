@@ -29,7 +29,6 @@ struct PassageLine {
 // The passage as a document file: per line its display codes, its line end
 // and a vowel row without marks.
 std::string passage_file(const std::vector<PassageLine>& lines) {
-  keymap::build_keyboard_map();
   std::string file;
   for (const PassageLine& line : lines) {
     for (char key : line.keys)
