@@ -24,21 +24,6 @@ constexpr int kYesAnswerLength = 2;
 // most a document holds.
 constexpr long kMaxTextFileBytes = 32L << 20;
 
-// Reads at most max_bytes; cut is set when the file holds more.
-bool read_file_bytes(platform::File& file, std::vector<uint8_t>& bytes, long max_bytes, bool& cut) {
-  bytes.resize(static_cast<size_t>(max_bytes) + 1);
-  long used = 0;
-  while (used <= max_bytes) {
-    const long got = file.read(bytes.data() + used, max_bytes + 1 - used);
-    if (got < 0) return false;
-    if (got == 0) break;
-    used += got;
-  }
-  cut = used > max_bytes;
-  bytes.resize(static_cast<size_t>(std::min(used, max_bytes)));
-  return true;
-}
-
 void say_no_memory() {
   char answer[kYesAnswerLength] = "Y";
   toolkit::prompt_answer("Not enough memory to read whole file. OK? ", answer, kYesAnswerLength);
@@ -79,7 +64,8 @@ bool read_document(Document& document, const std::string& path) {
   {
     std::unique_ptr<platform::File> file = platform::File::open(path, platform::File::Mode::kRead);
     if (!file) return false;
-    if (!read_file_bytes(*file, bytes, text ? kMaxTextFileBytes : kMaxDocumentBytes, cut)) {
+    if (!platform::read_rest_of_file(*file, bytes, text ? kMaxTextFileBytes : kMaxDocumentBytes,
+                                     &cut)) {
       toolkit::report_error(kReadError, path.c_str());
       return false;
     }

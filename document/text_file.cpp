@@ -64,7 +64,9 @@ TextDocument parse_text_document(std::string_view bytes) {
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     bytes.remove_prefix(kByteOrderMark.size());
   }
-  for (const std::string_view text_line : split_text_lines(bytes)) {
+  // Only the lines that can be kept are split off: the rest of a huge file
+  // costs nothing.
+  for (std::string_view text_line; take_text_line(bytes, text_line);) {
     if (document.lines.size() >= kMostLines) {
       document.cut = true;
       break;

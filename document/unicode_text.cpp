@@ -175,16 +175,19 @@ int document_line_to_utf8(const DocumentLine& line, std::string& utf8) {
 
 std::vector<std::string_view> split_text_lines(std::string_view text) {
   std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = start;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-    lines.push_back(text.substr(start, end - start));
-    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
-      ++end;
-    start = end + 1;
-  }
+  for (std::string_view line; take_text_line(text, line);) lines.push_back(line);
   return lines;
+}
+
+bool take_text_line(std::string_view& text, std::string_view& line) {
+  if (text.empty()) return false;
+  size_t end = 0;
+  while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+  line = text.substr(0, end);
+  if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+    ++end;
+  text.remove_prefix(std::min(end + 1, text.size()));
+  return true;
 }
 
 }  // namespace doc

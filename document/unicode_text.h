@@ -53,5 +53,8 @@ int document_line_to_utf8(const DocumentLine& line, std::string& utf8);
 // The lines of a text: split at LF, CR LF or a lone CR; a final line end
 // does not start another line.
 std::vector<std::string_view> split_text_lines(std::string_view text);
+// The same one line at a time: takes the first line off text (line end and
+// all) and gives it without its line end; false when text is empty.
+bool take_text_line(std::string_view& text, std::string_view& line);
 
 }  // namespace doc

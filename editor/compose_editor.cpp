@@ -46,6 +46,32 @@ bool go_on_after_close(EditorSession& session) {
   return true;
 }
 
+// The program is asked to end while the editor runs; true when the user
+// chose to go on editing. A signal may have nobody to answer: unsaved
+// changes are kept as the recovered copy, offered at the next start, and
+// the program ends. So it is too when the signal comes while the question
+// after a closed window waits for its answer.
+bool go_on_after_quit(EditorSession& session, const platform::QuitRequest& quit,
+                      bool& asked_at_close) {
+  const doc::Document& document = session.document;
+  if (quit.from_signal && document.modified()) {
+    write_recovery(document);
+    return false;
+  }
+  // Asked once: a second close ends the program, so a user can always
+  // leave. A script that ran out has nobody to ask; what it typed, it types
+  // again when it is run again.
+  if (quit.script_ended || !document.modified() || asked_at_close) return false;
+  asked_at_close = true;
+  platform::resume_after_quit();
+  try {
+    return go_on_after_close(session);
+  } catch (const platform::QuitRequest& again) {
+    if (again.from_signal && document.modified()) write_recovery(document);
+    throw;
+  }
+}
+
 }  // namespace
 
 void show_editor_hint(EditorSession& session) {
@@ -103,18 +129,7 @@ toolkit::MenuResult compose_editor(EditorMemory& kept, printing::PrinterChoice& 
       }
       while (running) running = handle_editor_key(session, toolkit::get_key());
     } catch (const platform::QuitRequest& quit) {
-      // A signal may have nobody to answer: the changes are kept as the
-      // recovered copy, offered at the next start, and the program ends.
-      if (quit.from_signal && session.document.modified()) {
-        write_recovery(session.document);
-        throw;
-      }
-      // Asked once: a second close ends the program, so a user can always
-      // leave. A script that ran out has nobody to ask.
-      if (quit.script_ended || !session.document.modified() || asked_at_close) throw;
-      asked_at_close = true;
-      platform::resume_after_quit();
-      if (!go_on_after_close(session)) throw;
+      if (!go_on_after_quit(session, quit, asked_at_close)) throw;
     }
   }
   kit::cleardevice();

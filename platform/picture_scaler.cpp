@@ -116,11 +116,6 @@ ColumnPlan plan_columns(int screen_width, int picture_width) {
   return plan;
 }
 
-uint32_t* row_of(const Picture& picture, int y) {
-  return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(picture.pixels) +
-                                     static_cast<ptrdiff_t>(y) * picture.pitch_bytes);
-}
-
 // Picture columns [first, end) of one screen row as picture colours; at a
 // whole factor the span starts and ends at a screen column's edge.
 void draw_row(const uint8_t* source, int width, const ColumnPlan& plan, int first, int end,
@@ -166,18 +161,19 @@ ColumnSpan column_span(int first_column, int last_column, int screen_width, int 
 // that straddles two screen rows mixed from both by how much of it each
 // covers.
 PictureRows draw_sharp_rows(const Frame& frame, int first_row, int last_row,
-                            const uint32_t colours[16], const Picture& picture,
-                            const ColumnPlan& plan, ColumnSpan span) {
+                            const uint32_t colours[16], int picture_height, uint32_t* picture,
+                            int pitch_bytes, const ColumnPlan& plan, ColumnSpan span) {
   std::vector<uint32_t> upper(static_cast<size_t>(span.end));
   std::vector<uint32_t> lower(static_cast<size_t>(span.end));
-  PictureRows written{picture.height, 0};
+  auto* bytes = reinterpret_cast<uint8_t*>(picture);
+  PictureRows written{picture_height, 0};
   int drawn_upper = -1, drawn_lower = -1;
-  for (int y = 0; y < picture.height; ++y) {
-    const LineSource src = sharp_line_source(y, frame.height, picture.height);
+  for (int y = 0; y < picture_height; ++y) {
+    const LineSource src = sharp_line_source(y, frame.height, picture_height);
     if (src.lower < first_row || src.upper > last_row) continue;
     if (written.count == 0) written.first = y;
     written.count = y - written.first + 1;
-    uint32_t* row = row_of(picture, y);
+    auto* row = reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(y) * pitch_bytes);
     if (src.upper != drawn_upper) {
       draw_row(frame.pixels + src.upper * frame.width, frame.width, plan, span.first, span.end,
                colours, upper.data());
@@ -207,34 +203,40 @@ void argb_colours(uint8_t background, uint32_t colours[16]) {
 }
 
 PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
-                              const uint32_t colours[16], const Picture& picture, int first_column,
+                              const uint32_t colours[16], const Picture& target, int first_column,
                               int last_column) {
+  const int picture_width = target.width, picture_height = target.height;
+  uint32_t* const picture = target.pixels;
+  const int pitch_bytes = target.pitch_bytes;
   first_row = std::max(first_row, 0);
   last_row = std::min(last_row, frame.height - 1);
   first_column = std::max(first_column, 0);
   last_column = std::min(last_column, frame.width - 1);
-  if (first_row > last_row || first_column > last_column || picture.width <= 0 ||
-      picture.height <= 0) {
+  if (first_row > last_row || first_column > last_column || picture_width <= 0 ||
+      picture_height <= 0) {
     return {};
   }
   PictureRows written;
-  written.first = first_picture_line(first_row, frame.height, picture.height);
-  const int end = first_picture_line(last_row + 1, frame.height, picture.height);
+  written.first = first_picture_line(first_row, frame.height, picture_height);
+  const int end = first_picture_line(last_row + 1, frame.height, picture_height);
   written.count = end - written.first;
-  const ColumnPlan plan = plan_columns(frame.width, picture.width);
-  const ColumnSpan span = column_span(first_column, last_column, frame.width, picture.width);
-  if (picture.height > frame.height && picture.height % frame.height != 0) {
-    return draw_sharp_rows(frame, first_row, last_row, colours, picture, plan, span);
+  const ColumnPlan plan = plan_columns(frame.width, picture_width);
+  const ColumnSpan span = column_span(first_column, last_column, frame.width, picture_width);
+  if (picture_height > frame.height && picture_height % frame.height != 0) {
+    return draw_sharp_rows(frame, first_row, last_row, colours, picture_height, picture,
+                           pitch_bytes, plan, span);
   }
+  auto* bytes = reinterpret_cast<uint8_t*>(picture);
   for (int y = first_row; y <= last_row; ++y) {
-    const int top = first_picture_line(y, frame.height, picture.height);
-    const int bottom = first_picture_line(y + 1, frame.height, picture.height);
+    const int top = first_picture_line(y, frame.height, picture_height);
+    const int bottom = first_picture_line(y + 1, frame.height, picture_height);
     if (top == bottom) continue;  // a picture smaller than the screen skips some rows
-    uint32_t* row = row_of(picture, top);
+    auto* row = reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(top) * pitch_bytes);
     draw_row(frame.pixels + y * frame.width, frame.width, plan, span.first, span.end, colours, row);
     // The other picture rows of this screen row are copies of the first.
     for (int copy = top + 1; copy < bottom; ++copy) {
-      std::memcpy(row_of(picture, copy) + span.first, row + span.first, span.bytes());
+      std::memcpy(bytes + static_cast<ptrdiff_t>(copy) * pitch_bytes + span.first * 4,
+                  row + span.first, span.bytes());
     }
   }
   return written;

@@ -36,9 +36,9 @@ struct PictureRows {
 };
 
 // Draws screen rows first_row to last_row (inclusive) of the frame into the
-// picture, colouring index i with colours[i]. Only the picture
-// columns that show screen columns first_column to last_column are written
-// (those from first_column * picture_width / width, rounded down, to where
+// picture, colouring index i with colours[i]. Only the picture columns that
+// show screen columns first_column to last_column are written (those from
+// first_column * picture width / screen width, rounded down, to where
 // last_column ends, rounded up). Returns the picture rows it wrote.
 PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
                               const uint32_t colours[16], const Picture& picture,

@@ -144,7 +144,10 @@ TEST(ChooseFile, TextFilesAreListedWhenThePatternAsksForThem) {
 
 TEST(ChooseFile, AtMost249NamesAreListed) {
   std::vector<std::string> files;
-  for (int i = 0; i < 260; ++i) files.push_back("F" + std::to_string(1000 + i) + ".KAV");
+  for (int i = 0; i < 260; ++i) {
+    const std::string number = std::to_string(1000 + i);
+    files.push_back("F" + number + ".KAV");
+  }
   const std::string dir = folder_with("many", files);
   std::string pages;
   for (int i = 0; i < 30; ++i) pages += "key PgDn\n";

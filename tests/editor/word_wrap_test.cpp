@@ -85,7 +85,7 @@ TEST(WordWrap, TypingPastTheWidth) {
        {{kWords.substr(0, 48) + "abcab "}},
        0,
        'c',
-       "c" + kWords.substr(0, 48) + "abcab|s",
+       std::string("c").append(kWords, 0, 48) + "abcab|s",
        "1:1"},
       {"one word filling the line: a letter inside it is refused",
        {{kOneWord}},
