@@ -8,6 +8,7 @@
 #include "lessons/key_drawing.h"
 #include "lessons/keyboard_cache.h"
 #include "lessons/keyboard_style.h"
+#include "platform/platform.h"
 #include "toolkit/boxes.h"
 
 namespace lessons {
@@ -22,7 +23,6 @@ int g_last_drawn_top = 0;
 // Whether the key records describe any picture yet: until the first full
 // drawing they describe none, whatever its top.
 bool g_records_valid = false;
-int g_full_drawings = 0;
 
 int row_top(int top, int row) {
   const int h = key_size.height, vg = keyboard_metrics.row_gap;
@@ -79,7 +79,8 @@ void draw_keyboard(int position, int& top, int& bottom, bool redraw) {
   }
   g_last_drawn_top = t;
   g_records_valid = true;
-  ++g_full_drawings;
+  // A headless run's event log notes each drawing key by key.
+  platform::log_event("keyboard drawn");
   draw_whole_picture(t);
   kit::setcolor(saved_color);
   kit::setbkcolor(saved_background);
@@ -88,15 +89,11 @@ void draw_keyboard(int position, int& top, int& bottom, bool redraw) {
 int keyboard_top() {
   return g_current_top;
 }
-int keyboard_full_drawings() {
-  return g_full_drawings;
-}
 
 void reset_on_screen_keyboard() {
   g_current_top = 0;
   g_last_drawn_top = 0;
   g_records_valid = false;
-  g_full_drawings = 0;
   reset_key_caps();
   reset_keyboard_style();
 }

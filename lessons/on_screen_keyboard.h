@@ -18,8 +18,6 @@ namespace lessons {
 void draw_keyboard(int position, int& top, int& bottom, bool redraw);
 // The top of the picture as last placed.
 int keyboard_top();
-// How many times the picture was drawn key by key (not from the cache).
-int keyboard_full_drawings();
 
 // Rings the key of a printable character in the highlight colour, or puts
 // its normal ring back.

@@ -69,6 +69,9 @@ class LessonScreen {
     }
     return found;
   }
+  // How many times the keyboard picture was drawn key by key (not put back
+  // from its cache).
+  int keyboard_drawings() const { return static_cast<int>(events_with("keyboard drawn").size()); }
 
  private:
   static std::string write_script(const std::string& dir, std::string text) {
