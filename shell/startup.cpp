@@ -94,7 +94,7 @@ void open_graphics_mode(const Switches& switches) {
   const bool accepted =
       (driver == kit::kEga && mode == kit::kEgaHi) || (driver == kit::kVga && mode == kit::kVgaHi);
   if (!accepted) report_no_display_card();
-  if (kit::ega_mode() && !switches.at_keyboard) toolkit::keep_standard_keyboard = true;
+  if (kit::ega_mode() && !switches.at_keyboard) toolkit::keep_standard_keyboard();
 }
 
 }  // namespace

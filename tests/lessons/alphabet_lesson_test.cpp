@@ -38,7 +38,7 @@ void expect_cleaned_up(const std::string& what) {
   EXPECT_EQ(text.horizontal, kit::kLeftText) << what;
   EXPECT_EQ(text.vertical, kit::kTopText) << what;
   EXPECT_EQ(hebrew::text_scale(), 0) << what;
-  EXPECT_FALSE(toolkit::esc_unwind_enabled) << what;
+  EXPECT_FALSE(toolkit::esc_unwind_enabled()) << what;
 }
 
 TEST(AlphabetTable, TwentySevenLettersEachTypedByItsOwnKeyThenTheEnd) {
@@ -146,9 +146,9 @@ TEST(LessonRunner, EscDuringADrillOrTheKeyGroupsReturnsWithTheStateOfTheMenu) {
 
 TEST(LessonRunner, TheMenusOwnEscFlagComesBack) {
   LessonScreen screen("runner-flag", false, "key Esc\n");
-  toolkit::esc_unwind_enabled = true;
+  const toolkit::EscUnwindScope unwind(true);
   lessons::run_lesson(1);
-  EXPECT_TRUE(toolkit::esc_unwind_enabled);
+  EXPECT_TRUE(toolkit::esc_unwind_enabled());
 }
 
 TEST(LessonRunner, TheLastRandomIndexSurvivesTheLesson) {

@@ -91,8 +91,10 @@ TEST(TypeLine, FiveSecondsWithoutAKeyBlinkTheExpectedKey) {
 
 TEST(TypeLine, TheCursorStandsUnderTheCharacterAndAWrongKeyLeavesAnInvertedMark) {
   DrillScreen drill("drill-marks", "wait 10\nshot $DIR/cursor.png\ntype x\nkey Esc\n");
-  toolkit::esc_unwind_enabled = true;
-  EXPECT_THROW(lessons::type_line(100, "jf", ""), toolkit::EscUnwind);
+  {
+    const toolkit::EscUnwindScope unwind(true);
+    EXPECT_THROW(lessons::type_line(100, "jf", ""), toolkit::EscUnwind);
+  }
   harness::IndexedImage shot;
   ASSERT_TRUE(harness::read_indexed_png(drill.screen.dir() + "cursor.png", shot));
   int cyan = 0;
