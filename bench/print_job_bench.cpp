@@ -25,6 +25,7 @@
 #include "editor/document_file.h"
 #include "platform/program_dirs.h"
 #include "printing/print_job.h"
+#include "printing/print_run.h"
 #include "printing/printer_choice.h"
 #include "printing/printer_port.h"
 #include "tests/harness/headless_screen.h"

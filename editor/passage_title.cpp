@@ -5,7 +5,7 @@
 
 #include "display/display_codes.h"
 #include "document/kav_format.h"
-#include "lessons/passages/passage_practice.h"
+#include "lessons/passages/passage_keys.h"
 #include "platform/files.h"
 
 namespace editor {

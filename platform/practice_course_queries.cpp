@@ -2,6 +2,8 @@
 // What the adaptive course asks of the practice record: the keys of its
 // lines since it was last started, newest first, for as long as it wants
 // them.
+#include "platform/practice_store.h"
+
 #include "platform/practice_database.h"
 
 namespace platform {
@@ -15,7 +17,7 @@ constexpr const char* kCourseKeys =
     " FROM practice_lines AS l LEFT JOIN practice_keys AS k ON k.line_id = l.id"
     " WHERE l.activity IN (?1, ?2) ORDER BY l.id DESC, k.position DESC";
 
-int read_course_keys(PracticeStore::Impl& s, const std::string& activity,
+int read_course_keys(PracticeConnection& s, const std::string& activity,
                      const std::string& start_activity,
                      const std::function<bool(const RecordedKey&)>& take) {
   if (!s.db) return SQLITE_CANTOPEN;
@@ -46,7 +48,7 @@ int read_course_keys(PracticeStore::Impl& s, const std::string& activity,
 bool PracticeStore::course_keys(const std::string& activity, const std::string& start_activity,
                                 const std::function<bool(const RecordedKey&)>& take,
                                 std::string& error) {
-  Impl& s = *impl_;
+  PracticeConnection& s = *impl_;
   const int rc =
       s.with_recovery([&] { return read_course_keys(s, activity, start_activity, take); });
   if (rc == SQLITE_OK) return true;

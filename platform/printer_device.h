@@ -113,6 +113,9 @@ std::unique_ptr<PrinterDevice> open_file_printer(const std::string& path,
                                                  std::string* why = nullptr);
 std::unique_ptr<PrinterDevice> open_queue_printer(const std::string& queue,
                                                   std::string* why = nullptr);
+// The running backend's scripted stand-in printer of the script file at
+// path; only the headless backend has one (null otherwise).
+std::unique_ptr<PrinterDevice> open_scripted_printer(const std::string& path);
 
 // Puts back every terminal a printer job put in raw mode (at the job's end
 // each is put back by its own close; this is for a program that ends with

@@ -83,7 +83,4 @@ void report_destination_error(PrintJob& job, const std::string& destination,
 // that fails cancels the job.
 void close_printer_output(PrintJob& job, const char* reset_string);
 
-// Closes any output, dropping what it holds.
-void drop_printer_output(PrintJob& job);
-
 }  // namespace printing

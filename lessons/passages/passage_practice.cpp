@@ -9,6 +9,7 @@
 #include "display/text_draw.h"
 #include "document/document_file.h"
 #include "lessons/on_screen_keyboard.h"
+#include "lessons/passages/passage_keys.h"
 #include "lessons/passages/passage_record.h"
 #include "lessons/speed_meter.h"
 #include "lessons/typing_clock.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "lessons/passages/practice_tally.h"
 #include "lessons/text_area/text_view.h"
 #include "lessons/typing_clock.h"
 #include "toolkit/key_input.h"
@@ -18,18 +19,6 @@ namespace lessons {
 
 // A wrong character's vowel-row byte, which the editor never produces.
 constexpr uint8_t kWrongCharacter = 2;
-
-// What one run counted: the keys judged, the wrong ones among them, the
-// words finished (a space, or a space or Enter at a line's end, typed right
-// after a word), whether the passage was typed to its end (rather than left
-// with Esc), and the time the clock showed when the run ended.
-struct PracticeTally {
-  int keystrokes = 0;
-  int errors = 0;
-  int16_t words = 0;
-  bool finished = false;
-  ElapsedTime time;
-};
 
 // One run over a passage: the passage with the wrong characters typed into
 // it, its view and its clock.
@@ -76,8 +65,6 @@ PracticeTally run_passage_practice(doc::Document& passage);
 // (lesson 4's way into practice).
 void practise_document_file(const std::string& path);
 
-// The key character that types display code c, for the hint; 0 if none.
-uint8_t key_for_code(uint8_t c);
 // The result line of a run, as "%d errors (%d%% accuracy), %d words a
 // minute. OK? " says it, with the speed as the practice record keeps it.
 std::string practice_result_message(int keystrokes, int errors, double words_per_minute);

@@ -88,22 +88,4 @@ bool PracticeRun::advance() {
   return false;
 }
 
-uint8_t key_for_code(uint8_t c) {
-  switch (c) {
-    case doc::kSoftLineEnd:
-    case doc::kHardLineEnd:
-      return ' ';
-    case kLamedHolam:
-      return 'k';
-    case kShinRightDot:
-    case kShinLeftDot:
-      return 'a';
-    case kKaphSofitSheva:
-    case kKaphSofitQamats:
-      return 'l';
-    default:
-      return keymap::key_for_display_code(c);
-  }
-}
-
 }  // namespace lessons

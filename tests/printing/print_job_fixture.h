@@ -22,6 +22,7 @@
 #include "platform/program_dirs.h"
 #include "printing/print_job.h"
 #include "printing/print_menu.h"
+#include "printing/print_run.h"
 #include "printing/printer_choice.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
