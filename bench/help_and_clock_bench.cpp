@@ -13,9 +13,9 @@
 #include "display/kit.h"
 #include "display/row_band.h"
 #include "display/text_draw.h"
-#include "editor/help_line.h"
-#include "lessons/on_screen_keyboard.h"
-#include "lessons/typing_clock.h"
+#include "editor/help/help_line.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
+#include "lessons/passages/typing_clock.h"
 #include "tests/harness/headless_screen.h"
 #include "toolkit/toolkit_style.h"
 

@@ -16,7 +16,7 @@
 
 #include "display/keyboard_map.h"
 #include "lessons/practice_record.h"
-#include "lessons/progress_views.h"
+#include "lessons/progress/progress_views.h"
 #include "platform/practice_store.h"
 #include "platform/wall_clock.h"
 #include "tests/harness/headless_screen.h"

@@ -7,7 +7,7 @@
 #include "display/display_codes.h"
 #include "editor/file_commands.h"
 #include "editor/file_menu.h"
-#include "editor/help_viewer.h"
+#include "editor/help/help_viewer.h"
 #include "printing/print_menu.h"
 #include "toolkit/prompt.h"
 

@@ -7,7 +7,7 @@
 
 #include "display/text_draw.h"
 #include "editor/editor_menu.h"
-#include "lessons/on_screen_keyboard.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
 
 namespace editor {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "document/document.h"
-#include "editor/help_viewer.h"
+#include "editor/help/help_viewer.h"
 #include "editor/search_pattern.h"
 #include "lessons/text_area/text_view.h"
 #include "printing/printer_choice.h"

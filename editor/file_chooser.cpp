@@ -6,7 +6,7 @@
 
 #include "editor/document_file.h"
 #include "editor/name_pattern.h"
-#include "editor/passage_title.h"
+#include "editor/passages/passage_title.h"
 #include "platform/directory.h"
 #include "toolkit/menu.h"
 #include "toolkit/prompt.h"

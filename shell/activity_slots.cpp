@@ -2,8 +2,8 @@
 #include "shell/activity_slots.h"
 
 #include "editor/compose_editor.h"
-#include "editor/help_viewer.h"
-#include "editor/passages_menu.h"
+#include "editor/help/help_viewer.h"
+#include "editor/passages/passages_menu.h"
 #include "game/letter_invaders.h"
 #include "lessons/lesson_runner.h"
 

@@ -3,7 +3,7 @@
 
 #include "display/display_codes.h"
 #include "lessons/adaptive/adaptive_course.h"
-#include "lessons/progress_views.h"
+#include "lessons/progress/progress_views.h"
 
 namespace shell {
 

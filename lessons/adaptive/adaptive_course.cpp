@@ -3,7 +3,7 @@
 
 #include "display/display_codes.h"
 #include "lessons/adaptive/course_record.h"
-#include "lessons/progress_screen.h"
+#include "lessons/progress/progress_screen.h"
 #include "toolkit/prompt.h"
 
 namespace lessons {

@@ -8,11 +8,12 @@
 #include "display/kit.h"
 #include "display/text_draw.h"
 #include "document/document_file.h"
-#include "lessons/on_screen_keyboard.h"
+#include "lessons/document_messages.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
 #include "lessons/passages/passage_keys.h"
 #include "lessons/passages/passage_record.h"
-#include "lessons/speed_meter.h"
-#include "lessons/typing_clock.h"
+#include "lessons/passages/speed_meter.h"
+#include "lessons/passages/typing_clock.h"
 #include "toolkit/prompt.h"
 
 namespace lessons {
@@ -106,7 +107,7 @@ PracticeTally run_passage_practice(doc::Document& passage) {
 void practise_document_file(const std::string& path) {
   prepare_text_area();
   doc::Document passage;
-  if (doc::read_document(passage, path)) run_passage_practice(passage);
+  if (doc::read_document(passage, path, document_messages())) run_passage_practice(passage);
 }
 
 }  // namespace lessons

@@ -11,8 +11,8 @@
 
 #include "document/document.h"
 #include "lessons/passages/practice_tally.h"
+#include "lessons/passages/typing_clock.h"
 #include "lessons/text_area/text_view.h"
-#include "lessons/typing_clock.h"
 #include "toolkit/key_input.h"
 
 namespace lessons {

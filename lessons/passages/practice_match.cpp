@@ -6,7 +6,7 @@
 #include "display/display_codes.h"
 #include "display/keyboard_map.h"
 #include "lessons/passages/passage_practice.h"
-#include "lessons/speed_meter.h"
+#include "lessons/passages/speed_meter.h"
 #include "toolkit/key_input.h"
 
 namespace lessons {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "lessons/typing_clock.h"
+#include "lessons/passages/typing_clock.h"
 
 namespace lessons {
 

@@ -20,6 +20,7 @@
 #include "document/mark_edits.h"
 #include "editor/document_file.h"
 #include "editor/editor_session.h"
+#include "lessons/document_messages.h"
 #include "platform/platform.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/headless_screen.h"
@@ -133,7 +134,7 @@ class BufferScreen {
   // The document file read into the document, the view at its start (the
   // editor then draws it again); and the document written to its file.
   bool read(const std::string& path) {
-    if (!doc::read_document(document(), path)) return false;
+    if (!doc::read_document(document(), path, lessons::document_messages())) return false;
     view().go_to_start();
     return true;
   }

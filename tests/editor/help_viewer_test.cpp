@@ -9,7 +9,7 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
-#include "editor/help_viewer.h"
+#include "editor/help/help_viewer.h"
 #include "platform/platform.h"
 #include "tests/editor/help_test_support.h"
 #include "tests/lessons/lesson_fixture.h"

@@ -8,8 +8,8 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
-#include "editor/help_file.h"
-#include "editor/help_line.h"
+#include "editor/help/help_file.h"
+#include "editor/help/help_line.h"
 #include "tests/harness/headless_screen.h"
 
 namespace {

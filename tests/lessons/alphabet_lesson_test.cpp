@@ -6,7 +6,7 @@
 #include <set>
 
 #include "lessons/alphabet_table.h"
-#include "lessons/key_caps.h"
+#include "lessons/keyboard/key_caps.h"
 #include "lessons/lesson1_alphabet.h"
 #include "lessons/lesson_color.h"
 #include "lessons/lesson_runner.h"

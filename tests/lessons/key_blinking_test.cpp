@@ -3,8 +3,8 @@
 // tone for a wrong key, and the hint box above the picture.
 #include <gtest/gtest.h>
 
-#include "lessons/key_caps.h"
-#include "lessons/keyboard_style.h"
+#include "lessons/keyboard/key_caps.h"
+#include "lessons/keyboard/keyboard_style.h"
 #include "tests/lessons/lesson_fixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "display/keyboard_map.h"
-#include "lessons/key_caps.h"
-#include "lessons/key_drawing.h"
-#include "lessons/keyboard_style.h"
+#include "lessons/keyboard/key_caps.h"
+#include "lessons/keyboard/key_drawing.h"
+#include "lessons/keyboard/keyboard_style.h"
 #include "tests/lessons/lesson_fixture.h"
 #include "toolkit/color_set.h"
 

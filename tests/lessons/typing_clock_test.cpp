@@ -8,10 +8,10 @@
 #include <string>
 
 #include "display/text_draw.h"
-#include "lessons/key_caps.h"
-#include "lessons/key_drawing.h"
-#include "lessons/speed_meter.h"
-#include "lessons/typing_clock.h"
+#include "lessons/keyboard/key_caps.h"
+#include "lessons/keyboard/key_drawing.h"
+#include "lessons/passages/speed_meter.h"
+#include "lessons/passages/typing_clock.h"
 #include "tests/lessons/lesson_fixture.h"
 
 namespace {

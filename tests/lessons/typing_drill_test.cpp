@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "lessons/key_caps.h"
+#include "lessons/keyboard/key_caps.h"
 #include "lessons/lesson_random.h"
 #include "lessons/typing_drill.h"
 #include "tests/lessons/lesson_fixture.h"

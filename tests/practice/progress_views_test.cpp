@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/weak_keys.h"
+#include "lessons/progress/weak_keys.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
 #include "tests/platform/xvfb_display.h"

@@ -19,6 +19,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "editor/document_file.h"
+#include "lessons/document_messages.h"
 #include "platform/program_dirs.h"
 #include "printing/print_job.h"
 #include "printing/print_menu.h"
@@ -104,7 +105,8 @@ class JobBench {
   }
   // A shipped document file as the document.
   void document_file(const std::string& name) {
-    ASSERT_TRUE(doc::read_document(document_, std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
+    ASSERT_TRUE(doc::read_document(document_, std::string(KAVIRON_SOURCE_DIR) + "/data/" + name,
+                                   lessons::document_messages()));
   }
 
   // An empty line after every line of the document.

@@ -3,7 +3,7 @@
 // keyboard picture, and the wait for a key with type-ahead discarded.
 #include <gtest/gtest.h>
 
-#include "lessons/key_caps.h"
+#include "lessons/keyboard/key_caps.h"
 #include "shell/title_screen.h"
 #include "tests/lessons/lesson_fixture.h"
 #include "toolkit/key_input.h"

@@ -12,8 +12,9 @@
 #include "display/keyboard_map.h"
 #include "document/document_file.h"
 #include "editor/document_file.h"
+#include "lessons/document_messages.h"
 #include "lessons/passages/passage_practice.h"
-#include "lessons/typing_clock.h"
+#include "lessons/passages/typing_clock.h"
 #include "tests/editor/help_test_support.h"
 #include "tests/lessons/lesson_fixture.h"
 
@@ -53,7 +54,7 @@ lessons::PracticeTally practise(lessons_test::LessonScreen& screen,
   harness::write_text_file(screen.dir() + "P.KAV", passage_file(lines));
   lessons::prepare_text_area();
   doc::Document passage;
-  EXPECT_TRUE(doc::read_document(passage, screen.dir() + "P.KAV"));
+  EXPECT_TRUE(doc::read_document(passage, screen.dir() + "P.KAV", lessons::document_messages()));
   return lessons::run_passage_practice(passage);
 }
 
