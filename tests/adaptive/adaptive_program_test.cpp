@@ -83,7 +83,6 @@ TEST(AdaptiveCourse, ViewGoldens) {
 
 // The keys that type a recorded line's characters, in order.
 std::string keys_of_line(const std::string& record, const std::string& line_id) {
-  keymap::build_keyboard_map();
   std::string keys;
   for (const auto& row : query(record, "SELECT expected FROM practice_keys WHERE line_id = " +
                                            line_id + " ORDER BY position")) {

@@ -55,7 +55,6 @@ TEST_F(WindowGame, ALetterIsHitWhileItFalls) {
   int letter_height = 0;
   {
     const harness::HeadlessScreen screen;
-    keymap::build_keyboard_map();
     hebrew::select_screen_font(&hebrew::block_font);
     hebrew::set_text_scale(1);
     letter_height = hebrew::text_height();

@@ -76,7 +76,6 @@ TEST(PracticeRecord, ADrillLineIsRecordedWithEveryKeyJudged) {
                           "SELECT expected, typed, correct FROM practice_keys WHERE line_id = 1"
                           " ORDER BY position");
   ASSERT_EQ(keys.size(), 36u);
-  keymap::build_keyboard_map();
   std::string asked;  // the text position of each row
   for (size_t i = 0; i < kLeftDrill.size(); ++i) {
     asked += kLeftDrill[i];
@@ -313,7 +312,6 @@ TEST(PracticeRecord, Lesson1IsRecordedInLinesOfTenLetters) {
   EXPECT_EQ(query(record, "SELECT activity, characters, errors, extra_keys FROM practice_lines"),
             (Rows{{"lesson1", "11", "1", "1"}}))
       << "ten letters, one of them first missed; the eleventh left with Esc";
-  keymap::build_keyboard_map();
   const Rows keys = query(record,
                           "SELECT expected, typed, correct, interval_ms FROM practice_keys"
                           " ORDER BY position LIMIT 4");

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/weak_keys.h"
+#include "lessons/progress/weak_keys.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
 #include "tests/platform/xvfb_display.h"
@@ -28,7 +28,6 @@ const std::string kLeave = "key Esc\nwait 100\nkey Esc\nwait 100\ntype 8\nkey En
 
 // The letters of the alphabet in order of their display codes.
 std::vector<char> letters() {
-  keymap::build_keyboard_map();
   std::vector<char> keys;
   for (int code = 128; code <= 154; ++code) keys.push_back(lessons::letter_key_of(code));
   return keys;
@@ -153,7 +152,6 @@ TEST(ProgressViews, TheWeakKeysAreDrilledAndRecorded) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0][1], "5");
   EXPECT_EQ(lines[0][2], "5");
-  keymap::build_keyboard_map();
   std::set<std::string> allowed{"32"};
   for (const char key : weak) {
     allowed.insert(std::to_string(keymap::display_code_of(static_cast<uint8_t>(key))));

@@ -3,7 +3,7 @@
 // keyboard picture, and the wait for a key with type-ahead discarded.
 #include <gtest/gtest.h>
 
-#include "lessons/key_caps.h"
+#include "lessons/keyboard/key_caps.h"
 #include "shell/title_screen.h"
 #include "tests/lessons/lesson_fixture.h"
 #include "toolkit/key_input.h"
@@ -18,7 +18,7 @@ TEST(TitleScreen, TheTextAreaEndsJustAboveTheKeyboardPicture) {
     shell::draw_title_first_half();
     shell::draw_title_second_half();
     EXPECT_EQ(lessons::keyboard_top() - 1, ega ? 207 : 278);
-    EXPECT_EQ(lessons::keyboard_full_drawings(), 1);
+    EXPECT_EQ(screen.keyboard_drawings(), 1);
     EXPECT_EQ(lessons::key_cap_count(), 37) << "the records describe the picture";
     EXPECT_EQ(hebrew::text_scale(), 0);
     EXPECT_EQ(kit::gettextsettings().horizontal, kit::kLeftText);
