@@ -19,6 +19,8 @@ namespace {
 // the middle of a menu or a dialog, so the editor's screen is drawn afresh
 // and "Save changes?" asked over it. True when the user chose to go on
 // editing (Esc); otherwise the changes were saved or given up as answered.
+// A save that was asked for and failed does not lose the text as the
+// program ends: it is kept as the recovered copy.
 bool go_on_after_close(EditorSession& session) {
   kit::cleardevice();
   draw_editor_keyboard(session.view);
@@ -26,7 +28,11 @@ bool go_on_after_close(EditorSession& session) {
   session.view.redraw();
   session.view.hide_caret();
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
-  if (ask_save_changes(session, restore)) return false;
+  bool save_wanted = false;
+  if (ask_save_changes(session, restore, &save_wanted)) {
+    if (save_wanted && session.document.modified()) write_recovery(session.document);
+    return false;
+  }
   if (restore == toolkit::ScreenRestore::kFailed) session.view.redraw();
   session.view.show_caret();
   show_editor_hint(session);

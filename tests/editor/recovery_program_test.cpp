@@ -16,6 +16,7 @@
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/tiny_file_system.h"
 #include "tests/platform/xvfb_display.h"
 
 namespace {
@@ -105,6 +106,20 @@ TEST(Recovery, ASignalInTheEditorKeepsTheTextAndTheNextStartOffersIt) {
   }
 }
 
+TEST(Recovery, TheCopyOfANewDocumentIsOfferedAsNewText) {
+  const std::string dir = short_dir("recovery-new");
+  harness::write_text_file(dir + "script.keys",
+                           kToEditor + "type shalom\nshot " + dir + "ready.png\nwait 2000000000\n");
+  const pid_t pid = harness::spawn_process(
+      {KAVIRON_BINARY, "--headless", "--dir", dir, "--keys", dir + "script.keys"}, nullptr,
+      dir + "out", dir + "err");
+  expect_ends_at_once(dir, pid, SIGTERM);
+  const harness::RunResult next = harness::run_script(
+      dir, kToEditor + "shot " + dir + "question.png\nkey Esc\nwait 100\n" + kLeaveAndExit);
+  EXPECT_EQ(next.exit_code, 0) << next.errors;
+  EXPECT_EQ(harness::compare_with_golden(dir + "question.png", "editor_recovery_question_new"), "");
+}
+
 TEST(Recovery, ASignalWhileTheEditorAsksKeepsTheTextToo) {
   int n = 0;
   for (const Question& q : kQuestions) {
@@ -120,6 +135,38 @@ TEST(Recovery, ASignalWhileTheEditorAsksKeepsTheTextToo) {
     if (q.read_only) fs::permissions(dir + "LETTER.txt", fs::perms::owner_all);
     expect_recovery_offered(dir, "");
   }
+}
+
+TEST(Recovery, ASaveAskedForAtTheCloseButtonThatFailsKeepsTheTextAsTheCopy) {
+  // The document lies on a read-only medium: the save that the answer asks
+  // for fails (the device error declined, the write error shown), and the
+  // program ends as the close button asked.
+  harness::TinyFileSystem medium("size=64k", "recovery-medium");
+  if (!medium.mounted()) GTEST_SKIP() << "cannot mount a file system here";
+  harness::write_text_file(medium.dir() + "LETTER.txt", "\u05D0\n");
+  ASSERT_TRUE(medium.make_read_only());
+  const std::string dir = short_dir("rf");
+  // The name is typed into a prompt of a few dozen characters: a short link
+  // leads to the medium.
+  fs::create_directory_symlink(medium.dir(), dir + "m");
+  const harness::RunResult run = harness::run_script(
+      dir, kToEditor + "key Esc\n" + answer("type 1\nkey Enter\n") + answer("type 1\nkey Enter\n") +
+               answer("type " + dir + "m/LETTER.txt\nkey Enter\n") +
+               "wait 100\ntype shalom\nclose\n" + answer("key Enter\n") + answer("key Esc\n") +
+               answer("key Enter\n"));
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(harness::read_text_file(medium.dir() + "LETTER.txt"), "\u05D0\n");
+  EXPECT_TRUE(fs::exists(dir + "recovered.KAV")) << "the typed text is kept";
+  // The next start offers it (the medium still read-only, it is taken
+  // and left unsaved).
+  const std::string question = dir + "question.png";
+  const harness::RunResult next =
+      harness::run_script(dir, kToEditor + "shot " + question + "\nkey Enter\nwait 100\nkey Esc\n" +
+                                   answer("type 4\nkey Enter\n") + answer("type n\nkey Enter\n") +
+                                   answer("type 8\nkey Enter\n"));
+  EXPECT_EQ(next.exit_code, 0) << next.errors;
+  EXPECT_EQ(harness::compare_with_golden(question, "editor_recovery_question"), "");
+  EXPECT_FALSE(fs::exists(dir + "recovered.KAV")) << "taken, it is removed";
 }
 
 TEST(Recovery, ASignalInTheEditorInAWindowEndsItToo) {
