@@ -16,16 +16,16 @@
 #include "platform/directory.h"
 #include "platform/files.h"
 #include "tests/editor/buffer_fixture.h"
+#include "tests/harness/script_steps.h"
 
 namespace {
+
+using script::answer;
 
 using editor_test::BufferScreen;
 using toolkit::MenuResult;
 
 // Answers one dialog: a moment, then the keys.
-std::string answer(const std::string& keys) {
-  return "wait 50\n" + keys;
-}
 const std::string kEnter = answer("key Enter\n");
 
 // A folder of document files for a test.

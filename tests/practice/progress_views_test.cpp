@@ -12,10 +12,13 @@
 #include "lessons/progress/weak_keys.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/xvfb_display.h"
 #include "tests/practice/practice_fixture.h"
 
 namespace {
+
+using script::kExit;
 
 using practice_test::KeyCount;
 using practice_test::kHeadlessToday;
@@ -24,7 +27,7 @@ using practice_test::Rows;
 
 // Past the title into "Fun and games" and "My progress".
 const std::string kToMyProgress = "key Enter\ntype 7\nkey Enter\ntype 4\nkey Enter\nwait 100\n";
-const std::string kLeave = "key Esc\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n";
+const std::string kLeave = "key Esc\nwait 100\nkey Esc\nwait 100\n" + kExit;
 
 // The letters of the alphabet in order of their display codes.
 std::vector<char> letters() {
