@@ -126,7 +126,7 @@ void clearviewport() {
     std::memset(f.pixels + y * f.width + v.left, 0, static_cast<size_t>(v.right - v.left + 1));
   }
   state().x = state().y = 0;
-  platform::frame_changed();
+  platform::frame_changed(v.top, v.bottom);
 }
 
 void cleardevice() {
