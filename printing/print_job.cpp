@@ -61,7 +61,7 @@ bool set_up_band(PrintJob& job, const PrintFont& font) {
   }
   if (!job.band.bits || (is_deskjet(job.printer.model) && !job.row_buffer)) {
     release_band(job);
-    job.reports.error(kNotEnoughMemory, "print");
+    job.reports.error(kNotEnoughMemory, job.purpose());
     return false;
   }
   job.band.rows = rows;
@@ -78,14 +78,17 @@ const char* print_font_base_name() {
 
 PrintJob::PrintJob(const doc::Document& printed, const PrinterChoice& chosen,
                    PrintReports reports_to)
-    : document(printed), printer(chosen), reports(std::move(reports_to)) {}
+    : document(printed),
+      printer(chosen),
+      reports(std::move(reports_to)),
+      output(is_pdf(chosen.model) ? JobOutput::kPdfDocument : JobOutput::kPort) {}
 
 PrintJob::~PrintJob() {
   // The check of a destination that makes the job wait went with the job.
   platform::set_printer_wait_check({});
   close_job_print_font(*this);
   release_band(*this);
-  platform::release(pdf.page);
+  release_page_image(page);
   pdf.document.reset();
   if (pdf.sink) pdf.sink->close(false);
   drop_printer_output(*this);
@@ -128,9 +131,12 @@ bool start_print_job(PrintJob& job) {
 
 bool set_up_print_font(PrintJob& job, const std::string& base_name) {
   if (!load_print_font(job, base_name)) return false;
-  if (is_laserjet(job.printer.model)) return download_print_font(job);
-  if (!set_up_band(job, *job.font.get())) return false;
-  return !is_pdf(job.printer.model) || set_up_pdf_page(job);
+  if (is_laserjet(job.printer.model)) {
+    if (!download_print_font(job)) return false;
+  } else if (!set_up_band(job, *job.font.get())) {
+    return false;
+  }
+  return !job.makes_page_images() || set_up_page_image(job);
 }
 
 toolkit::MenuResult run_print_job(PrintJob& job) {
@@ -171,6 +177,7 @@ std::string end_print_job(PrintJob& job) {
   std::string note;
   close_job_print_font(job);
   release_band(job);
+  release_page_image(job.page);
   if (!job.document_started) job.cancelled = true;
   if (is_pdf(job.printer.model)) {
     // The document reports a loss itself, by its destination's name.

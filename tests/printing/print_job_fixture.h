@@ -22,6 +22,7 @@
 #include "platform/program_dirs.h"
 #include "printing/print_job.h"
 #include "printing/print_menu.h"
+#include "printing/print_preview.h"
 #include "printing/printer_choice.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
@@ -144,6 +145,14 @@ class JobBench {
     return harness::read_text_file(dir_ + "job.prn");
   }
   bool printed_file_exists() const { return harness::read_text_file(dir_ + "job.prn").size() > 0; }
+
+  // A job set up as the preview sets its own up, or null when it could not
+  // be (its reports are the bench's).
+  std::unique_ptr<printing::PrintJob> preview_job() {
+    auto job = std::make_unique<printing::PrintJob>(document_, printer_, catcher_.reports_to());
+    if (!printing::start_preview_job(*job)) return nullptr;
+    return job;
+  }
 
   page_test::Job interpreted(const std::string& bytes) const {
     return page_test::interpret(page_test::printer_of_model(setup_.model), bytes);
