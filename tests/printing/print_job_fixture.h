@@ -44,6 +44,7 @@ struct JobSetup {
   std::string ports_ini = "LPT1=job.prn\n";  // "$DIR/" as above
   std::string fonts = {};                    // fonts_dir; empty: the shipped files
   int port = 0;
+  bool ega = false;  // the 640 x 350 screen
 };
 
 // A document line: its keys (Hebrew letters by the keys that type them)
@@ -67,7 +68,8 @@ class JobBench {
   JobBench(const std::string& name, const JobSetup& setup)
       : setup_(setup),
         dir_(harness::scratch_dir("job-" + name)),
-        screen_((write_files(), harness::HeadlessOptions{.key_script = dir_ + "script.keys",
+        screen_((write_files(), harness::HeadlessOptions{.ega = setup.ega,
+                                                         .key_script = dir_ + "script.keys",
                                                          .event_log = dir_ + "events.log",
                                                          .program_dir = dir_})) {
     toolkit::init_toolkit_geometry();
