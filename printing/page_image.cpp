@@ -70,18 +70,21 @@ void or_page_bitmap(PageImage& image, const uint8_t* bitmap, int width, int heig
   const int left_from = std::max(0, -first), left_to = std::min(bytes, image.row_bytes - first);
   const int right_from = std::max(0, -first - 1);
   const int right_to = shift ? std::min(bytes, image.row_bytes - first - 1) : 0;
+  const int last_byte = bytes - 1;  // masked; the bytes before it are taken as they are
   for (int r = 0; r < height; ++r) {
     if (y + r < 0 || y + r >= image.height) continue;
     const uint8_t* in = bitmap + static_cast<long>(r) * row_bytes;
     uint8_t* out = image.row(y + r);
-    for (int i = left_from; i < left_to; ++i) {
-      const uint8_t b = i == bytes - 1 ? in[i] & last_mask : in[i];
-      if (b) out[first + i] |= static_cast<uint8_t>(b >> shift);
-    }
-    for (int i = right_from; i < right_to; ++i) {
-      const uint8_t b = i == bytes - 1 ? in[i] & last_mask : in[i];
-      if (b) out[first + i + 1] |= static_cast<uint8_t>(b << (8 - shift));
-    }
+    const auto last = static_cast<uint8_t>(in[last_byte] & last_mask);
+    for (int i = left_from; i < std::min(left_to, last_byte); ++i)
+      out[first + i] |= static_cast<uint8_t>(in[i] >> shift);
+    if (last_byte >= left_from && last_byte < left_to)
+      out[first + last_byte] |= static_cast<uint8_t>(last >> shift);
+    if (!shift) continue;
+    for (int i = right_from; i < std::min(right_to, last_byte); ++i)
+      out[first + i + 1] |= static_cast<uint8_t>(in[i] << (8 - shift));
+    if (last_byte >= right_from && last_byte < right_to)
+      out[first + last_byte + 1] |= static_cast<uint8_t>(last << (8 - shift));
   }
 }
 
