@@ -30,22 +30,6 @@ page_test::Page at_resolution(const printing::PageImage& image, int dpi) {
   return page;
 }
 
-long differing_dots(const page_test::Page& a, const page_test::Page& b) {
-  if (a.ink.size() != b.ink.size()) return -1;
-  long differing = 0;
-  for (size_t i = 0; i < a.ink.size(); ++i) differing += a.ink[i] != b.ink[i];
-  return differing;
-}
-
-// The psalm's lines four times over: 28 lines, the last alone on page 2.
-void two_pages(JobBench& bench) {
-  bench.document_file("PSALM23.KAV");
-  std::vector<doc::TextLine> lines;
-  const int psalm = bench.the_document().line_count();
-  for (int i = 0; i < 28; ++i) lines.push_back(bench.the_document().line(i % psalm + 1));
-  ASSERT_TRUE(bench.the_document().assign(lines));
-}
-
 TEST(PreviewPages, EachPageImageIsThePrintedPageDotForDot) {
   struct Case {
     const char* name;
@@ -73,7 +57,7 @@ TEST(PreviewPages, EachPageImageIsThePrintedPageDotForDot) {
       JobBench bench(
           "preview-pages",
           {.model = c.model, .draft = c.draft, .script_font = script, .keys = "wait 600000\n"});
-      two_pages(bench);
+      bench.psalm_four_times();
       std::vector<page_test::Page> previewed;
       {
         const std::unique_ptr<printing::PrintJob> job = bench.preview_job();
@@ -90,7 +74,7 @@ TEST(PreviewPages, EachPageImageIsThePrintedPageDotForDot) {
       ASSERT_EQ(printed.pages.size(), 2u) << what;
       for (size_t page = 0; page < 2; ++page) {
         EXPECT_GT(printed.pages[page].ink_dots(), 1000) << what;
-        EXPECT_EQ(differing_dots(previewed[page], printed.pages[page]), 0)
+        EXPECT_EQ(page_test::differing_dots(previewed[page], printed.pages[page]), 0)
             << what << ", page " << page + 1;
       }
       EXPECT_TRUE(bench.reports().empty()) << what;

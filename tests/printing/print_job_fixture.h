@@ -63,6 +63,34 @@ inline std::string dir_substituted(std::string text, const std::string& dir) {
   return text;
 }
 
+// A folder for the real program: the print fonts, LPT1: printing to
+// out.prn there, and the psalm four times over (28 lines) as DOC.KAV. Its
+// name is short: the path is typed into a prompt whose field holds fewer
+// than 45 characters.
+inline std::string program_folder_with_psalms(const std::string& name) {
+  const std::string dir = harness::scratch_dir(name);
+  std::filesystem::copy(shipped_fonts(), dir + "FONTS");
+  harness::write_text_file(dir + "PORTS.INI", "LPT1=out.prn\n");
+  const std::string psalm =
+      harness::read_text_file(std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
+  harness::write_text_file(dir + "DOC.KAV", psalm + psalm + psalm + psalm);
+  return dir;
+}
+
+// The keys from the title into the editor with the folder's DOC.KAV opened
+// through File, Open, then Print, Select printer, the model (its item in
+// the printer list) at the port offered: the print menu is open.
+inline std::string keys_to_print_menu(const std::string& dir, int model) {
+  return "key Enter\ntype 6\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 1\nkey Enter\nwait 50\n"
+         "type 1\nkey Enter\nwait 50\ntype " +
+         dir + "DOC.KAV\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 2\nkey Enter\nwait 50\n" +
+         "type 3\nkey Enter\nwait 50\ntype " + std::to_string(model + 1) +
+         "\nkey Enter\nwait 50\nkey Enter\nwait 50\n";
+}
+// Out of the print menu or the editor after a job, and Exit.
+constexpr const char* kKeysToLeaveTheEditor =
+    "key Esc\nwait 50\ntype 4\nkey Enter\nwait 50\ntype 8\nkey Enter\n";
+
 class JobBench {
  public:
   JobBench(const std::string& name, const JobSetup& setup)
@@ -108,6 +136,15 @@ class JobBench {
   // A shipped document file as the document.
   void document_file(const std::string& name) {
     ASSERT_TRUE(doc::read_document(document_, std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
+  }
+
+  // The psalm's seven lines four times over: 28 lines, 27 on page 1 and the
+  // last alone on page 2.
+  void psalm_four_times() {
+    document_file("PSALM23.KAV");
+    std::vector<doc::TextLine> lines;
+    for (int i = 1; i <= 28; ++i) lines.push_back(document_.line((i - 1) % 7 + 1));
+    ASSERT_TRUE(document_.assign(lines));
   }
 
   // An empty line after every line of the document.

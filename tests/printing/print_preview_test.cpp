@@ -22,15 +22,6 @@ using toolkit::MenuResult;
 // The print menu's fourth item.
 const std::string kPreview = "type 4\nkey Enter\nwait 100\n";
 
-// The psalm's lines four times over: 28 lines, the last alone on page 2.
-void two_pages(JobBench& bench) {
-  bench.document_file("PSALM23.KAV");
-  std::vector<doc::TextLine> lines;
-  const int psalm = bench.the_document().line_count();
-  for (int i = 0; i < 28; ++i) lines.push_back(bench.the_document().line(i % psalm + 1));
-  ASSERT_TRUE(bench.the_document().assign(lines));
-}
-
 // Whether two screenshots of the bench are the same picture.
 bool same_shots(const JobBench& bench, const std::string& a, const std::string& b) {
   const std::string first = harness::read_text_file(bench.dir() + a + ".png");
@@ -57,7 +48,7 @@ TEST(PrintPreview, ThePageWholeAndAtPrinterDots) {
                                       .keys = kPreview + c.keys +
                                               "wait 50\nshot $DIR/preview.png\nkey Esc\nkey Esc\n",
                                       .ega = c.ega});
-    two_pages(bench);
+    bench.psalm_four_times();
     EXPECT_EQ(bench.print_menu(), MenuResult::kStay) << c.golden;
     EXPECT_EQ(harness::compare_with_golden(bench.dir() + "preview.png", c.golden), "");
     EXPECT_TRUE(bench.reports().empty()) << c.golden;
@@ -72,7 +63,7 @@ TEST(PrintPreview, PagesTurnOverTheDocumentAndStopAtItsEnds) {
                           "key PgDn\nwait 50\nshot $DIR/still-second.png\nkey PgUp\nwait 50\n"
                           "shot $DIR/first-again.png\nkey PgUp\nwait 50\n"
                           "shot $DIR/still-first.png\nkey Esc\nkey Esc\n"});
-  two_pages(bench);
+  bench.psalm_four_times();
   bench.print_menu();
   EXPECT_EQ(harness::compare_with_golden(bench.dir() + "second.png", "preview_epson24_page2"), "");
   EXPECT_FALSE(same_shots(bench, "first", "second"));
@@ -88,14 +79,14 @@ TEST(PrintPreview, EnterPrintsWhatPrintNowPrints) {
     // The job's key checks let the virtual clock run: the script waits on.
     const std::string after = "wait 600000\n";
     JobBench print_now("preview-print-now", {.model = model, .keys = "key Enter\n" + after});
-    two_pages(print_now);
+    print_now.psalm_four_times();
     EXPECT_EQ(print_now.print_menu(), MenuResult::kClose);
     const std::string expected = harness::read_text_file(print_now.dir() + "job.prn");
     ASSERT_GT(expected.size(), 1000u);
 
     JobBench preview("preview-enter",
                      {.model = model, .keys = kPreview + "key PgDn\ntype +\nkey Enter\n" + after});
-    two_pages(preview);
+    preview.psalm_four_times();
     EXPECT_EQ(preview.print_menu(), MenuResult::kClose) << model;
     EXPECT_TRUE(harness::read_text_file(preview.dir() + "job.prn") == expected) << model;
     EXPECT_EQ(preview.note(), "Printed to " + preview.dir() + "job.prn");
@@ -124,7 +115,7 @@ TEST(PrintPreview, EscLeavesNoOutputAndThePrintMenuAsItWas) {
                             "wait 50\nshot $DIR/after.png\nkey Esc\n",
                     .ports_ini = "LPT1=out/job.prn\n"});
     std::filesystem::create_directory(bench.dir() + "out");
-    two_pages(bench);
+    bench.psalm_four_times();
     EXPECT_EQ(bench.print_menu(), MenuResult::kStay) << c.what;
     EXPECT_TRUE(std::filesystem::is_empty(bench.dir() + "out")) << c.what;
     EXPECT_FALSE(same_shots(bench, "before", "during")) << c.what;
@@ -137,24 +128,11 @@ TEST(PrintPreview, EscLeavesNoOutputAndThePrintMenuAsItWas) {
 // The program with a memory budget too small for a page image: the
 // preview says so, and Print now prints both pages.
 TEST(PrintPreview, TooLittleMemorySaysSoAndPrintingGoesOn) {
-  const std::string dir = harness::scratch_dir("pmem");
-  std::filesystem::copy(printing_test::shipped_fonts(), dir + "FONTS");
-  harness::write_text_file(dir + "PORTS.INI", "LPT1=out.prn\n");
-  const std::string psalm =
-      harness::read_text_file(std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
-  harness::write_text_file(dir + "DOC.KAV", psalm + psalm + psalm + psalm);
-  // Into the editor, File, Open the document; Print, Select printer, the
-  // Epson 24-pin at the port offered; Preview; the message confirmed, then
-  // Print now; out of the print menu and the editor, and Exit.
-  const std::string keys =
-      "key Enter\ntype 6\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 1\nkey Enter\nwait 50\n"
-      "type 1\nkey Enter\nwait 50\ntype " +
-      dir +
-      "DOC.KAV\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 2\nkey Enter\nwait 50\n"
-      "type 3\nkey Enter\nwait 50\ntype 1\nkey Enter\nwait 50\nkey Enter\nwait 50\n" +
-      kPreview + "shot " + dir +
-      "message.png\nkey Enter\nwait 50\ntype 1\nkey Enter\nwait 30000\n"
-      "key Esc\nwait 50\ntype 4\nkey Enter\nwait 50\ntype 8\nkey Enter\n";
+  const std::string dir = printing_test::program_folder_with_psalms("pmem");
+  // Preview on the Epson 24-pin; the message confirmed, then Print now.
+  const std::string keys = printing_test::keys_to_print_menu(dir, 0) + kPreview + "shot " + dir +
+                           "message.png\nkey Enter\nwait 50\ntype 1\nkey Enter\nwait 30000\n" +
+                           printing_test::kKeysToLeaveTheEditor;
   const harness::RunResult run = harness::run_script(dir, keys, {"--memory", "500000"});
   EXPECT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_EQ(harness::compare_with_golden(dir + "message.png", "preview_not_enough_memory"), "");
