@@ -49,7 +49,6 @@ class PreviewBench {
     screen_ = std::make_unique<harness::HeadlessScreen>(
         harness::HeadlessOptions{.key_script = dir_ + "script.keys", .program_dir = dir_});
     toolkit::init_toolkit_geometry();
-    keymap::build_keyboard_map();
     platform::program_dir = dir_;
     platform::fonts_dir = std::string(KAVIRON_SOURCE_DIR) + "/data/FONTS/";
     thousand_lines(document);

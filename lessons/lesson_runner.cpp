@@ -3,9 +3,9 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
-#include "lessons/on_screen_keyboard.h"
 #include "lessons/practice_record.h"
 #include "toolkit/clock.h"
 #include "toolkit/key_input.h"

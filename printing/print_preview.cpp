@@ -6,6 +6,7 @@
 #include "display/kit.h"
 #include "printing/preview_view.h"
 #include "printing/print_menu.h"
+#include "printing/print_run.h"
 #include "printing/printer_commands.h"
 #include "printing/printer_definition.h"
 #include "printing/printer_table.h"
@@ -89,7 +90,7 @@ PreviewEnd run_preview(PrintJob& job) {
 bool start_preview_job(PrintJob& job) {
   job.output = JobOutput::kPreview;
   if (is_pdf(job.printer.model)) {
-    clear_printer_commands(job);
+    clear_printer_commands(job.commands);
   } else if (!load_printer_definition(job)) {
     return false;
   }

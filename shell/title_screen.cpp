@@ -6,7 +6,7 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
-#include "lessons/on_screen_keyboard.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
 #include "shell/version.h"
 #include "toolkit/key_input.h"
 

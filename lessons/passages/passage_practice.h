@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "document/document.h"
+#include "lessons/passages/practice_tally.h"
+#include "lessons/passages/typing_clock.h"
 #include "lessons/text_area/text_view.h"
 #include "toolkit/key_input.h"
 
@@ -18,19 +20,8 @@ namespace lessons {
 // A wrong character's vowel-row byte, which the editor never produces.
 constexpr uint8_t kWrongCharacter = 2;
 
-// What one run counted: the keys judged, the wrong ones among them, the
-// words finished (a space, or a space or Enter at a line's end, typed right
-// after a word), and whether the passage was typed to its end (rather than
-// left with Esc).
-struct PracticeTally {
-  int keystrokes = 0;
-  int errors = 0;
-  int16_t words = 0;
-  bool finished = false;
-};
-
 // One run over a passage: the passage with the wrong characters typed into
-// it, and its view.
+// it, its view and its clock.
 class PracticeRun {
  public:
   // The view on the current screen, its text area ending at area_bottom,
@@ -38,6 +29,7 @@ class PracticeRun {
   PracticeRun(doc::Document& passage, int area_bottom);
 
   TextView& view() { return view_; }
+  TypingClock& typing_clock() { return clock_; }
   // Judges one key: a character typed over the passage, Backspace, or a key
   // that moves the cursor.
   void judge_key(const toolkit::Key& key, PracticeTally& tally);
@@ -62,6 +54,7 @@ class PracticeRun {
 
   doc::Document& passage_;
   TextView view_;
+  TypingClock clock_;
   std::vector<uint8_t> row_image_;
 };
 
@@ -72,8 +65,6 @@ PracticeTally run_passage_practice(doc::Document& passage);
 // (lesson 4's way into practice).
 void practise_document_file(const std::string& path);
 
-// The key character that types display code c, for the hint; 0 if none.
-uint8_t key_for_code(uint8_t c);
 // The result line of a run, as "%d errors (%d%% accuracy), %d words a
 // minute. OK? " says it, with the speed as the practice record keeps it.
 std::string practice_result_message(int keystrokes, int errors, double words_per_minute);

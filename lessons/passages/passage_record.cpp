@@ -2,6 +2,7 @@
 #include "lessons/passages/passage_record.h"
 
 #include "display/keyboard_map.h"
+#include "lessons/passages/passage_keys.h"
 
 namespace lessons {
 

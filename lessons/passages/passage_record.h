@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "lessons/passages/passage_practice.h"
+#include "lessons/passages/practice_tally.h"
 #include "lessons/practice_record.h"
 #include "toolkit/key_input.h"
 

@@ -6,7 +6,7 @@
 #include "display/display_codes.h"
 #include "display/keyboard_map.h"
 #include "lessons/passages/passage_practice.h"
-#include "lessons/speed_meter.h"
+#include "lessons/passages/speed_meter.h"
 #include "toolkit/key_input.h"
 
 namespace lessons {
@@ -23,9 +23,9 @@ bool is_line_end(uint8_t c) {
   return c == doc::kSoftLineEnd || c == doc::kHardLineEnd;
 }
 
-void count_word(PracticeTally& tally) {
+void count_word(PracticeTally& tally, const ElapsedTime& time) {
   ++tally.words;
-  show_speed(tally.words);
+  show_speed(tally.words, time);
 }
 
 }  // namespace
@@ -47,11 +47,11 @@ bool PracticeRun::match(uint8_t d, PracticeTally& tally) {
   if (vowel_at_cursor() == kWrongCharacter) return false;
   const uint8_t c = expected();
   if (d == c) {
-    if (d == doc::kSpace) count_word(tally);
+    if (d == doc::kSpace) count_word(tally, clock_.elapsed());
     return true;
   }
   if ((d == doc::kSpace || d == kEnter) && is_line_end(c)) {
-    count_word(tally);
+    count_word(tally, clock_.elapsed());
     return true;
   }
   // Precomposed letters are typed with their base letter's key.
@@ -86,24 +86,6 @@ bool PracticeRun::advance() {
   }
   view_.forward();
   return false;
-}
-
-uint8_t key_for_code(uint8_t c) {
-  switch (c) {
-    case doc::kSoftLineEnd:
-    case doc::kHardLineEnd:
-      return ' ';
-    case kLamedHolam:
-      return 'k';
-    case kShinRightDot:
-    case kShinLeftDot:
-      return 'a';
-    case kKaphSofitSheva:
-    case kKaphSofitQamats:
-      return 'l';
-    default:
-      return keymap::key_for_display_code(c);
-  }
 }
 
 }  // namespace lessons

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/weak_keys.h"
+#include "lessons/progress/weak_keys.h"
 #include "tests/harness/program_run.h"
 #include "tests/practice/practice_fixture.h"
 

@@ -19,13 +19,16 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "editor/document_file.h"
+#include "lessons/document_messages.h"
 #include "platform/program_dirs.h"
 #include "printing/print_job.h"
 #include "printing/print_menu.h"
 #include "printing/print_preview.h"
+#include "printing/print_run.h"
 #include "printing/printer_choice.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/printing/interpreter/page_interpreter.h"
 #include "tests/printing/print_reports_catcher.h"
 #include "toolkit/toolkit_style.h"
@@ -81,15 +84,11 @@ inline std::string program_folder_with_psalms(const std::string& name) {
 // through File, Open, then Print, Select printer, the model (its item in
 // the printer list) at the port offered: the print menu is open.
 inline std::string keys_to_print_menu(const std::string& dir, int model) {
-  return "key Enter\ntype 6\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 1\nkey Enter\nwait 50\n"
-         "type 1\nkey Enter\nwait 50\ntype " +
-         dir + "DOC.KAV\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 2\nkey Enter\nwait 50\n" +
-         "type 3\nkey Enter\nwait 50\ntype " + std::to_string(model + 1) +
-         "\nkey Enter\nwait 50\nkey Enter\nwait 50\n";
+  return script::kToEditor + script::open_file(dir + "DOC.KAV") + "key Esc\n" +
+         script::answer("type 2\nkey Enter\n") + script::answer("type 3\nkey Enter\n") +
+         script::answer("type " + std::to_string(model + 1) + "\nkey Enter\n") +
+         script::answer("key Enter\n") + "wait 50\n";
 }
-// Out of the print menu or the editor after a job, and Exit.
-constexpr const char* kKeysToLeaveTheEditor =
-    "key Esc\nwait 50\ntype 4\nkey Enter\nwait 50\ntype 8\nkey Enter\n";
 
 class JobBench {
  public:
@@ -101,7 +100,6 @@ class JobBench {
                                                          .event_log = dir_ + "events.log",
                                                          .program_dir = dir_})) {
     toolkit::init_toolkit_geometry();
-    keymap::build_keyboard_map();
     platform::program_dir = dir_;
     platform::fonts_dir = setup.fonts.empty() ? shipped_fonts() : setup.fonts;
     printer_ = {.model = setup.model, .port = setup.port, .draft = setup.draft};
@@ -135,7 +133,8 @@ class JobBench {
   }
   // A shipped document file as the document.
   void document_file(const std::string& name) {
-    ASSERT_TRUE(doc::read_document(document_, std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
+    ASSERT_TRUE(doc::read_document(document_, std::string(KAVIRON_SOURCE_DIR) + "/data/" + name,
+                                   lessons::document_messages()));
   }
 
   // The psalm's seven lines four times over: 28 lines, 27 on page 1 and the

@@ -12,6 +12,7 @@
 #include "printing/printer_choice.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/printing/print_job_fixture.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST(PrintPreview, TooLittleMemorySaysSoAndPrintingGoesOn) {
   // Preview on the Epson 24-pin; the message confirmed, then Print now.
   const std::string keys = printing_test::keys_to_print_menu(dir, 0) + kPreview + "shot " + dir +
                            "message.png\nkey Enter\nwait 50\ntype 1\nkey Enter\nwait 30000\n" +
-                           printing_test::kKeysToLeaveTheEditor;
+                           script::kLeaveEditorAndExit;
   const harness::RunResult run = harness::run_script(dir, keys, {"--memory", "500000"});
   EXPECT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_EQ(harness::compare_with_golden(dir + "message.png", "preview_not_enough_memory"), "");

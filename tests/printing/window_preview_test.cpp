@@ -6,6 +6,7 @@
 // at printer dots, and Enter there prints the bytes that the same keys
 // print headless.
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/window_test_fixture.h"
 #include "tests/printing/print_job_fixture.h"
 
@@ -17,7 +18,7 @@ using WindowPreview = WindowTest;
 std::string keys_to_preview(const std::string& dir) {
   return printing_test::keys_to_print_menu(dir, 0) + "type 4\nkey Enter\nwait 100\n";
 }
-const std::string kKeysToLeave = printing_test::kKeysToLeaveTheEditor;
+const std::string& kKeysToLeave = script::kLeaveEditorAndExit;
 
 TEST_F(WindowPreview, TheScreensOfItsGoldensAndEnterPrints) {
   const std::string headless_dir = printing_test::program_folder_with_psalms("wpvh");

@@ -6,6 +6,7 @@
 // bytes the same keys give headless: two whole pages.
 #include "printing/printer_choice.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/window_test_fixture.h"
 #include "tests/printing/interpreter/page_interpreter.h"
 #include "tests/printing/print_job_fixture.h"
@@ -19,7 +20,7 @@ std::string keys_to_print(const std::string& dir, int model) {
 }
 // Print now's Enter starts the job.
 const std::string kPrintNow = "key Enter\n";
-const std::string kKeysToLeave = printing_test::kKeysToLeaveTheEditor;
+const std::string& kKeysToLeave = script::kLeaveEditorAndExit;
 
 using WindowPrint = WindowTest;
 
