@@ -66,28 +66,44 @@ inline std::string dir_substituted(std::string text, const std::string& dir) {
   return text;
 }
 
-// A folder for the real program: the print fonts, LPT1: printing to
-// out.prn there, and the psalm four times over (28 lines) as DOC.KAV. Its
-// name is short: the path is typed into a prompt whose field holds fewer
-// than 45 characters.
-inline std::string program_folder_with_psalms(const std::string& name) {
+// A folder for the real program: the print fonts and PORTS.INI.
+inline std::string program_folder(const std::string& name, const std::string& ports_ini) {
   const std::string dir = harness::scratch_dir(name);
   std::filesystem::copy(shipped_fonts(), dir + "FONTS");
-  harness::write_text_file(dir + "PORTS.INI", "LPT1=out.prn\n");
+  harness::write_text_file(dir + "PORTS.INI", ports_ini);
+  return dir;
+}
+
+// The same with LPT1: printing to out.prn there and the psalm four times
+// over (28 lines) as DOC.KAV. Its name is short: the path is typed into a
+// prompt whose field holds fewer than 45 characters.
+inline std::string program_folder_with_psalms(const std::string& name) {
+  const std::string dir = program_folder(name, "LPT1=out.prn\n");
   const std::string psalm =
       harness::read_text_file(std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
   harness::write_text_file(dir + "DOC.KAV", psalm + psalm + psalm + psalm);
   return dir;
 }
 
-// The keys from the title into the editor with the folder's DOC.KAV opened
-// through File, Open, then Print, Select printer, the model (its item in
-// the printer list) at the port offered: the print menu is open.
-inline std::string keys_to_print_menu(const std::string& dir, int model) {
-  return script::kToEditor + script::open_file(dir + "DOC.KAV") + "key Esc\n" +
-         script::answer("type 2\nkey Enter\n") + script::answer("type 3\nkey Enter\n") +
+// From the editor: Print, Select printer, the model (its item in the
+// printer list) at the port offered; the print menu is open.
+inline std::string keys_to_printer(int model) {
+  return "key Esc\n" + script::answer("type 2\nkey Enter\n") +
+         script::answer("type 3\nkey Enter\n") +
          script::answer("type " + std::to_string(model + 1) + "\nkey Enter\n") +
-         script::answer("key Enter\n") + "wait 50\n";
+         script::answer("key Enter\n");
+}
+// From the editor, Print now on the model at the port offered: the job
+// has begun.
+inline std::string keys_to_print_now(int model) {
+  return keys_to_printer(model) + script::answer("type 1\nkey Enter\n");
+}
+
+// The keys from the title into the editor with the folder's DOC.KAV opened
+// through File, Open, then the print menu with the model chosen.
+inline std::string keys_to_print_menu(const std::string& dir, int model) {
+  return script::kToEditor + script::open_file(dir + "DOC.KAV") + keys_to_printer(model) +
+         "wait 50\n";
 }
 
 class JobBench {
