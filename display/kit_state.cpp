@@ -51,6 +51,11 @@ void initgraph(int& driver, int& mode) {
   s.aspect_x = ega ? 7750 : 10000;
 }
 
+void getaspectratio(int& x_aspect, int& y_aspect) {
+  x_aspect = state().aspect_x;
+  y_aspect = state().aspect_y;
+}
+
 int graphresult() {
   const int result = state().result;
   state().result = kOk;
