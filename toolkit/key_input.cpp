@@ -8,6 +8,9 @@
 
 namespace toolkit {
 
+// Tells the latest AltGr watch of a change of AltGr (a friend of the watch).
+void tell_altgr_watch();
+
 bool esc_unwind_enabled = false;
 bool keep_standard_keyboard = false;
 
@@ -33,6 +36,18 @@ struct KeyState {
 KeyState& keys() {
   static KeyState k;
   return k;
+}
+
+// The latest AltGr watch made, and how many pauses hold all watches back.
+struct AltGrWatches {
+  AltGrWatch* innermost = nullptr;
+  int pauses = 0;
+  bool telling = false;
+};
+
+AltGrWatches& altgr_watches() {
+  static AltGrWatches w;
+  return w;
 }
 
 // Menus and dialogs show their help texts this long after they were drawn;
@@ -96,7 +111,9 @@ bool peek() {
   platform::set_settle_delay(kHelpDelayMs);
   platform::set_wake_at(k.callback ? callback_due_ms() : -1);
   platform::KeyEvent key;
-  if (platform::key_waiting(&key)) {
+  const bool waiting = platform::key_waiting(&key);
+  tell_altgr_watch();
+  if (waiting) {
     k.last_peeked_scan = key.scan;
     return true;
   }
@@ -168,6 +185,42 @@ void wait_steps(int ms) {
 }
 
 }  // namespace
+
+void tell_altgr_watch() {
+  AltGrWatches& w = altgr_watches();
+  if (!w.innermost || w.pauses > 0 || w.telling) return;
+  const bool held = platform::altgr_held();
+  AltGrWatch& watch = *w.innermost;
+  if (held == watch.shown_held_) return;
+  w.telling = true;
+  watch.shown_held_ = held;
+  watch.show_altgr(held);
+  w.telling = false;
+}
+
+bool altgr_held() {
+  return platform::altgr_held();
+}
+
+AltGrWatch::AltGrWatch() : outer_(altgr_watches().innermost) {
+  altgr_watches().innermost = this;
+}
+
+AltGrWatch::~AltGrWatch() {
+  // Watches end in the order opposite to their making; one that outlives
+  // a later one is taken out of the chain where it stands.
+  AltGrWatch** link = &altgr_watches().innermost;
+  while (*link && *link != this) link = &(*link)->outer_;
+  if (*link) *link = outer_;
+}
+
+AltGrWatchPause::AltGrWatchPause() {
+  ++altgr_watches().pauses;
+}
+
+AltGrWatchPause::~AltGrWatchPause() {
+  --altgr_watches().pauses;
+}
 
 bool key_available() {
   if (peek() || playback_open()) return true;
@@ -245,6 +298,7 @@ int keyboard_status_function() {
 
 void reset_key_input() {
   keys() = KeyState{};
+  altgr_watches() = AltGrWatches{};
   esc_unwind_enabled = false;
   keep_standard_keyboard = false;
   close_journals();

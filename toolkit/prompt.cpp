@@ -196,6 +196,8 @@ const char* timed_help_line(int cells, int cursor) {
 ScreenRestore prompt_answer(const char* question, char* answer, int field_length,
                             const ColorSet& box_colors) {
   const bool low_memory = use_image_pool;
+  // Nothing under the box shows AltGr while it is up.
+  const AltGrWatchPause box_on_top;
   drop_waiting_keys();
 
   CascadeStep cascade;
