@@ -45,6 +45,7 @@ void add_key(int x, int y, uint8_t character) {
   cap.x = static_cast<int16_t>(x);
   cap.y = static_cast<int16_t>(y);
   cap.character = character;
+  cap.label_color = -1;
   const uint8_t partner = unshifted_partner(character);
   cap.label = keymap::display_code_of(partner ? partner : character);
   g_lookup[character] = &cap;
@@ -57,6 +58,13 @@ void add_key(int x, int y, uint8_t character) {
 
 const KeyCap* key_of(uint8_t character) {
   return g_lookup[character];
+}
+KeyCap* editable_key_of(uint8_t character) {
+  // The records themselves are not const; the table only hands them out so.
+  return const_cast<KeyCap*>(g_lookup[character]);
+}
+void note_labels_drawn(int color) {
+  for (int i = 0; i < g_count; ++i) g_caps[i].label_color = static_cast<int8_t>(color);
 }
 int key_cap_count() {
   return g_count;

@@ -3,6 +3,7 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
+#include "lessons/keyboard_marks.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/on_screen_keyboard.h"
@@ -54,6 +55,7 @@ void run_lesson_body(LessonBody body) {
   try {
     toolkit::esc_unwind_enabled = true;
     set_up_frame();
+    const KeyboardMarks marks;
     if (body) body();
   } catch (const toolkit::EscUnwind&) {
   } catch (...) {

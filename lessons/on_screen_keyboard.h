@@ -18,6 +18,11 @@ namespace lessons {
 void draw_keyboard(int position, int& top, int& bottom, bool redraw);
 // The top of the picture as last placed.
 int keyboard_top();
+// The top of the picture the key records were made for (the last one drawn
+// key by key); a picture put back from the cache may stand elsewhere.
+int key_records_top();
+// The top of row 0 to 3 of the keys of the picture as last placed.
+int key_row_top(int row);
 // How many times the picture was drawn key by key (not from the cache).
 int keyboard_full_drawings();
 

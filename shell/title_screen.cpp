@@ -7,6 +7,7 @@
 #include "display/screen_font.h"
 #include "display/text_draw.h"
 #include "editor/text_area.h"
+#include "lessons/keyboard_marks.h"
 #include "lessons/on_screen_keyboard.h"
 #include "shell/version.h"
 #include "toolkit/key_input.h"
@@ -69,6 +70,7 @@ void draw_title_second_half() {
   kit::outtextxy(kit::getmaxx() / 2, editor::text_area_bottom - 2 * kit::textheight("F"),
                  kNoticeLine);
   kit::settextjustify(kit::kLeftText, kit::kTopText);
+  const lessons::KeyboardMarks marks;
   toolkit::pause_for_key(-1);
 }
 

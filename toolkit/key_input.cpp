@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "toolkit/key_input.h"
 
+#include <vector>
+
 #include "display/kit.h"
 #include "platform/platform.h"
 #include "toolkit/clock.h"
@@ -38,10 +40,12 @@ KeyState& keys() {
   return k;
 }
 
-// The latest AltGr watch made, and how many pauses hold all watches back.
+// The latest AltGr watch made, and the watch that was latest when the
+// latest pause began: that pause holds back that watch and those before
+// it, not the watch of a screen opened from the dialog (a menu's handler).
 struct AltGrWatches {
   AltGrWatch* innermost = nullptr;
-  int pauses = 0;
+  std::vector<AltGrWatch*> paused;
   bool telling = false;
 };
 
@@ -188,7 +192,8 @@ void wait_steps(int ms) {
 
 void tell_altgr_watch() {
   AltGrWatches& w = altgr_watches();
-  if (!w.innermost || w.pauses > 0 || w.telling) return;
+  if (!w.innermost || w.telling) return;
+  if (!w.paused.empty() && w.paused.back() == w.innermost) return;
   const bool held = platform::altgr_held();
   AltGrWatch& watch = *w.innermost;
   if (held == watch.shown_held_) return;
@@ -215,11 +220,11 @@ AltGrWatch::~AltGrWatch() {
 }
 
 AltGrWatchPause::AltGrWatchPause() {
-  ++altgr_watches().pauses;
+  altgr_watches().paused.push_back(altgr_watches().innermost);
 }
 
 AltGrWatchPause::~AltGrWatchPause() {
-  --altgr_watches().pauses;
+  altgr_watches().paused.pop_back();
 }
 
 bool key_available() {

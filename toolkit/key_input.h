@@ -134,6 +134,9 @@ class AltGrWatch {
   bool shown_held() const { return shown_held_; }
 
  protected:
+  // What it showed is gone (another screen took its place): the next check
+  // tells it again of AltGr held.
+  void forget_shown() { shown_held_ = false; }
   // Shows AltGr held or let go; called only when that differs from what
   // is shown.
   virtual void show_altgr(bool held) = 0;
@@ -144,8 +147,10 @@ class AltGrWatch {
   bool shown_held_ = false;
 };
 
-// A menu or dialog over the screen: while this lives no watch is told, so
-// nothing is drawn under the dialog; afterwards the watch catches up.
+// A menu or dialog over the screen: while this lives the watches made
+// before it are not told, so nothing is drawn under the dialog; afterwards
+// the watch catches up. A watch made after it (a screen a menu item opens)
+// is told as ever.
 class AltGrWatchPause {
  public:
   AltGrWatchPause();

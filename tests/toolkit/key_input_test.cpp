@@ -247,6 +247,10 @@ TEST(AltGrWatch, TheLatestWatchIsToldAtKeyChecksAndNothingWhileADialogPauses) {
     const toolkit::AltGrWatchPause dialog;
     EXPECT_EQ(toolkit::get_key().character, 'c');
     EXPECT_TRUE(toolkit::altgr_held());
+    // A screen the dialog opens is told as ever.
+    NotedWatch opened;
+    toolkit::key_available();
+    EXPECT_EQ(opened.told, "down ");
   }
   EXPECT_EQ(outer.told, "") << "not while the dialog is up";
   toolkit::key_available();
