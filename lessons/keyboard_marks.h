@@ -34,6 +34,12 @@ bool key_cap_of_us_key(char key, KeyCap& cap);
 // its label is drawn anew and no longer what was under the mark.
 void forget_label_under_mark(int index);
 
+// Rings the key a US key character names (as key_cap_of_us_key finds it)
+// in the highlight colour, or puts its normal ring back.
+void highlight_us_key(char key, bool on);
+// Blinks that key until any key is pressed, then reads it.
+toolkit::Key blink_us_key_until_input(char key);
+
 // For as long as it lives, the picture on the screen shows the marks while
 // AltGr is held. A screen that draws a picture of its own inside another's
 // (passage practice inside a lesson) makes its own; the outer one then

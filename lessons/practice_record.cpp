@@ -63,6 +63,8 @@ const char* activity_name(Activity activity) {
       return "game";
     case Activity::kWeakKeys:
       return "weak-keys";
+    case Activity::kVowelMarks:
+      return "vowel-marks";
     case Activity::kDrill:
       break;
   }

@@ -15,7 +15,16 @@
 namespace lessons {
 
 // What a line was practised in; the record keeps the name.
-enum class Activity { kDrill, kLesson2, kLesson3, kLesson4, kPassage, kGame, kWeakKeys };
+enum class Activity {
+  kDrill,
+  kLesson2,
+  kLesson3,
+  kLesson4,
+  kPassage,
+  kGame,
+  kWeakKeys,
+  kVowelMarks,
+};
 const char* activity_name(Activity activity);
 // The activity of lesson n (1 to 4).
 Activity lesson_activity(int n);

@@ -8,7 +8,9 @@
 #include "game/letter_invaders.h"
 #include "lessons/lesson4_words.h"
 #include "lessons/lesson_runner.h"
+#include "lessons/vowel_words.h"
 #include "printing/print_menu.h"
+#include "shell/pointed_text_reader.h"
 
 namespace shell {
 
@@ -38,6 +40,7 @@ toolkit::MenuHandler game_handler() {
 }
 void fill_lesson_slots() {
   lessons::set_document_practice(editor::practise_document_file);
+  lessons::set_pointed_text_reader(read_pointed_lines);
 }
 void fill_print_slot() {
   editor::print_menu_slot = printing::print_menu;

@@ -13,7 +13,7 @@ namespace shell {
 
 toolkit::MenuHandler lesson_handler(int lesson);  // lessons 1 to 4
 // The slots the lessons offer for activities above them: lesson 4's passage
-// practice. Start-up fills them.
+// practice and the reading of the course's words. Start-up fills them.
 void fill_lesson_slots();
 // The print item of the editor's menu (and its Ctrl+P): the print menu.
 void fill_print_slot();

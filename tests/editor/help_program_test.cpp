@@ -33,7 +33,7 @@ TEST(HelpProgram, FunAndGamesHelpOpensTheGamesTopic) {
                                    "Printing a document."});
   const std::string shot = dir + "games.png";
   const harness::RunResult run = harness::run_script(
-      dir, "key Enter\ntype 7\nkey Enter\ntype 5\nkey Enter\nwait 100\nshot " + shot +
+      dir, "key Enter\ntype 7\nkey Enter\ntype 6\nkey Enter\nwait 100\nshot " + shot +
                "\nkey Esc\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n");
   EXPECT_EQ(run.exit_code, 0) << "Esc closes help, then the submenu; Exit ends";
   EXPECT_EQ(harness::compare_with_golden(shot, "help_games_page"), "");

@@ -19,6 +19,7 @@
 #include "lessons/on_screen_keyboard.h"
 #include "lessons/practice_record.h"
 #include "lessons/typing_clock.h"
+#include "lessons/vowel_words.h"
 #include "platform/platform.h"
 #include "platform/program_dirs.h"
 #include "printing/draft_mode.h"
@@ -32,6 +33,7 @@
 #include "shell/program_paths.h"
 #include "shell/settings_file.h"
 #include "shell/startup.h"
+#include "shell/vowel_marks_menu.h"
 #include "toolkit/boxes.h"
 #include "toolkit/color_set.h"
 #include "toolkit/error_report.h"
@@ -48,6 +50,7 @@ void reset_program_state() {
   shell::reset_main_menu();
   shell::reset_fun_and_games();
   shell::reset_my_progress();
+  shell::reset_vowel_marks_menu();
   shell::reset_color_sets();
   shell::reset_program_paths();
   shell::reset_settings_file();
@@ -71,6 +74,7 @@ void reset_program_state() {
   lessons::reset_lesson_screen();
   lessons::reset_lesson_random();
   lessons::reset_words_lesson();
+  lessons::reset_vowel_words();
   toolkit::reset_key_input();
   toolkit::reset_toolkit_style();
   toolkit::reset_color_set();

@@ -21,7 +21,7 @@ using practice_test::query;
 using practice_test::Rows;
 
 // Past the title into "Fun and games" and "My progress".
-const std::string kToMyProgress = "key Enter\ntype 7\nkey Enter\ntype 4\nkey Enter\nwait 100\n";
+const std::string kToMyProgress = "key Enter\ntype 7\nkey Enter\ntype 5\nkey Enter\nwait 100\n";
 const std::string kLeave = "key Esc\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n";
 
 // The letters of the alphabet in order of their display codes.
