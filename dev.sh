@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libsqlite3-dev libfreetype-dev libgtest-dev
           libbenchmark-dev culmus culmus-fancy hershey-fonts-data console-setup-linux
-          xvfb xauth libx11-dev clang-14 libclang-rt-14-dev dpkg-dev desktop-file-utils appstream
+          xvfb xauth libx11-dev libxtst-dev clang-14 libclang-rt-14-dev dpkg-dev desktop-file-utils appstream
           libcairo2-dev poppler-utils)
 
 install_missing() {
@@ -115,7 +115,8 @@ case "${1:-run}" in
     release_builds
     fuzz
     build build-asan -DKAVIRON_SANITIZE=ON -DKAVIRON_TESTS=ON -DKAVIRON_BENCH=OFF
-    (cd build-asan && ctest --output-on-failure --no-tests=error -j "$jobs")
+    # Leaks fail the sanitizer run, wherever LeakSanitizer's default is off.
+    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --no-tests=error -j "$jobs")
     ;;
   *)
     echo "usage: ./dev.sh run | test" >&2

@@ -3,11 +3,15 @@
 // above the picture, and the loop that reads the keys.
 #include "editor/compose_editor.h"
 
+#include <string>
+
 #include "display/kit.h"
 #include "display/text_draw.h"
+#include "editor/document_file.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_menu.h"
 #include "editor/file_commands.h"
+#include "editor/recovery_file.h"
 #include "editor/text_area.h"
 #include "editor/text_buffer.h"
 #include "lessons/on_screen_keyboard.h"
@@ -15,6 +19,9 @@
 #include "toolkit/key_input.h"
 
 namespace editor {
+
+std::string hint_note;
+
 namespace {
 
 constexpr int kTextColor = 14;
@@ -61,6 +68,16 @@ bool go_on_after_close() {
 
 }  // namespace
 
+void show_editor_hint() {
+  if (hint_note.empty()) {
+    lessons::show_keyboard_hint(kEditorHint);
+    return;
+  }
+  const std::string note = hint_note;
+  hint_note.clear();
+  lessons::show_keyboard_hint(note.c_str());
+}
+
 bool editor_menu_command(bool open_menu) {
   hide_cursor();
   const EditorMenuResult result = open_menu ? run_editor_menu() : EditorMenuResult::kRedraw;
@@ -72,7 +89,7 @@ bool editor_menu_command(bool open_menu) {
     if (result == EditorMenuResult::kRedraw) draw_editor_keyboard();
   }
   show_cursor();
-  lessons::show_keyboard_hint(kEditorHint);
+  show_editor_hint();
   return true;
 }
 
@@ -89,6 +106,8 @@ toolkit::MenuResult compose_editor() {
     redraw_text_area();
   } else {
     new_document();
+    // Text kept when the program was last ended by a signal.
+    if (offer_recovery()) redraw_text_area();
   }
 
   bool hint_due = true;
@@ -101,6 +120,12 @@ toolkit::MenuResult compose_editor() {
       }
       while (running) running = handle_editor_key(toolkit::get_key());
     } catch (const platform::QuitRequest& quit) {
+      // A signal may have nobody to answer: the changes are kept as the
+      // recovered copy, offered at the next start, and the program ends.
+      if (quit.from_signal && buffer_modified) {
+        write_recovery();
+        throw;
+      }
       // Asked once: a second close ends the program, so a user can always
       // leave. A script that ran out has nobody to ask.
       if (quit.script_ended || !buffer_modified || asked_at_close) throw;
@@ -109,6 +134,7 @@ toolkit::MenuResult compose_editor() {
       if (!go_on_after_close()) throw;
     }
   }
+  hint_note.clear();
   clear_buffer(false);
   kit::cleardevice();
   return toolkit::MenuResult::kRedraw;

@@ -3,6 +3,8 @@
 // marks, right to left above the on-screen keyboard.
 #pragma once
 
+#include <string>
+
 #include "toolkit/menu.h"
 
 namespace editor {
@@ -19,5 +21,13 @@ toolkit::MenuResult compose_editor();
 // left. Without it, draws the whole screen again. Either way the screen is
 // brought up to date and the hint shown again.
 bool editor_menu_command(bool open_menu);
+
+// A short message of what a command just did ("Saved LETTER.KAV", "Printed
+// to ~/Documents/LETTER.pdf"), shown in the hint's place when the editor
+// shows its hint next, then emptied.
+extern std::string hint_note;
+
+// Shows the hint, or in its place the note of a command just done.
+void show_editor_hint();
 
 }  // namespace editor

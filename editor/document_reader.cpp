@@ -56,14 +56,16 @@ void say_no_memory() {
   toolkit::prompt_answer("Not enough memory to read whole file. OK? ", answer, kYesAnswerLength);
 }
 
-// The lines of a document file; entries after the 1000th are ignored.
-std::vector<TextLine> document_lines(const std::vector<uint8_t>& bytes) {
+// The lines of a document file; entries after the 1000th are not taken,
+// and *more tells whether there were any.
+std::vector<TextLine> document_lines(const std::vector<uint8_t>& bytes, bool& more) {
   std::vector<TextLine> lines;
   DocumentParser parser(bytes.data(), bytes.size());
   TextLine entry;
   while (static_cast<int>(lines.size()) < kMaxFileLines && parser.next_entry(entry)) {
     lines.push_back(entry);
   }
+  more = static_cast<int>(lines.size()) == kMaxFileLines && parser.next_entry(entry);
   return lines;
 }
 
@@ -121,7 +123,14 @@ bool read_document(const std::string& path) {
       return false;
     }
   }
-  if (!text) return take_lines(document_lines(bytes), path);
+  if (!text) {
+    bool more = false;
+    if (!take_lines(document_lines(bytes, more), path)) return false;
+    more = more || cut;
+    // Saving this document under its name would lose what was not taken.
+    if (more) tell("1000 lines shown; Save drops the rest, use Save as. OK? ");
+    return true;
+  }
 
   const TextDocument document = parse_text_document(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -1,28 +1,39 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Writing the buffer to its document file, or to a UTF-8 text file by its
-// name. The file it replaces becomes the backup; the new one is written
-// whole under a temporary name and renamed into place, so a failed write
-// leaves the old file and reports the error.
+// name. The new text is written whole under a temporary name and put in
+// place only then, with the old file kept as the backup
+// (platform/backed_up_save.h), so a failed write leaves the old file and its
+// old backup and reports the error.
 #include <vector>
 
+#include "editor/compose_editor.h"
 #include "editor/document_file.h"
 #include "editor/document_format.h"
 #include "editor/notice.h"
 #include "editor/text_buffer.h"
 #include "editor/text_document.h"
-#include "platform/atomic_file.h"
-#include "platform/directory.h"
+#include "platform/backed_up_save.h"
 #include "platform/files.h"
 #include "toolkit/error_report.h"
+#include "toolkit/prompt.h"
 
 namespace editor {
+
 namespace {
 
 constexpr int kWriteError = 3;
 
+std::string name_only(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 std::string backup_name_of(const std::string& path) {
+  // A text file keeps its whole name in its backup's, so that NAME.txt and
+  // NAME.KAV beside it have backups of their own.
+  if (is_text_file_name(path)) return path + ".bak";
   const size_t slash = path.find_last_of('/');
   const size_t name_start = slash == std::string::npos ? 0 : slash + 1;
   const size_t dot = path.find_last_of('.');
@@ -38,12 +49,12 @@ bool write_document() {
     return false;
   }
   const std::string name = document_name;
-  const std::string backup = backup_name_of(name);
-  bool backed_up = false;
-  if (platform::is_regular_file(name) && backup != name) {
-    platform::remove_file(backup);
-    backed_up = platform::move_file(name, backup);
-    if (!backed_up) toolkit::report_error(kWriteError, backup.c_str());
+  if (platform::is_read_only_file(name)) {
+    // Asked with No offered: Enter alone leaves the file as it is.
+    char answer[2] = "N";
+    toolkit::prompt_answer((name_only(name) + " is read-only. Save anyway? (Y/N) ").c_str(), answer,
+                           2);
+    if (answer[0] != 'Y' && answer[0] != 'y') return false;
   }
   // A text file is written as UTF-8 text, any other as a document file.
   std::vector<uint8_t> bytes;
@@ -53,13 +64,18 @@ bool write_document() {
   } else {
     bytes = encode_document();
   }
-  if (!platform::write_file_atomic(name, bytes.data(), static_cast<long>(bytes.size()))) {
-    // The old version goes back under its own name.
-    if (backed_up) platform::move_file(backup, name);
+  platform::SaveOutcome outcome;
+  if (!platform::save_with_backup(name, bytes.data(), static_cast<long>(bytes.size()),
+                                  backup_name_of, outcome)) {
     toolkit::report_error(kWriteError, name.c_str());
     return false;
   }
   buffer_modified = false;
+  hint_note = "Saved " + name_only(name);
+  if (!outcome.backup_error.empty()) {
+    hint_note +=
+        " (no backup: " + name_only(backup_name_of(outcome.written)) + " cannot be written)";
+  }
   return true;
 }
 

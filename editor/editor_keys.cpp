@@ -7,6 +7,7 @@
 #include "display/screen_font.h"
 #include "display/text_draw.h"
 #include "editor/compose_editor.h"
+#include "editor/document_file.h"
 #include "editor/edit_snapshot.h"
 #include "editor/editor_menu.h"
 #include "editor/file_commands.h"
@@ -74,11 +75,13 @@ bool control_key(uint8_t character) {
     case toolkit::kCtrlP:
       if (print_menu_slot) redraw_after(print_menu_slot());
       hebrew::set_text_colors(kTextColor, kBackgroundColor);
+      if (!hint_note.empty()) show_editor_hint();
       return true;
     case toolkit::kCtrlR:
       return editor_menu_command(false);
     case toolkit::kCtrlS:
       redraw_after(save_command());
+      if (!hint_note.empty()) show_editor_hint();
       return true;
     case toolkit::kCtrlY:
       delete_line();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/compose_editor.h"
 #include "editor/document_file.h"
 #include "editor/file_chooser.h"
 #include "editor/text_buffer.h"
@@ -126,6 +127,7 @@ MenuResult change_directory_command() {
 
 void reset_file_commands() {
   text_redraw_pending = false;
+  hint_note.clear();
 }
 
 }  // namespace editor

@@ -13,6 +13,7 @@ namespace editor {
 namespace {
 
 constexpr int kFileNotFound = 1;
+constexpr int kReadError = 2;
 constexpr int kNotEnoughMemory = 10;
 
 uint8_t lower(uint8_t c) {
@@ -94,7 +95,9 @@ bool OpenHelpFile::load(const std::string& path, std::string_view subject) {
   // A file longer than the table can hold is read only as far as its 300th
   // line, which is refused below.
   if (!platform::read_whole_file(path, bytes_, kLongestHelpFile)) {
-    toolkit::report_error(kFileNotFound, path.c_str());
+    // "Not found" only for a file that is not there; one that is there but
+    // cannot be read (a pipe, a folder, no permission) is a read error.
+    toolkit::report_error(platform::path_exists(path) ? kReadError : kFileNotFound, path.c_str());
     return false;
   }
   tables_.offsets = static_cast<int32_t*>(platform::allocate(kHelpTableLines * sizeof(int32_t)));

@@ -2,6 +2,7 @@
 #include "editor/help_viewer.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "display/kit.h"
@@ -146,6 +147,13 @@ void HelpWindow::line_down() {
   }
 }
 
+// A saved screen area, given back however the viewer is left (a closed
+// window or a signal leaves it by an exception).
+struct AreaRelease {
+  void operator()(void* image) const { toolkit::release_screen_area(image); }
+};
+using SavedArea = std::unique_ptr<void, AreaRelease>;
+
 }  // namespace
 
 toolkit::ScreenRestore show_help(const char* subject) {
@@ -154,14 +162,11 @@ toolkit::ScreenRestore show_help(const char* subject) {
   const HelpGeometry g = help_geometry();
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
   uint32_t size = 0;
-  void* saved =
-      toolkit::save_screen_area(g.left, g.top, g.right, g.bottom, toolkit::SaveMode::kAlways, size);
+  const SavedArea saved(toolkit::save_screen_area(g.left, g.top, g.right, g.bottom,
+                                                  toolkit::SaveMode::kAlways, size));
   if (!saved) restore = toolkit::ScreenRestore::kFailed;
   OpenHelpFile file;
-  if (!file.load(platform::program_dir + kHelpFileName, subject ? subject : "")) {
-    toolkit::release_screen_area(saved);
-    return restore;
-  }
+  if (!file.load(platform::program_dir + kHelpFileName, subject ? subject : "")) return restore;
 
   hebrew::set_text_colors(kHebrewColor, kWindowColor);
   toolkit::clear_box_area(g.left, g.top, g.right, g.bottom, false);
@@ -174,8 +179,8 @@ toolkit::ScreenRestore show_help(const char* subject) {
       std::string("Use ") + '\x18' + ' ' + '\x19' + " PageUp, PageDown to scroll,";
   int help_x = g.left;
   const int help_y = g.bottom + (kit::ega_mode() ? g.line_height() / 2 : g.line_height());
-  void* help_box = toolkit::show_help_box(help_x, g.right - g.left, help_y, keys_line.c_str(),
-                                          "Press Esc to return.");
+  const SavedArea help_box(toolkit::show_help_box(help_x, g.right - g.left, help_y,
+                                                  keys_line.c_str(), "Press Esc to return."));
 
   for (;;) {
     const toolkit::Key key = toolkit::read_key();
@@ -200,15 +205,11 @@ toolkit::ScreenRestore show_help(const char* subject) {
   }
 
   if (saved) {
-    kit::putimage(g.left, g.top, saved, kit::kCopyPut);
-    toolkit::release_screen_area(saved);
+    kit::putimage(g.left, g.top, saved.get(), kit::kCopyPut);
   } else {
     toolkit::clear_box_area(g.left, g.top, g.right, g.bottom, true);
   }
-  if (help_box) {
-    kit::putimage(help_x, help_y, help_box, kit::kCopyPut);
-    toolkit::release_screen_area(help_box);
-  }
+  if (help_box) kit::putimage(help_x, help_y, help_box.get(), kit::kCopyPut);
   kit::settextstyle(kit::kDefaultFont, 0, 0);
   return restore;
 }

@@ -14,6 +14,7 @@
 #include "lessons/lesson_random.h"
 #include "lessons/practice_record.h"
 #include "lessons/speaker_tone.h"
+#include "platform/platform.h"
 #include "toolkit/clock.h"
 #include "toolkit/key_input.h"
 #include "toolkit/prompt.h"
@@ -149,8 +150,10 @@ void play_turns(Board& board, lessons::LineRecording& recording) {
     const Fall fall = drop_letter(board, k, recording);
     if (fall == Fall::kEsc) return;
     if (fall == Fall::kLanded) {
+      // The next letter's fall reads a key typed meanwhile: the key ends the
+      // tone.
       lessons::SpeakerTone tone(tones.hz[board.landed[k]]);
-      toolkit::delay_ms(kLandingToneMs);
+      platform::delay_until_key_ms(kLandingToneMs);
       ++board.landed[k];
     }
     hebrew::set_text_colors(game_letter_color(), 0);

@@ -39,23 +39,28 @@ void draw_value_ticks(const DayPlot& p) {
 }
 
 // Dated ticks counted back from the last day, so that it always has one.
+// The days are stored values: their differences are taken in 64 bits, and
+// the ticks are never more than the axis has room for.
 void draw_day_ticks(const DayPlot& p) {
-  const int span = std::max(1, p.last_day - p.first_day);
+  const int64_t span = std::max<int64_t>(1, int64_t{p.last_day} - p.first_day);
   const int label_room = kit::textwidth("30 Mar ") + 4;
-  int interval = kDayIntervals[std::size(kDayIntervals) - 1];
+  const int64_t width = std::max(1, p.right - p.left);
+  int64_t interval = kDayIntervals[std::size(kDayIntervals) - 1];
   for (const int days : kDayIntervals) {
-    if (static_cast<long>(p.right - p.left) * days / span >= label_room) {
+    if (width * days / span >= label_room) {
       interval = days;
       break;
     }
   }
+  // Years of days apart: as many days a tick as the room for its label.
+  interval = std::max(interval, (span * label_room + width - 1) / width);
   kit::settextjustify(kit::kCenterText, kit::kTopText);
   kit::setcolor(kAxisColor);
-  for (int32_t day = p.last_day; day >= p.first_day; day -= interval) {
-    const int x = day_x(p, day);
+  for (int64_t day = p.last_day; day >= p.first_day; day -= interval) {
+    const int x = day_x(p, static_cast<int32_t>(day));
     kit::line(x, p.bottom, x, p.bottom + 3);
     char text[8];
-    kit::outtextxy(x, p.bottom + 6, short_date(day, text));
+    kit::outtextxy(x, p.bottom + 6, short_date(static_cast<int32_t>(day), text));
   }
 }
 
@@ -92,7 +97,8 @@ void round_value_axis(double lowest, double highest, bool from_zero, double ceil
 int day_x(const DayPlot& p, int32_t day) {
   if (p.last_day <= p.first_day) return (p.left + p.right) / 2;
   const int left = p.left + kDayInset, right = p.right - kDayInset;
-  const double at = static_cast<double>(day - p.first_day) / (p.last_day - p.first_day);
+  const double at = static_cast<double>(int64_t{day} - p.first_day) /
+                    static_cast<double>(int64_t{p.last_day} - p.first_day);
   return left + static_cast<int>(std::lround(at * (right - left)));
 }
 
@@ -118,7 +124,7 @@ void draw_day_values(const DayPlot& p, const std::vector<DayValue>& values, int 
   kit::setfillstyle(kit::kSolidFill, color);
   for (size_t i = 0; i < values.size(); ++i) {
     const int x = day_x(p, values[i].day), y = value_y(p, values[i].value);
-    if (i > 0 && values[i - 1].day + 1 == values[i].day) {
+    if (i > 0 && int64_t{values[i - 1].day} + 1 == values[i].day) {
       kit::line(day_x(p, values[i - 1].day), value_y(p, values[i - 1].value), x, y);
     }
     kit::bar(x - 1, y - 1, x + 1, y + 1);

@@ -27,12 +27,31 @@ std::string name_of(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Whether the kernel's protected-links rule lets the program's user follow
+// the link described by link_st, which lies in folder: a link in a sticky
+// folder that everyone may write is followed only when it belongs to the
+// user or to the folder's owner.
+bool may_follow_link(const struct stat& link_st, const std::string& folder) {
+  struct stat folder_st;
+  if (::stat(folder.c_str(), &folder_st) != 0) return false;
+  const bool shared = (folder_st.st_mode & S_ISVTX) && (folder_st.st_mode & S_IWOTH);
+  return !shared || link_st.st_uid == ::geteuid() || link_st.st_uid == folder_st.st_uid;
+}
+
+// What a write of path finds there.
+struct OldFile {
+  int mode = -1;  // the permissions of a file that exists, -1 for a new one
+  uid_t owner = 0;
+  gid_t group = 0;
+  long links = 0;  // its names; 0 for a new file
+};
+
 // The file a write of path goes to: path itself, or the end of the chain of
-// links that starts there. Fills *old_mode with the permissions of a file
-// that exists (-1 for a new one); false when the target is not a regular file.
-bool resolve_target(const std::string& path, std::string& target, int& old_mode, std::string& why) {
+// links that starts there. Fills old with what is there; false when the
+// target is not a regular file or a link may not be followed.
+bool resolve_target(const std::string& path, std::string& target, OldFile& old, std::string& why) {
   target = path;
-  old_mode = -1;
+  old = OldFile{};
   for (int links = 0; links <= kMostLinksFollowed; ++links) {
     struct stat st;
     if (::lstat(target.c_str(), &st) != 0) {
@@ -41,11 +60,18 @@ bool resolve_target(const std::string& path, std::string& target, int& old_mode,
       return false;
     }
     if (S_ISREG(st.st_mode)) {
-      old_mode = static_cast<int>(st.st_mode & 07777);
+      old.mode = static_cast<int>(st.st_mode & 07777);
+      old.owner = st.st_uid;
+      old.group = st.st_gid;
+      old.links = static_cast<long>(st.st_nlink);
       return true;
     }
     if (!S_ISLNK(st.st_mode)) {
       why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+      return false;
+    }
+    if (!may_follow_link(st, folder_of(target))) {
+      why = "it is a link of another user in a shared folder";
       return false;
     }
     char buffer[4096];
@@ -71,7 +97,8 @@ void remove_stale_temporaries(const std::string& folder) {
     if (std::strncmp(entry->d_name, kTemporaryPrefix, prefix_length) != 0) continue;
     const std::string path = folder + "/" + entry->d_name;
     struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+    // Another user's file of the same name is not the program's to remove.
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
         now - st.st_mtime > kStaleAfterSeconds) {
       ::unlink(path.c_str());
     }
@@ -94,34 +121,54 @@ std::string temporary_name(const std::string& target, unsigned attempt) {
 
 }  // namespace
 
+std::string resolve_write_target(const std::string& path, std::string& why) {
+  std::string target;
+  OldFile old;
+  return resolve_target(path, target, old, why) ? target : std::string();
+}
+
 std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path, std::string* error) {
   std::string target, why;
-  int old_mode = -1;
-  if (!resolve_target(path, target, old_mode, why)) {
+  OldFile old;
+  if (!resolve_target(path, target, old, why)) {
     if (error) *error = path + " cannot be written: " + why;
     return nullptr;
   }
   remove_stale_temporaries(folder_of(target));
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     const std::string temp = temporary_name(target, attempt);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A new file has 0644 less the umask; one that replaces a file is
+    // private until it has that file's permissions.
+    const mode_t create_mode = old.mode >= 0 ? 0600 : 0644;
+    const int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, create_mode);
     if (fd < 0) {
       if (errno == EEXIST || errno == EINTR) continue;
       if (File::retry_open_after(errno, temp)) continue;
       if (error) *error = path + " cannot be written: " + std::strerror(errno);
       return nullptr;
     }
-    // A file that is replaced keeps its permissions; a new one has 0644
-    // less the umask, as the open gave it.
-    if (old_mode >= 0) ::fchmod(fd, static_cast<mode_t>(old_mode));
-    return std::unique_ptr<AtomicFile>(new AtomicFile(File::adopt(fd, temp), temp, target));
+    if (old.mode >= 0) {
+      // The replaced file's owner and group where the program may give
+      // them (else the group alone), then its permissions.
+      if (::fchown(fd, old.owner, old.group) != 0) {
+        [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.group);
+      }
+      ::fchmod(fd, static_cast<mode_t>(old.mode));
+    }
+    return std::unique_ptr<AtomicFile>(
+        new AtomicFile(File::adopt(fd, temp), temp, target, old.links));
   }
   if (error) *error = path + " cannot be written: no temporary name is free";
   return nullptr;
 }
 
-AtomicFile::AtomicFile(std::unique_ptr<File> file, std::string temp, std::string target)
-    : file_(std::move(file)), temp_(std::move(temp)), target_(std::move(target)) {}
+AtomicFile::AtomicFile(std::unique_ptr<File> file, std::string temp, std::string target,
+                       long old_links)
+    : file_(std::move(file)),
+      temp_(std::move(temp)),
+      target_(std::move(target)),
+      old_links_(old_links) {}
 
 AtomicFile::~AtomicFile() {
   if (committed_) return;
@@ -130,15 +177,22 @@ AtomicFile::~AtomicFile() {
 }
 
 bool AtomicFile::write(const void* data, long bytes) {
-  if (failed_ || committed_ || !file_->write(data, bytes)) failed_ = true;
+  if (failed_ || finished_ || committed_ || !file_->write(data, bytes)) failed_ = true;
+  return !failed_;
+}
+
+bool AtomicFile::finish() {
+  if (finished_) return !failed_;
+  finished_ = true;
+  const bool flushed = !failed_ && file_->flush();
+  const bool closed = file_->close();
+  if (!flushed || !closed) failed_ = true;
   return !failed_;
 }
 
 bool AtomicFile::commit() {
   if (committed_) return true;
-  const bool flushed = !failed_ && file_->flush();
-  const bool closed = file_->close();
-  if (!flushed || !closed || ::rename(temp_.c_str(), target_.c_str()) != 0) {
+  if (!finish() || ::rename(temp_.c_str(), target_.c_str()) != 0) {
     failed_ = true;
     return false;
   }

@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/printer_device.h"
@@ -56,6 +58,28 @@ uint8_t device_status(int fd, unsigned major) {
                                         : status_from_usb_port_status(status);
 }
 
+// The terminals put in raw mode with their settings before, so that a
+// program ending with one open (a signal, a quit in the middle of a job)
+// leaves none in raw mode.
+struct SavedTerminal {
+  int fd;
+  termios settings;
+};
+std::vector<SavedTerminal>& saved_terminals() {
+  static std::vector<SavedTerminal> terminals;
+  return terminals;
+}
+
+void restore_terminal(int fd) {
+  auto& terminals = saved_terminals();
+  for (auto it = terminals.begin(); it != terminals.end(); ++it) {
+    if (it->fd != fd) continue;
+    ::tcsetattr(fd, TCSANOW, &it->settings);
+    terminals.erase(it);
+    return;
+  }
+}
+
 class DevicePrinter final : public PrinterDevice {
  public:
   DevicePrinter(int fd, unsigned major, PrinterLine line, std::string port_name)
@@ -67,6 +91,7 @@ class DevicePrinter final : public PrinterDevice {
     if (tty_) {
       termios settings{};
       if (::tcgetattr(fd_, &settings) == 0) {
+        saved_terminals().push_back({fd_, settings});
         ::cfmakeraw(&settings);
         ::tcsetattr(fd_, TCSANOW, &settings);
       }
@@ -117,8 +142,12 @@ class DevicePrinter final : public PrinterDevice {
 
   bool close(bool keep) override {
     if (fd_ < 0) return true;
-    // What a serial line still holds of a cancelled job is not sent.
+    // What a serial line still holds of a cancelled job is not sent; a
+    // finished job's last bytes go out before the line gets its settings
+    // back.
     if (!keep && tty_) ::tcflush(fd_, TCOFLUSH);
+    if (keep && tty_) ::tcdrain(fd_);
+    if (tty_) restore_terminal(fd_);
     const bool closed = ::close(fd_) == 0 || errno == EINTR;
     fd_ = -1;
     return closed;
@@ -142,12 +171,23 @@ class DevicePrinter final : public PrinterDevice {
 
 }  // namespace
 
+void restore_printer_terminals() {
+  for (const SavedTerminal& terminal : saved_terminals()) {
+    ::tcsetattr(terminal.fd, TCSANOW, &terminal.settings);
+  }
+  saved_terminals().clear();
+}
+
 std::unique_ptr<PrinterDevice> open_device_printer(const std::string& path, PrinterLine line,
-                                                   const std::string& port_name) {
+                                                   const std::string& port_name, std::string* why) {
   const int fd = open_for_writing(path);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    if (why) *why = std::strerror(errno);
+    return nullptr;
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) {
+    if (why) *why = "it is not a device";
     ::close(fd);
     return nullptr;
   }

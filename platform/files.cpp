@@ -110,6 +110,13 @@ std::string user_config_dir() {
   return base + "/kaviron/";
 }
 
+std::string home_dir() {
+  const char* home = std::getenv("HOME");
+  std::string dir = home && home[0] == '/' ? home : "";
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
 uint64_t disk_free_bytes(const std::string& path) {
   struct statvfs vfs;
   if (::statvfs(path.c_str(), &vfs) != 0) return 0;

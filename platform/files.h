@@ -49,6 +49,8 @@ bool remove_file(const std::string& path);
 std::string current_directory();
 // $XDG_CONFIG_HOME/kaviron/ (or ~/.config/kaviron/), with the trailing slash.
 std::string user_config_dir();
+// The user's home folder ($HOME), without a trailing slash; empty if unknown.
+std::string home_dir();
 // Free bytes on the file system that holds path, 0 if it cannot be told.
 uint64_t disk_free_bytes(const std::string& path);
 // The mount point of the file system that holds path ("/" if unknown).

@@ -83,7 +83,8 @@ class HeadlessBackend final : public Backend {
 
  private:
   void write_shot(const std::string& path) {
-    if (frame_) write_frame_png(*frame_, path);
+    std::string error;
+    if (frame_ && !write_frame_png(*frame_, path, &error)) write_stderr("kaviron: " + error + "\n");
     log("shot " + path);
   }
   void log(const std::string& what) {

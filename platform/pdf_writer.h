@@ -34,6 +34,7 @@ std::string user_documents_dir();
 
 // Opens a CUPS queue for a document the queue converts itself (no raw
 // option): see open_queue_printer.
-std::unique_ptr<PrinterDevice> open_queue_printer_converting(const std::string& queue);
+std::unique_ptr<PrinterDevice> open_queue_printer_converting(const std::string& queue,
+                                                             std::string* why = nullptr);
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/printable_text.h"
+#include "platform/printer_device.h"
 #include "platform/shutdown_signals.h"
 #include "platform/wall_clock.h"
 
@@ -126,6 +127,8 @@ bool start(const Options& options, std::string& error) {
 
 void stop() {
   State& s = state();
+  // A terminal a print job left in raw mode gets its settings back.
+  restore_printer_terminals();
   if (s.backend) s.backend->finish(s.frame);
   s.backend.reset();
 }
@@ -169,7 +172,7 @@ bool key_waiting(KeyEvent* peeked) {
   State& s = state();
   if (!s.backend) return false;
   // A request to end the program takes the path of a closed window.
-  if (take_shutdown_request()) throw QuitRequest{0};
+  if (take_shutdown_request()) throw QuitRequest{0, false, true};
   s.backend->present(s.frame);
   return s.backend->key_waiting(peeked);
 }

@@ -50,6 +50,9 @@ struct KeyEvent {
 struct QuitRequest {
   int exit_code = 0;
   bool script_ended = false;  // the key script ran out: nobody is there to ask
+  // A signal asked the program to end (a logout, a shutdown, kill): nobody
+  // may be there to answer a question, so the program ends without asking.
+  bool from_signal = false;
 };
 
 // Said by a part of the program that caught a QuitRequest of a closed window

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What the progress views ask of the practice record.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/practice_database.h"
 
@@ -25,6 +26,9 @@ int ready(sqlite3* db, Statement& statement, const char* sql) {
   return SQLITE_OK;
 }
 
+// 31 December 9999, in days from 1970-01-01.
+constexpr int64_t kLastRecordDay = 2932896;
+
 int read_key_figures(PracticeStore::Impl& s, int32_t first_day, std::vector<KeyFigures>& out) {
   out.clear();
   int rc = ready(s.db, s.key_figures, kKeyFigures);
@@ -36,8 +40,10 @@ int read_key_figures(PracticeStore::Impl& s, int32_t first_day, std::vector<KeyF
     if (code < 0 || code > 255) continue;
     KeyFigures f;
     f.code = static_cast<uint8_t>(code);
-    f.asked = sqlite3_column_int(q, 1);
-    f.wrong = std::clamp(sqlite3_column_int(q, 2), 0, f.asked);
+    // Sums read whole, in 64 bits, and kept in range: a record may be
+    // damaged or crafted.
+    f.asked = static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(q, 1), 0, INT32_MAX));
+    f.wrong = static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(q, 2), 0, f.asked));
     f.right_ms = std::max<int64_t>(0, sqlite3_column_int64(q, 3));
     out.push_back(f);
   }
@@ -54,8 +60,11 @@ int read_practice_days(PracticeStore::Impl& s, int count, const std::string& exc
   sqlite3_bind_text(q, 1, excluded.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_int(q, 2, count);
   while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
+    // A day before 1970 or after the year 9999 is no day the program wrote.
+    const int64_t day = sqlite3_column_int64(q, 0);
+    if (day < 0 || day > kLastRecordDay) continue;
     DayFigures d;
-    d.day = sqlite3_column_int(q, 0);
+    d.day = static_cast<int32_t>(day);
     d.characters = std::max<int64_t>(0, sqlite3_column_int64(q, 1));
     d.errors = std::clamp<int64_t>(sqlite3_column_int64(q, 2), 0, d.characters);
     d.duration_ms = std::max<int64_t>(0, sqlite3_column_int64(q, 3));

@@ -60,9 +60,15 @@ class FilePrinter final : public PrinterDevice {
 
 }  // namespace
 
-std::unique_ptr<PrinterDevice> open_file_printer(const std::string& path) {
-  auto file = AtomicFile::create(path);
-  if (!file) return nullptr;
+std::unique_ptr<PrinterDevice> open_file_printer(const std::string& path, std::string* why) {
+  std::string error;
+  auto file = AtomicFile::create(path, &error);
+  if (!file) {
+    // The writer says "PATH cannot be written: REASON"; the reason is told.
+    const size_t colon = error.rfind(": ");
+    if (why) *why = colon == std::string::npos ? error : error.substr(colon + 2);
+    return nullptr;
+  }
   return std::make_unique<FilePrinter>(path, std::move(file));
 }
 

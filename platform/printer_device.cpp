@@ -29,20 +29,37 @@ bool is_plain_queue_name(const std::string& name) {
   return true;
 }
 
+std::string destination_text(const PrinterDestination& destination) {
+  using Kind = PrinterDestination::Kind;
+  switch (destination.kind) {
+    case Kind::kQueue:
+      return "cups:" + destination.target;
+    case Kind::kScript:
+      return "script:" + destination.target;
+    default:
+      return destination.target;
+  }
+}
+
 std::unique_ptr<PrinterDevice> open_printer_device(const PrinterDestination& destination,
-                                                   PrinterLine line, const std::string& port_name) {
+                                                   PrinterLine line, const std::string& port_name,
+                                                   std::string* why) {
   using Kind = PrinterDestination::Kind;
   switch (destination.kind) {
     case Kind::kDevice:
-      return open_device_printer(destination.target, line, port_name);
+      return open_device_printer(destination.target, line, port_name, why);
     case Kind::kFile:
-      return open_file_printer(destination.target);
+      return open_file_printer(destination.target, why);
     case Kind::kQueue:
-      return open_queue_printer(destination.target);
+      return open_queue_printer(destination.target, why);
     case Kind::kScript:
       if (Backend* backend = active_backend()) {
-        return backend->open_scripted_printer(destination.target);
+        if (auto printer = backend->open_scripted_printer(destination.target)) return printer;
       }
+      if (why) *why = "the stand-in printer cannot be started";
+      return nullptr;
+    case Kind::kRefused:
+      if (why) *why = destination.reason;
       return nullptr;
   }
   return nullptr;

@@ -34,14 +34,19 @@ uint8_t status_from_usb_port_status(int port_status);
 
 struct PrinterDestination {
   enum class Kind {
-    kDevice,  // a device path, written directly
-    kFile,    // a file written under a temporary name, put in place when the job ends well
-    kQueue,   // a CUPS queue: the bytes go raw to its client program
-    kScript,  // a scripted printer (headless backend only)
+    kDevice,   // a device path, written directly
+    kFile,     // a file written under a temporary name, put in place when the job ends well
+    kQueue,    // a CUPS queue: the bytes go raw to its client program
+    kScript,   // a scripted printer (headless backend only)
+    kRefused,  // a destination named that cannot be used: nothing is opened
   };
   Kind kind = Kind::kDevice;
-  std::string target;  // the path, or the queue's name
+  std::string target;  // the path, or the queue's name; for kRefused, the text as given
+  std::string reason;  // for kRefused, why it cannot be used
 };
+
+// The destination as the user wrote it, for messages ("cups:office").
+std::string destination_text(const PrinterDestination& destination);
 
 // How the program drives the port: a parallel port reads the status and
 // hands bytes over until one is refused; a serial port only writes, and its
@@ -69,12 +74,23 @@ class PrinterDevice {
   // sent is dropped where that can be done: no file is left and no queued
   // job is printed. False when output that was to be kept was lost.
   virtual bool close(bool keep) = 0;
+  // Why output was lost, where the destination can say more than its
+  // status does (empty otherwise).
+  virtual std::string failure() const { return {}; }
 };
 
 // Opens the destination for a job on a port named port_name ("LPT1"), or
-// null when it cannot be opened.
+// null, with the reason in *why (when given), when it cannot be opened.
 std::unique_ptr<PrinterDevice> open_printer_device(const PrinterDestination& destination,
-                                                   PrinterLine line, const std::string& port_name);
+                                                   PrinterLine line, const std::string& port_name,
+                                                   std::string* why = nullptr);
+
+// While a print job waits on its destination (a queue's client taking the
+// job), this is asked every few milliseconds; true cancels the wait and
+// drops the job. It may also throw, as a key check does when the program is
+// to end, which drops the job too.
+using PrinterWaitCheck = bool (*)();
+void set_printer_wait_check(PrinterWaitCheck check);
 
 // The status of a destination that no job holds open: a device is asked,
 // a file or a queue is always ready, a device that cannot be opened is off
@@ -87,9 +103,17 @@ bool is_plain_queue_name(const std::string& name);
 
 // The kinds, one to a file of platform/.
 std::unique_ptr<PrinterDevice> open_device_printer(const std::string& path, PrinterLine line,
-                                                   const std::string& port_name);
+                                                   const std::string& port_name,
+                                                   std::string* why = nullptr);
 uint8_t probe_device_status(const std::string& path);
-std::unique_ptr<PrinterDevice> open_file_printer(const std::string& path);
-std::unique_ptr<PrinterDevice> open_queue_printer(const std::string& queue);
+std::unique_ptr<PrinterDevice> open_file_printer(const std::string& path,
+                                                 std::string* why = nullptr);
+std::unique_ptr<PrinterDevice> open_queue_printer(const std::string& queue,
+                                                  std::string* why = nullptr);
+
+// Puts back every terminal a printer job put in raw mode (at the job's end
+// each is put back by its own close; this is for a program that ends with
+// one open).
+void restore_printer_terminals();
 
 }  // namespace platform

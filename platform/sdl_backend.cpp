@@ -313,7 +313,8 @@ void SdlBackend::tone_off() {
 }
 
 void SdlBackend::write_shot(const std::string& path) {
-  if (frame_) write_frame_png(*frame_, path);
+  std::string error;
+  if (frame_ && !write_frame_png(*frame_, path, &error)) write_stderr("kaviron: " + error + "\n");
 }
 
 void SdlBackend::finish(const Frame& frame) {

@@ -2,22 +2,40 @@
 #include "platform/shutdown_signals.h"
 
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <cstdint>
 
 namespace platform {
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
+// A signal this soon after the first is taken for the same request: a
+// program that sends one to a process and then to its group (timeout(1)
+// does) sends two at once.
+constexpr int64_t kSecondSignalAfterMs = 1000;
+
 volatile sig_atomic_t g_requested = 0;
 volatile sig_atomic_t g_taken = 0;
+int64_t g_first_at_ms = 0;  // written only by the handler, before g_requested
+
+int64_t monotonic_ms() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);  // safe in a signal handler
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 void on_signal(int signal_number) {
   if (g_requested) {
     // The program did not end after the first one, or is ending already:
-    // this one ends it now, as the signal's default would have.
-    ::_exit(128 + signal_number);
+    // a second one a while later ends it now, as the signal's default would
+    // have.
+    if (monotonic_ms() - g_first_at_ms >= kSecondSignalAfterMs) ::_exit(128 + signal_number);
+    return;
   }
+  g_first_at_ms = monotonic_ms();
   g_requested = 1;
 }
 

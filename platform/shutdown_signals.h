@@ -2,8 +2,9 @@
 // The signals that ask a program to end (SIGTERM, SIGINT, SIGHUP, SIGQUIT):
 // the first one makes the next key check end the program by its normal
 // shutdown, so the settings are written, the journal is flushed and the
-// window is closed; a second one, while that shutdown is under way, ends the
-// program at once.
+// window is closed; a second one, while that shutdown is under way and at
+// least a second after the first, ends the program at once (one sooner is
+// the first one's twin, sent to the process and to its group).
 #pragma once
 
 namespace platform {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -21,8 +22,11 @@ std::string user_data_dir() {
 }
 
 std::string practice_record_path() {
+  // A --dir that cannot be written leaves the record in the user's data
+  // folder, as the settings go to the user's configuration folder then.
   const std::string& dir = program_dir_option();
-  return (dir.empty() ? user_data_dir() : dir) + "progress.sqlite";
+  if (!dir.empty() && is_writable_directory(dir)) return dir + "progress.sqlite";
+  return user_data_dir() + "progress.sqlite";
 }
 
 }  // namespace platform

@@ -97,6 +97,7 @@ void send_pass(int start, int rows, int band_bytes) {
 }  // namespace
 
 int dot_line_top = 0;
+bool dot_line_past_reach = false;
 
 int dot_line_feed() {
   return printer_model_entry(printer_model).feed_units / 3;
@@ -124,6 +125,7 @@ void position_dot_head(int x) {
   }
   // The rest of the way is made inside the band.
   if (head_x < x) band.x += x - head_x;
+  if (head_x > x) dot_line_past_reach = true;
 }
 
 void feed_paper(int units) {

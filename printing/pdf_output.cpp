@@ -24,6 +24,7 @@ constexpr int kPageRowBytes = (kPageWidthDots + 7) / 8;
 std::unique_ptr<platform::PrinterDevice> g_sink;
 std::unique_ptr<platform::PdfDocument> g_document;
 std::string g_destination;
+std::string g_file_written;
 uint8_t* g_page = nullptr;
 bool g_lost = false;  // a page or the document's end could not be written
 
@@ -43,8 +44,14 @@ std::string pdf_file_name(const std::string& document_name) {
 
 bool open_pdf_output() {
   reset_pdf_output();
+  g_file_written.clear();
   const platform::PrinterDestination destination = load_port_destinations()[printer_port];
   using Kind = platform::PrinterDestination::Kind;
+  if (destination.kind == Kind::kRefused) {
+    // Never the documents folder in its place.
+    report_destination_error(platform::destination_text(destination), destination.reason);
+    return false;
+  }
   if (destination.kind == Kind::kQueue) {
     g_destination = destination.target;
     g_sink = platform::open_queue_printer_converting(destination.target);
@@ -126,10 +133,17 @@ void close_pdf_output() {
     g_sink->close(false);
   }
   g_sink.reset();
+  const bool to_file =
+      load_port_destinations()[printer_port].kind != platform::PrinterDestination::Kind::kQueue;
+  if (kept && to_file) g_file_written = g_destination;
   if (!kept && !print_esc_pressed && (g_lost || !print_cancelled)) {
     report_print_error(kPrintingError, g_destination);
   }
   if (!kept) print_cancelled = true;
+}
+
+const std::string& pdf_file_written() {
+  return g_file_written;
 }
 
 void reset_pdf_output() {

@@ -25,6 +25,9 @@ void finish_pdf_page();
 // a cancel dropped; a document that was lost is error 12 with the
 // destination's name (unless the user pressed Esc).
 void close_pdf_output();
+// The file the last document went to when it was written to one and kept;
+// empty for a queue or a lost document.
+const std::string& pdf_file_written();
 
 // The file a document of this name goes to in the documents folder:
 // LETTER.KAV gives LETTER.pdf, an unnamed document UNTITLED.pdf.

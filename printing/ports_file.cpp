@@ -48,25 +48,41 @@ std::string path_of(std::string_view path, const std::string& folder) {
   return path.front() == '/' ? std::string(path) : folder + std::string(path);
 }
 
-// The destination a line's right side names; false when it names none.
-bool destination_of(std::string_view text, const std::string& folder,
-                    platform::PrinterDestination& destination) {
+// The destination a line's right side names. One that cannot be used is
+// kept as refused, with the reason, so that the port sends nothing rather
+// than send the job to its own device.
+platform::PrinterDestination destination_of(std::string_view text, const std::string& folder) {
+  const auto refused = [text](const char* reason) {
+    std::string shown;
+    for (const char c : text.substr(0, 200)) {
+      const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+      shown += control ? '?' : c;
+    }
+    return platform::PrinterDestination{Kind::kRefused, shown, reason};
+  };
   for (const char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      return refused("the destination holds a control character");
+    }
   }
   if (has_prefix(text, "cups:")) {
-    destination = {Kind::kQueue, std::string(text.substr(5))};
-    return platform::is_plain_queue_name(destination.target);
+    const std::string queue(text.substr(5));
+    if (!platform::is_plain_queue_name(queue)) {
+      return refused("a queue name may hold only letters, digits, -, _ and .");
+    }
+    return {Kind::kQueue, queue, {}};
   }
+  platform::PrinterDestination destination;
   if (has_prefix(text, "script:")) {
-    destination = {Kind::kScript, path_of(text.substr(7), folder)};
+    destination = {Kind::kScript, path_of(text.substr(7), folder), {}};
   } else if (has_prefix(text, "/dev/")) {
-    destination = {Kind::kDevice, path_of(text, folder)};
-    if (text.size() == 5) return false;
+    if (text.size() == 5) return refused("it names no device");
+    destination = {Kind::kDevice, path_of(text, folder), {}};
   } else {
-    destination = {Kind::kFile, path_of(text, folder)};
+    destination = {Kind::kFile, path_of(text, folder), {}};
   }
-  return !destination.target.empty();
+  if (destination.target.empty()) return refused("it is not a file name the program can use");
+  return destination;
 }
 
 }  // namespace
@@ -75,7 +91,7 @@ PortDestinations default_port_destinations() {
   PortDestinations destinations;
   for (int port = 0; port < kPrinterPortCount; ++port) {
     const std::string device = port < 4 ? "/dev/lp" : "/dev/ttyS";
-    destinations[port] = {Kind::kDevice, device + std::to_string(port % 4)};
+    destinations[port] = {Kind::kDevice, device + std::to_string(port % 4), {}};
   }
   return destinations;
 }
@@ -83,7 +99,9 @@ PortDestinations default_port_destinations() {
 void read_ports_file(const uint8_t* data, size_t size, const std::string& folder,
                      PortDestinations& destinations) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  size_t start = 0;
+  // A byte-order mark, as editors that save UTF-8 may put first, is no part
+  // of the first line.
+  size_t start = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
@@ -92,10 +110,9 @@ void read_ports_file(const uint8_t* data, size_t size, const std::string& folder
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) continue;
     const int port = port_of(trimmed(line.substr(0, equals)));
-    platform::PrinterDestination destination;
-    if (port >= 0 && destination_of(trimmed(line.substr(equals + 1)), folder, destination)) {
-      destinations[port] = destination;
-    }
+    const std::string_view value = trimmed(line.substr(equals + 1));
+    // A port given no destination keeps its own device.
+    if (port >= 0 && !value.empty()) destinations[port] = destination_of(value, folder);
   }
 }
 

@@ -9,7 +9,10 @@
 //   script:FILE  a scripted stand-in printer (the headless backend only)
 //   any other path, a file the job is printed to
 // Relative paths are taken from the folder PORTS.INI is in. A line that
-// cannot be read, or that names an unsafe queue, is ignored.
+// names no port is ignored, and so is a port given nothing; a port given a
+// destination that cannot be used (an unsafe queue name, a path that is no
+// file name) is refused: a job on it fails with the reason, and is never
+// sent to the port's own device instead.
 #pragma once
 
 #include <array>

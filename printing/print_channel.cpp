@@ -5,6 +5,7 @@
 #include <string>
 
 #include "printing/ports_file.h"
+#include "printing/print_reports.h"
 #include "printing/printer_port.h"
 
 namespace printing {
@@ -19,6 +20,8 @@ std::unique_ptr<platform::PrinterDevice> parallel_output;
 namespace {
 
 int g_parallel_output_port = -1;
+// Why the last job's output was lost, as its destination tells it.
+std::string g_output_failure;
 
 void drop_outputs() {
   if (serial_output) serial_output->close(false);
@@ -34,16 +37,36 @@ platform::PrinterDevice* open_parallel_device(int port) {
   return port == g_parallel_output_port ? parallel_output.get() : nullptr;
 }
 
+std::string port_destination_text() {
+  if (printer_port < 0 || printer_port >= kPrinterPortCount) return {};
+  return platform::destination_text(load_port_destinations()[printer_port]);
+}
+
+void report_destination_error(const std::string& destination, const std::string& reason) {
+  show_print_message("Error during printing to \"" + destination + "\": " + reason + " ");
+}
+
+const std::string& output_failure() {
+  return g_output_failure;
+}
+
 bool open_printer_output() {
   drop_outputs();
+  g_output_failure.clear();
   const int port = printer_port;
   if (port < 0 || port >= kPrinterPortCount) return false;
   const bool serial = is_serial_port(port);
+  const platform::PrinterDestination destination = load_port_destinations()[port];
+  std::string why;
   auto device = platform::open_printer_device(
-      load_port_destinations()[port],
-      serial ? platform::PrinterLine::kSerial : platform::PrinterLine::kParallel,
-      std::string(kPortNames[port], 4));
-  if (!device) return false;
+      destination, serial ? platform::PrinterLine::kSerial : platform::PrinterLine::kParallel,
+      std::string(kPortNames[port], 4), &why);
+  if (!device) {
+    // Nothing is sent anywhere else: the user is told where and why.
+    report_destination_error(platform::destination_text(destination),
+                             why.empty() ? "it cannot be opened" : why);
+    return false;
+  }
   if (serial) {
     serial_output = std::move(device);
     return true;
@@ -58,7 +81,10 @@ bool open_printer_output() {
 void close_printer_output(const char* reset_string) {
   if (serial_output) {
     if (!print_cancelled) send_printer_string(reset_string);
-    if (!serial_output->close(!print_cancelled)) print_cancelled = true;
+    if (!serial_output->close(!print_cancelled)) {
+      print_cancelled = true;
+      g_output_failure = serial_output->failure();
+    }
     serial_output.reset();
   }
   if (parallel_output) {
@@ -69,7 +95,10 @@ void close_printer_output(const char* reset_string) {
         send_printer_string(reset_string);
       }
     }
-    if (!parallel_output->close(!print_cancelled)) print_cancelled = true;
+    if (!parallel_output->close(!print_cancelled)) {
+      print_cancelled = true;
+      g_output_failure = parallel_output->failure();
+    }
     parallel_output.reset();
     g_parallel_output_port = -1;
   }
@@ -85,6 +114,7 @@ void clear_print_flags() {
 void reset_printer_port() {
   drop_outputs();
   clear_print_flags();
+  g_output_failure.clear();
 }
 
 }  // namespace printing

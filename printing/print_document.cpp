@@ -106,11 +106,15 @@ void print_line_characters(const editor::TextLine& line) {
   for (int i = line.length - 1; i >= 0; --i) put_character(line.text[i], mark_of(line, marks, i));
 }
 
+int lines_too_wide = 0;
+
 void print_document() {
   int on_page = 0;
+  lines_too_wide = 0;
   top_of_page();
   for (int index = 1; index <= editor::line_count; ++index) {
     const editor::TextLine& line = editor::line_at(index);
+    dot_line_past_reach = false;
     if (line.length > 0) {
       start_print_line(measure_print_line(line));
       print_line_characters(line);
@@ -121,6 +125,7 @@ void print_document() {
     } else {
       end_print_page();
     }
+    if (dot_line_past_reach) ++lines_too_wide;
     const bool last = index == editor::line_count;
     if (on_page == kLinesPerPage || last) {
       if (last && on_page < kLinesPerPage) end_print_page();

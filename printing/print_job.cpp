@@ -7,9 +7,13 @@
 #include <algorithm>
 
 #include "display/screen_font.h"
+#include "editor/compose_editor.h"
+#include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/printer_device.h"
 #include "printing/page_geometry.h"
 #include "printing/pdf_output.h"
+#include "printing/ports_file.h"
 #include "printing/print_font.h"
 #include "printing/print_reports.h"
 #include "printing/printer_definition.h"
@@ -26,6 +30,18 @@ int paper_y = 0;
 namespace {
 
 constexpr int kNotEnoughMemory = 10;
+
+// A path in the home folder written from "~/".
+std::string home_shortened(const std::string& path) {
+  const std::string home = platform::home_dir();
+  if (home.size() > 1 && path.size() > home.size() && path.compare(0, home.size(), home) == 0 &&
+      path[home.size()] == '/') {
+    std::string shortened(1, '~');
+    shortened.append(path, home.size(), std::string::npos);
+    return shortened;
+  }
+  return path;
+}
 constexpr int kPrintingError = 12;
 
 // Set once the job has begun to print the document. A job that never got
@@ -83,6 +99,11 @@ bool start_print_job() {
   if (!open_printer_output()) return false;
   send_command(Command::reset);
   if (print_cancelled) {
+    // A printer that takes nothing at the start of a job is said to, unless
+    // the user has already seen why (a printer message, Esc).
+    if (!printer_prompt_shown && !print_esc_pressed) {
+      report_destination_error(port_destination_text(), "the printer took nothing");
+    }
     print_cancelled = false;
     return false;
   }
@@ -113,12 +134,34 @@ bool set_up_print_font(const std::string& base_name) {
 toolkit::MenuResult run_print_job() {
   toolkit::printing_in_progress = true;
   g_document_started = false;
+  // A destination that makes the job wait (a queue's client) lets Esc
+  // cancel it and a request to end the program end it.
+  platform::set_printer_wait_check(check_print_cancel);
   if (start_print_job() && set_up_print_font(print_font_base_name())) {
     g_document_started = true;
     print_document();
   }
   toolkit::printing_in_progress = false;
   return toolkit::MenuResult::kClose;
+}
+
+// The note the editor shows after a job that ended well: where a file
+// went, and the lines that were too wide for the paper.
+void note_job_end() {
+  std::string note;
+  const platform::PrinterDestination destination = load_port_destinations()[printer_port];
+  const std::string file = is_pdf(printer_model) ? pdf_file_written()
+                           : destination.kind == platform::PrinterDestination::Kind::kFile
+                               ? destination.target
+                               : std::string();
+  if (!file.empty()) note = "Printed to " + home_shortened(file);
+  if (lines_too_wide > 0) {
+    if (!note.empty()) note += "; ";
+    note += lines_too_wide == 1 ? std::string("1 line was")
+                                : std::to_string(lines_too_wide) + " lines were";
+    note += " too wide for the paper";
+  }
+  editor::hint_note = note;
 }
 
 void end_print_job() {
@@ -131,9 +174,14 @@ void end_print_job() {
   } else {
     close_printer_output(printer_command(Command::reset).c_str());
   }
+  if (g_document_started && !print_cancelled) note_job_end();
   if (g_document_started && print_cancelled && !printer_prompt_shown && !print_esc_pressed &&
       !is_pdf(printer_model)) {
-    report_print_error(kPrintingError, kPortNames[printer_port]);
+    if (output_failure().empty()) {
+      report_print_error(kPrintingError, kPortNames[printer_port]);
+    } else {
+      report_destination_error(port_destination_text(), output_failure());
+    }
   }
   clear_print_flags();
   reset_printer_output();

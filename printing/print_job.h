@@ -50,6 +50,9 @@ bool start_print_job();
 bool set_up_print_font(const std::string& base_name);
 // Every document line, page by page.
 void print_document();
+// The lines of the last job that were wider than the printer's reach and
+// lost their first letters (dot matrix printers).
+extern int lines_too_wide;
 // A line's width in print dots, for right alignment.
 int measure_print_line(const editor::TextLine& line);
 // Puts a line's characters from its left end on paper to its right end.

@@ -94,7 +94,8 @@ bool load_printer_definition() {
   const std::string path = platform::fonts_dir + model.definition_file;
   auto file = platform::File::open(path, platform::File::Mode::kRead);
   if (!file) {
-    report_print_error(kNotFound, path);
+    // "Not found" only for a file that is not there.
+    report_print_error(platform::path_exists(path) ? kReadError : kNotFound, path);
     return false;
   }
   DefinitionReader reader(printer_commands);

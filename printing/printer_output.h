@@ -42,6 +42,10 @@ int dot_line_feed();
 // Where the next line's band belongs, in feed units from the top of the
 // page: a line feed below the last line's.
 extern int dot_line_top;
+// Set when the head was asked to stand left of its reach, so the line lost
+// its first letters (a line wider than the paper); the page loop counts
+// such lines and clears it.
+extern bool dot_line_past_reach;
 
 // Raster.
 void flush_raster_band();

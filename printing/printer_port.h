@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/printer_device.h"
 #include "printing/printer_choice.h"
@@ -72,8 +73,17 @@ int send_printer_bytes(const uint8_t* bytes, int count);
 int send_printer_string(const char* text);
 
 // At the start of a job: opens the current port's destination, and on a
-// parallel port waits for the printer. False fails the start.
+// parallel port waits for the printer. False fails the start; a
+// destination that cannot be opened is reported with the reason, and
+// nothing is sent anywhere else.
 bool open_printer_output();
+// The current port's destination as written ("cups:office", "/dev/lp0").
+std::string port_destination_text();
+// The printer error message with the destination and the reason.
+void report_destination_error(const std::string& destination, const std::string& reason);
+// Why the output of the job that just ended was lost, when its destination
+// could tell (a queue's client that took nothing); else empty.
+const std::string& output_failure();
 // At the end of a job: sends the printer definition's reset string, or
 // resets a parallel printer after a cancel, and closes the output; a close
 // that fails cancels the job.

@@ -86,9 +86,19 @@ void save_settings() {
     return;
   }
   // Written beside the old file and renamed over it; a failure leaves the old
-  // file as it was and is not reported.
-  platform::write_file_atomic(platform::kept_file_write_path(kSettingsFileName), text.data(),
-                              static_cast<long>(text.size()));
+  // file as it was. One for want of room is told on standard error, since
+  // the program is ending and the user would not know the run's settings
+  // are gone; a folder that may not be written is passed over.
+  const std::string path = platform::kept_file_write_path(kSettingsFileName);
+  if (!platform::write_file_atomic(path, text.data(), static_cast<long>(text.size()))) {
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    if (platform::path_exists(folder) && platform::disk_free_bytes(folder) == 0) {
+      platform::write_stderr(
+          "kaviron: the settings of this run were not saved: the disk that holds " +
+          platform::printable(path) + " is full\n");
+    }
+  }
 }
 
 void reset_settings_file() {

@@ -102,7 +102,9 @@ Settings read_settings(const uint8_t* data, size_t size, const Settings& base) {
   Settings settings = base;
   char piece[kPieceLength + 1];
   size_t length = 0;
-  size_t i = 0;
+  // A byte-order mark, as editors that save UTF-8 may put first, is no part
+  // of the first line.
+  size_t i = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
   bool at_end = false;
   while (!at_end) {
     // The next character as a text-mode read gives it: CR LF becomes LF, and

@@ -3,7 +3,6 @@
 // bytes reads as, the backup copy, and saves that fail without losing
 // anything.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "editor/document_format.h"
 #include "platform/files.h"
 #include "tests/editor/buffer_fixture.h"
+#include "tests/harness/tiny_file_system.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST(DocumentFile, WhatFilesReadAs) {
 }
 
 TEST(DocumentFile, EntriesAfterTheThousandthAreIgnored) {
-  BufferScreen screen;
+  // Enter answers the message that says so.
+  BufferScreen screen(false, "wait 50\nkey Enter\n");
   std::string bytes;
   for (int i = 0; i < 1003; ++i) bytes += i < 1000 ? "\x80\r\n \n" : "\x81\n \n";
   const std::string path = harness::scratch_dir("document-1001") + "LONG.KAV";
@@ -137,6 +138,9 @@ TEST(DocumentFile, BackupNames) {
   EXPECT_EQ(editor::backup_name_of("notes.v2/LETTER"), "notes.v2/LETTER.BAK");
   EXPECT_EQ(editor::backup_name_of("a/b.c/letter.kav"), "a/b.c/letter.BAK");
   EXPECT_EQ(editor::backup_name_of(".profile"), ".profile.BAK");
+  // A text file's backup cannot be taken for the document's of the same name.
+  EXPECT_EQ(editor::backup_name_of("LETTER.txt"), "LETTER.txt.bak");
+  EXPECT_EQ(editor::backup_name_of("a/NOTE.TXT"), "a/NOTE.TXT.bak");
 }
 
 TEST(DocumentFile, SavingKeepsTheOldFileAsTheBackup) {
@@ -173,25 +177,7 @@ TEST(DocumentFile, NoSavingAfterPractice) {
   EXPECT_TRUE(editor::buffer_modified);
 }
 
-// A tiny file system of its own for the test, when the test may mount one.
-class TinyFileSystem {
- public:
-  explicit TinyFileSystem(const std::string& options) : dir_(harness::scratch_dir("tinyfs")) {
-    mounted_ = ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, options.c_str()) == 0;
-  }
-  ~TinyFileSystem() {
-    if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
-  }
-  bool mounted() const { return mounted_; }
-  bool make_read_only() {
-    return ::mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
-  const std::string& dir() const { return dir_; }
-
- private:
-  std::string dir_;
-  bool mounted_ = false;
-};
+using harness::TinyFileSystem;
 
 TEST(DocumentFile, AFullFileSystemIsReportedAndNothingIsLost) {
   BufferScreen screen(false, "wait 50\nshot $DIR/full.png\nkey Enter\n");
@@ -233,7 +219,7 @@ TEST(DocumentFile, AReadOnlyMediumIsOfferedForRetry) {
   platform::set_device_error_handler(count_device_error);
   EXPECT_FALSE(editor::write_document());
   platform::set_device_error_handler(nullptr);
-  EXPECT_EQ(g_device_errors, 2) << "the backup's rename and the write";
+  EXPECT_EQ(g_device_errors, 1) << "the write; no backup is tried before the new text is written";
   EXPECT_TRUE(editor::buffer_modified);
   EXPECT_EQ(file_text(name), "old");
 }

@@ -39,4 +39,16 @@ TEST(HelpProgram, FunAndGamesHelpOpensTheGamesTopic) {
   EXPECT_EQ(harness::compare_with_golden(shot, "help_games_page"), "");
 }
 
+// Help left by a closed window (here the script running out while it is up)
+// gives back the screen areas it saved: a leak would fail the sanitizer
+// build's run at exit.
+TEST(HelpProgram, HelpLeftByAClosedWindowEndsTheProgramCleanly) {
+  const std::string dir = harness::scratch_dir("help-closed");
+  help_test::write_help_file(dir, {"\\WGames", "", "", "Letter invaders."});
+  const harness::RunResult run =
+      harness::run_script(dir, "key Enter\ntype 7\nkey Enter\ntype 5\nkey Enter\nwait 100\n");
+  EXPECT_EQ(run.exit_code, 3) << run.errors;
+  EXPECT_EQ(run.errors.find("LeakSanitizer"), std::string::npos) << run.errors;
+}
+
 }  // namespace

@@ -56,7 +56,7 @@ TEST(TextFileProgram, APassageOpensShownAndSavesBackUnchanged) {
                                    "shown.png\n" + "key Ctrl+S\n" + kLeaveAndExit);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(dir + "shown.png", "editor_text_file_psalm23"), "");
-  EXPECT_EQ(harness::read_text_file(dir + "ps.BAK"), text);
+  EXPECT_EQ(harness::read_text_file(dir + "ps.txt.bak"), text);
   EXPECT_EQ(harness::read_text_file(dir + "ps.txt"), text) << "UTF-8 to a document and back";
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A practice record of any bytes is opened, read by the views' queries and
 // written to without fault: a file that is no sound record is set aside.
+// "My progress" then draws its heat map and its plots over what is left.
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,7 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "lessons/practice_record.h"
+#include "lessons/progress_views.h"
+#include "platform/platform.h"
 #include "platform/practice_store.h"
+#include "tests/harness/headless_screen.h"
+
+namespace {
+
+// Each view waits for a key when it is drawn; without a key script the wait
+// ends the program's way, which is caught here.
+void draw_view(void (*view)()) {
+  try {
+    view();
+  } catch (const platform::QuitRequest&) {
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir =
@@ -24,11 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::string error;
   auto store = platform::PracticeStore::open(path, error);
+  bool recorded = false;  // the record held rows of its own to draw
   if (store) {
     std::vector<platform::KeyFigures> figures;
     std::vector<platform::DayFigures> days;
     store->key_figures(0, figures, error);
     store->practice_days(60, "game", days, error);
+    recorded = !figures.empty() || !days.empty();
     platform::PracticeLine line;
     line.activity = "lesson2";
     line.keys = {{.expected = 128, .typed = 't', .correct = true, .interval_ms = 300},
@@ -37,6 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store->key_figures(0, figures, error);
   }
   store.reset();
+  if (recorded) {
+    // The heat map's keyboard picture is kept in the fuzzer's own folder.
+    static const harness::HeadlessScreen* const screen =
+        new harness::HeadlessScreen(harness::HeadlessOptions{.program_dir = dir.string() + "/"});
+    (void)screen;
+    lessons::set_practice_record_path(path);
+    draw_view(lessons::show_heat_map);
+    draw_view(lessons::show_progress_plots);
+    lessons::close_practice_record();
+  }
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -168,10 +168,18 @@ TEST(FileSafety, TemporaryFilesOfAKilledRunGoAtTheNextWrite) {
   old_times[0].tv_sec -= 120;
   old_times[1] = old_times[0];
   ::utimes(stale.c_str(), old_times);
+  // One of another user's is not the program's to remove.
+  const std::string others = dir + ".kaviron-tmp-KAVIRON.INI-00c0ffee";
+  harness::write_text_file(others, "another user's");
+  ::utimes(others.c_str(), old_times);
+  const bool root = ::geteuid() == 0 && ::lchown(others.c_str(), 65534, 65534) == 0;
   const Outcome run = run_with_timeout(dir, "wait 10\n");
   EXPECT_EQ(run.exit_code, 3);
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_TRUE(fs::exists(fresh));  // another run may still be writing it
+  if (root) {
+    EXPECT_TRUE(fs::exists(others));
+  }
   EXPECT_EQ(file_type(dir + "KAVIRON.INI"), "file");
 }
 
@@ -189,6 +197,40 @@ TEST(FileSafety, ScriptTextInAnErrorHasItsControlBytesEscaped) {
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_EQ(run.errors.find('\x1b'), std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("\\x1b[2J\\x07"), std::string::npos) << run.errors;
+  // A C1 code (raw, or as UTF-8) and bytes that are not UTF-8 are escaped
+  // too; Hebrew letters are written as they are.
+  const Outcome high = run_with_timeout(dir,
+                                        "type \x9b"
+                                        "2J\xc2\x9b\xff\xd7\x90\n");
+  EXPECT_EQ(high.exit_code, 2);
+  EXPECT_NE(high.errors.find("\\x9b2J\\xc2\\x9b\\xff\xd7\x90"), std::string::npos) << high.errors;
+}
+
+TEST(FileSafety, AScreenshotThatCannotBeWrittenIsReported) {
+  const std::string dir = harness::scratch_dir("shot-fails");
+  const Outcome run = run_with_timeout(dir, "shot " + dir + "no/such/folder/a.png\nwait 10\n");
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_NE(run.errors.find("a.png cannot be written"), std::string::npos) << run.errors;
+}
+
+// The kernel's protected-links rule, which the program keeps when it follows
+// links itself: a link of another user in a shared sticky folder (as /tmp
+// is) is not followed, so a save cannot be sent through it.
+TEST(FileSafety, ALinkOfAnotherUserInASharedStickyFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a link of another user needs root to make";
+  const std::string dir = harness::scratch_dir("sticky-link");
+  ::chmod(dir.c_str(), 01777);
+  harness::write_text_file(dir + "victim", "precious\n");
+  fs::create_symlink(dir + "victim", dir + "KAVIRON.INI");
+  ASSERT_EQ(::lchown((dir + "KAVIRON.INI").c_str(), 65534, 65534), 0);
+  const Outcome run = run_with_timeout(dir, kChooseBlue);
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_EQ(harness::read_text_file(dir + "victim"), "precious\n");
+  EXPECT_EQ(file_type(dir + "KAVIRON.INI"), "link");
+  // The folder's owner's own link is followed, as the kernel would.
+  ASSERT_EQ(::lchown((dir + "KAVIRON.INI").c_str(), 0, 0), 0);
+  EXPECT_EQ(run_with_timeout(dir, kChooseBlue).exit_code, 3);
+  EXPECT_NE(harness::read_text_file(dir + "victim").find(kBlueSettings), std::string::npos);
 }
 
 // Every signal that asks the program to end takes the normal shutdown: the

@@ -151,18 +151,18 @@ TEST_F(WindowProgramInXvfb, TheEgaScreenIs350RowsHigh) {
   EXPECT_EQ(png_size(dir + "ega.png"), std::make_pair(640, 350));
 }
 
-TEST_F(WindowProgramInXvfb, ASignalWhileEditingWithChangesAsksToSaveFirst) {
-  const std::string dir = harness::scratch_dir("window-editor-signal");
-  // The signal comes during the long wait; the question is answered from
-  // the rest of the script, as the keyboard would answer it.
+// A person is at the window: its close button with unsaved changes asks to
+// save first. (A signal, which may come with nobody there, keeps the text
+// as a recovered copy instead and ends the program without asking.)
+TEST_F(WindowProgramInXvfb, TheCloseButtonWhileEditingWithChangesAsksToSaveFirst) {
+  const std::string dir = harness::scratch_dir("window-editor-close");
+  // The question is answered from the rest of the script, as the keyboard
+  // would answer it.
   const std::string script = "key Enter\ntype 6\nkey Enter\nwait 100\ntype agur\nshot " + dir +
-                             "typed.png\nwait 3000\nshot " + dir +
+                             "typed.png\nclose\nwait 3000\nshot " + dir +
                              "question.png\nkey Enter\nwait 50\ntype " + dir + "a.kav\nkey Enter\n";
   const pid_t pid = start_program(dir, script);
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(xvfb::wait_for_file(dir + "typed.png", 20000))
-      << harness::read_text_file(dir + "err");
-  ::kill(pid, SIGTERM);
   EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0) << harness::read_text_file(dir + "err");
   EXPECT_EQ(harness::read_text_file(dir + "a.kav"), "\x99\x92\x85\x98\n    \n");
   EXPECT_EQ(harness::compare_with_golden(dir + "question.png", "editor_leave_question"), "");

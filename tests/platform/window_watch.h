@@ -178,7 +178,9 @@ struct Display {
   Display() {
     if (xvfb::find_program("Xvfb").empty()) return;
     const std::string dir = harness::scratch_dir("window-watch-fb");
-    ready = server.start({"-fbdir", dir}) && screen.open(dir + "Xvfb_screen0");
+    // Not reset when its last client leaves, which would turn away the next
+    // program's connection for a moment.
+    ready = server.start({"-fbdir", dir, "-noreset"}) && screen.open(dir + "Xvfb_screen0");
   }
   static Display& get() {
     static Display display;

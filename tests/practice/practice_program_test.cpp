@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
@@ -16,6 +17,8 @@
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
 #include "tests/practice/practice_fixture.h"
+
+extern char** environ;
 
 namespace {
 
@@ -102,6 +105,40 @@ TEST(PracticeRecord, ADrillLineIsRecordedWithEveryKeyJudged) {
   const long started = std::stol(when[0][0]);
   EXPECT_GE(started, platform::kHeadlessWallClockStart);
   EXPECT_LT(started, platform::kHeadlessWallClockStart + 120);
+}
+
+// A --dir that cannot be written keeps neither the settings nor the record:
+// both go to the user's own folders.
+TEST(PracticeRecord, WithAReadOnlyDirTheRecordGoesToTheUsersDataFolder) {
+  const std::string base = harness::scratch_dir("record-read-only-dir");
+  const std::string dir = base + "data/";
+  const std::string home = base + "home";
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_directories(home);
+  harness::write_text_file(base + "script.keys",
+                           kToTheLeftDrill + typing(kLeftDrill) + "wait 100\n");
+  std::vector<std::string> args{KAVIRON_BINARY, "--headless",        "--dir", dir,
+                                "--keys",       base + "script.keys"};
+  if (!harness::run_unprivileged(args, base)) GTEST_SKIP() << "cannot run as another user";
+  std::filesystem::permissions(
+      dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_", 0) != 0) env.push_back(entry);
+  }
+  env.push_back("HOME=" + home);
+  const int pid = harness::spawn_process(args, &env, base + "out", base + "err");
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+  // The line is recorded when it ends; how the run ends does not matter here.
+  EXPECT_TRUE(WIFEXITED(status)) << harness::read_text_file(base + "err");
+  EXPECT_FALSE(std::filesystem::exists(dir + "progress.sqlite"));
+  const std::string record = home + "/.local/share/kaviron/progress.sqlite";
+  ASSERT_TRUE(std::filesystem::exists(record));
+  EXPECT_EQ(query(record, "SELECT count(*) FROM practice_lines"), (Rows{{"1"}}));
 }
 
 TEST(PracticeRecord, AGameIsRecordedAsOneLine) {

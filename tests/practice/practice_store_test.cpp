@@ -222,8 +222,9 @@ TEST(PracticeRecordPath, TheUsersDataFolderOrTheFolderGivenWithDir) {
     EXPECT_EQ(platform::practice_record_path(), c.path) << (c.xdg_data_home ? c.xdg_data_home : "");
   }
   {
-    const harness::HeadlessScreen screen(harness::HeadlessOptions{.program_dir = "/tmp/given/"});
-    EXPECT_EQ(platform::practice_record_path(), "/tmp/given/progress.sqlite");
+    const std::string given = harness::scratch_dir("given");
+    const harness::HeadlessScreen screen(harness::HeadlessOptions{.program_dir = given});
+    EXPECT_EQ(platform::practice_record_path(), given + "progress.sqlite");
   }
   if (saved) {
     setenv("XDG_DATA_HOME", saved_value.c_str(), 1);

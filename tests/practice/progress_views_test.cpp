@@ -4,6 +4,7 @@
 // weak keys with its lines recorded.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "lessons/weak_keys.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/platform/xvfb_display.h"
 #include "tests/practice/practice_fixture.h"
 
 namespace {
@@ -89,6 +91,30 @@ TEST(ProgressViews, Goldens) {
         c.extra);
     EXPECT_EQ(result.exit_code, 0) << c.name;
     EXPECT_EQ(harness::compare_with_golden(dir + "view.png", c.name), "") << c.name;
+  }
+}
+
+// Days no run writes, in a damaged or crafted record, are left out of the
+// plots, which are drawn at once: never a loop over billions of days.
+TEST(ProgressViews, ARecordWithDaysFarOutOfRangeDrawsItsPlots) {
+  for (const int32_t far_day : {INT32_MIN, -1000000000, INT32_MAX}) {
+    const std::string dir = harness::scratch_dir("far-days-" + std::to_string(far_day));
+    {
+      auto store = practice_test::open_store(dir + "progress.sqlite");
+      practice_test::write(*store,
+                           practice_test::line_of(far_day, "lesson2", {{' ', 200, 3}}, 300));
+      practice_test::write(*store,
+                           practice_test::line_of(kHeadlessToday, "lesson2", {{' ', 200, 3}}, 300));
+    }
+    harness::write_text_file(dir + "script.keys", kToMyProgress +
+                                                      "type 2\nkey Enter\nwait 200\nshot " + dir +
+                                                      "view.png\nkey Esc\nwait 100\n" + kLeave);
+    const pid_t pid = harness::spawn_process(
+        {KAVIRON_BINARY, "--headless", "--dir", dir, "--keys", dir + "script.keys"}, nullptr,
+        dir + "out", dir + "err");
+    EXPECT_EQ(xvfb::wait_for_exit(pid, 10000), 0)
+        << far_day << harness::read_text_file(dir + "err");
+    EXPECT_TRUE(harness::read_text_file(dir + "view.png").size() > 0) << far_day;
   }
 }
 

@@ -55,14 +55,8 @@ TEST(PortsFile, LinesThatNameAPortAndADestinationChangeIt) {
   }
 }
 
-TEST(PortsFile, LinesItCannotReadOrThatNameAnUnsafeQueueAreIgnored) {
+TEST(PortsFile, LinesThatNameNoPortOrGiveItNothingAreIgnored) {
   const std::string lines[] = {
-      "LPT1=cups:my printer\n",  // a space would split the argument
-      "LPT1=cups:q;rm -rf ~\n",
-      "LPT1=cups:$(reboot)\n",
-      "LPT1=cups:../q\n",
-      "LPT1=cups:\n",
-      "LPT1=cups:" + std::string(128, 'q') + "\n",
       "LPT1=\n",
       "LPT1\n",
       "=/dev/lp3\n",
@@ -70,12 +64,8 @@ TEST(PortsFile, LinesItCannotReadOrThatNameAnUnsafeQueueAreIgnored) {
       "LPT5=/dev/lp3\n",
       "PRN=/dev/lp3\n",
       "# LPT1=/dev/lp3\n",
-      "LPT1=/dev/\n",
-      "LPT1=out/\n",
-      "LPT1=a\x01"
-      "b\n",
-      "LPT1=script:\n",
-      "LPT1=/" + std::string(5000, 'p') + "\n",
+      // A byte-order mark is no part of the first line's port name.
+      "\xEF\xBB\xBF\xEF\xBB\xBFLPT1=/dev/lp3\n",
   };
   const auto defaults = printing::default_port_destinations();
   for (const std::string& line : lines) {
@@ -85,6 +75,35 @@ TEST(PortsFile, LinesItCannotReadOrThatNameAnUnsafeQueueAreIgnored) {
       EXPECT_EQ(d[port].target, defaults[port].target) << line;
     }
   }
+  EXPECT_EQ(read("\xEF\xBB\xBFLPT2=/dev/usb/lp0\n")[1].target, "/dev/usb/lp0");
+}
+
+// A port given a destination that cannot be used sends nothing: it is not
+// left at its own device, where the job would go to the wrong place.
+TEST(PortsFile, APortGivenAnUnusableDestinationIsRefusedWithTheReason) {
+  const std::string queue_rule = "a queue name may hold only letters, digits, -, _ and .";
+  const std::pair<std::string, std::string> cases[] = {
+      {"LPT1=cups:Office Laser\n", queue_rule},  // a space would split the argument
+      {"LPT1=cups:q;rm -rf ~\n", queue_rule},
+      {"LPT1=cups:$(reboot)\n", queue_rule},
+      {"LPT1=cups:../q\n", queue_rule},
+      {"LPT1=cups:\n", queue_rule},
+      {"LPT1=cups:" + std::string(128, 'q') + "\n", queue_rule},
+      {"LPT1=/dev/\n", "it names no device"},
+      {"LPT1=out/\n", "it is not a file name the program can use"},
+      {"LPT1=a\x01"
+       "b\n",
+       "the destination holds a control character"},
+      {"LPT1=script:\n", "it is not a file name the program can use"},
+      {"LPT1=/" + std::string(5000, 'p') + "\n", "it is not a file name the program can use"},
+  };
+  for (const auto& [line, reason] : cases) {
+    const auto d = read(line);
+    EXPECT_EQ(d[0].kind, Kind::kRefused) << line;
+    EXPECT_EQ(d[0].reason, reason) << line;
+    EXPECT_EQ(d[0].target.find('\x01'), std::string::npos) << line;
+  }
+  EXPECT_EQ(read("COM1=cups:Office Laser\n")[4].target, "cups:Office Laser");
 }
 
 TEST(PortsFile, IsReadWhereTheSettingsAreReadWithRelativePathsFromItsFolder) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/printer_device.h"
 #include "printing/printer_port.h"
+#include "tests/printing/print_reports_catcher.h"
 #include "tests/printing/printer_fixture.h"
 
 namespace {
@@ -146,17 +148,26 @@ TEST(PrintToQueue, ACancelledJobNeverReachesTheQueueAndAFailingClientCancelsTheJ
   }
   {
     FakeQueueClient client(bench.dir(), "");
+    printing_test::ReportCatcher catcher;
     EXPECT_FALSE(print_job("no client at all"));
+    ASSERT_EQ(catcher.reports().size(), 1u);
+    EXPECT_EQ(catcher.reports()[0].text,
+              "Error during printing to \"cups:desk\": neither lp nor lpr is installed ");
   }
 }
 
 TEST(PrintToQueue, AQueueNameThatIsRefusedStartsNoProgram) {
   PrinterBench bench("queue-refused", {.ports_ini = "LPT1=cups:desk;touch /tmp/x\n"});
   FakeQueueClient client(bench.dir(), "lp");
-  // The port keeps its own device, which this machine does not have.
-  printing::open_printer_output();
+  printing_test::ReportCatcher catcher;
+  // Nothing is opened: not the queue, and not the port's own device.
+  EXPECT_FALSE(printing::open_printer_output());
   printing::close_printer_output("");
   EXPECT_FALSE(platform::path_exists(bench.dir() + "client.args"));
+  ASSERT_EQ(catcher.reports().size(), 1u);
+  EXPECT_EQ(catcher.reports()[0].text,
+            "Error during printing to \"cups:desk;touch /tmp/x\": a queue name may hold only "
+            "letters, digits, -, _ and . ");
 }
 
 // A pseudo-terminal: the program writes to its far end, the test reads here.
@@ -208,6 +219,30 @@ TEST(PrintToDevice, ALineInRawModeAndADeviceWithoutStatusGetEveryByteUnchanged) 
     EXPECT_FALSE(printing::printer_prompt_shown) << name;
     EXPECT_EQ(terminal.read_all(), job + "\x1b@") << name;
   }
+}
+
+// A line put in raw mode for a job gets its settings back at the job's end
+// and, for one a job left open, when the program ends.
+TEST(PrintToDevice, ALineInRawModeGetsItsSettingsBack) {
+  PseudoTerminal terminal;
+  const auto canonical = [&] {
+    const int fd = ::open(terminal.name().c_str(), O_RDWR | O_NOCTTY);
+    termios settings{};
+    ::tcgetattr(fd, &settings);
+    ::close(fd);
+    return (settings.c_lflag & ICANON) != 0;
+  };
+  ASSERT_TRUE(canonical());
+  PrinterBench bench("device-restore", {.ports_ini = "COM1=" + terminal.name() + "\n", .port = 4});
+  ASSERT_TRUE(printing::open_printer_output());
+  EXPECT_FALSE(canonical()) << "raw while the job runs";
+  printing::close_printer_output("");
+  terminal.read_all();
+  EXPECT_TRUE(canonical()) << "at the job's end";
+  ASSERT_TRUE(printing::open_printer_output());
+  platform::restore_printer_terminals();
+  EXPECT_TRUE(canonical()) << "at the program's end";
+  printing::reset_printer_port();
 }
 
 int g_asked = 0;

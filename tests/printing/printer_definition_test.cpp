@@ -2,6 +2,7 @@
 // Reading printer definitions: the line rules, the unknown-name and
 // too-long refusals, the file each model reads and the three shipped files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -153,6 +154,14 @@ TEST_F(LoadDefinition, EachModelReadsItsFileAndAMissingFileIsError1) {
     EXPECT_EQ(printing::printer_command(Command::set_left_margin), "") << c.model;
     EXPECT_EQ(catcher.reports(), c.reports) << c.model;
   }
+  // A file that is there but cannot be read is a read error, not "not found".
+  const std::string pipe_dir = harness::scratch_dir("printer-definition-pipe");
+  ASSERT_EQ(::mkfifo((pipe_dir + "E24.ESC").c_str(), 0644), 0);
+  platform::fonts_dir = pipe_dir;
+  ReportCatcher catcher;
+  printing::printer_model = 0;
+  EXPECT_FALSE(printing::load_printer_definition());
+  EXPECT_EQ(catcher.reports(), (std::vector<Report>{{2, pipe_dir + "E24.ESC"}}));
 }
 
 TEST_F(LoadDefinition, TheShippedFilesLoadWithoutErrorAndHoldWhatTheJobNeeds) {

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "printing/printer_port.h"
 #include "tests/harness/golden.h"
+#include "tests/printing/print_reports_catcher.h"
 #include "tests/printing/printer_fixture.h"
 #include "toolkit/error_report.h"
 #include "toolkit/journal.h"
@@ -259,10 +260,19 @@ TEST(OpenPrinterOutput, ADestinationThatCannotBeOpenedFailsTheStart) {
   for (const Case& c : cases) {
     PrinterBench bench("no-open", {.ports_ini = c.ports_ini, .port = c.port});
     harness::write_text_file(bench.dir() + "bad.script", "0x90 for ever\n");
+    printing_test::ReportCatcher catcher;
     EXPECT_FALSE(printing::open_printer_output()) << c.ports_ini;
     EXPECT_FALSE(printing::printer_prompt_shown) << c.ports_ini;
     EXPECT_EQ(printing::serial_output, nullptr);
     EXPECT_EQ(printing::parallel_output, nullptr);
+    // The printer error message, with the destination and the reason.
+    ASSERT_EQ(catcher.reports().size(), 1u) << c.ports_ini;
+    const std::string& text = catcher.reports()[0].text;
+    EXPECT_EQ(text.rfind("Error during printing to \"", 0), 0u) << text;
+    std::string named = c.ports_ini;
+    named = named.substr(named.find_last_of("/:") + 1);
+    named.pop_back();  // the line end
+    EXPECT_NE(text.find(named + "\": "), std::string::npos) << text;
   }
 }
 

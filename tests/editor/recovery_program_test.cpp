@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Signals in the editor through the real program, headless and in a window:
+// unsaved text is kept as a recovered copy and the program ends at once,
+// without a question nobody may answer; the next start offers the copy.
+// Two signals sent together (to the process and to its group) are one
+// request.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "tests/harness/golden.h"
+#include "tests/harness/program_run.h"
+#include "tests/platform/xvfb_display.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string answer(const std::string& keys) {
+  return "wait 50\n" + keys;
+}
+const std::string kToEditor = "key Enter\ntype 6\nkey Enter\nwait 100\n";
+const std::string kLeaveAndExit =
+    "key Esc\n" + answer("type 4\nkey Enter\n") + answer("type 8\nkey Enter\n");
+
+// Types into a new document, shows it is ready, and waits; the signal is
+// sent then. True when the program ended by itself within a second, with
+// exit code 0.
+void expect_ends_at_once(const std::string& dir, pid_t pid, int signal_number) {
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(xvfb::wait_for_file(dir + "ready.png", 20000))
+      << harness::read_text_file(dir + "err");
+  const auto sent = std::chrono::steady_clock::now();
+  ::kill(pid, signal_number);
+  EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0)
+      << strsignal(signal_number) << harness::read_text_file(dir + "err");
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1))
+      << strsignal(signal_number);
+  EXPECT_TRUE(fs::exists(dir + "recovered.KAV")) << strsignal(signal_number);
+}
+
+// The next start offers the copy; Y opens it unsaved under its name, and
+// saving it writes the typed text there.
+void expect_recovery_offered(const std::string& dir, const std::string& golden) {
+  const std::string question = dir + "question.png";
+  const harness::RunResult run =
+      harness::run_script(dir, kToEditor + "shot " + question +
+                                   "\nkey Enter\nwait 100\nkey Ctrl+S\nwait 50\n" + kLeaveAndExit);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  if (!golden.empty()) {
+    EXPECT_EQ(harness::compare_with_golden(question, golden), "");
+  }
+  EXPECT_FALSE(fs::exists(dir + "recovered.KAV")) << "taken, it is removed";
+  EXPECT_NE(harness::read_text_file(dir + "LETTER.txt"), "\u05D0\n");
+}
+
+std::string typing_script(const std::string& dir) {
+  harness::write_text_file(dir + "LETTER.txt", "\u05D0\n");
+  return kToEditor + "key Esc\n" + answer("type 1\nkey Enter\n") + answer("type 1\nkey Enter\n") +
+         answer("type " + dir + "LETTER.txt\nkey Enter\n") + "wait 100\ntype shalom\nshot " + dir +
+         "ready.png\n";
+}
+
+// A folder with a short path, for names typed into the editor's prompts.
+std::string short_dir(const std::string& name) {
+  const std::string dir = "/tmp/kv" + std::to_string(::getpid()) + "/" + name + "/";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+TEST(Recovery, ASignalInTheEditorKeepsTheTextAndTheNextStartOffersIt) {
+  for (const int signal_number : {SIGTERM, SIGHUP}) {
+    const std::string dir = short_dir("recovery-" + std::to_string(signal_number));
+    harness::write_text_file(dir + "script.keys", typing_script(dir) + "wait 2000000000\n");
+    const pid_t pid = harness::spawn_process(
+        {KAVIRON_BINARY, "--headless", "--dir", dir, "--keys", dir + "script.keys"}, nullptr,
+        dir + "out", dir + "err");
+    expect_ends_at_once(dir, pid, signal_number);
+    EXPECT_EQ(harness::read_text_file(dir + "LETTER.txt"), "\u05D0\n") << "the file is not touched";
+    expect_recovery_offered(dir, signal_number == SIGTERM ? "editor_recovery_question" : "");
+  }
+}
+
+TEST(Recovery, ASignalInTheEditorInAWindowEndsItToo) {
+  if (xvfb::find_program("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+  xvfb::Server server;
+  ASSERT_TRUE(server.start()) << "Xvfb did not start";
+  const auto env =
+      xvfb::environment({"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                        {"DISPLAY=" + server.display(), "SDL_AUDIODRIVER=dummy",
+                         std::string("DBUS_SESSION_BUS_ADDRESS=") + xvfb::kNoSessionBus,
+                         "SDL_SHUTDOWN_DBUS_ON_QUIT=1"});
+  for (const int signal_number : {SIGTERM, SIGHUP}) {
+    const std::string dir = short_dir("recovery-window-" + std::to_string(signal_number));
+    harness::write_text_file(dir + "script.keys", typing_script(dir));
+    const pid_t pid = xvfb::spawn({KAVIRON_BINARY, "--dir", dir, "--keys", dir + "script.keys"},
+                                  env, dir + "out", dir + "err");
+    expect_ends_at_once(dir, pid, signal_number);
+    expect_recovery_offered(dir, "");
+  }
+}
+
+TEST(Recovery, RefusedTheCopyIsRemoved) {
+  const std::string dir = short_dir("recovery-refused");
+  harness::write_text_file(dir + "script.keys", typing_script(dir) + "wait 2000000000\n");
+  const pid_t pid = harness::spawn_process(
+      {KAVIRON_BINARY, "--headless", "--dir", dir, "--keys", dir + "script.keys"}, nullptr,
+      dir + "out", dir + "err");
+  expect_ends_at_once(dir, pid, SIGTERM);
+  const harness::RunResult run =
+      harness::run_script(dir, kToEditor + "type n\nkey Enter\nwait 100\n" + kLeaveAndExit);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_FALSE(fs::exists(dir + "recovered.KAV"));
+  EXPECT_FALSE(fs::exists(dir + "recovered.txt"));
+}
+
+// Two signals 10 microseconds apart, as timeout(1) sends them to the
+// program and then to its group: the program still ends by its normal
+// shutdown and saves the settings.
+TEST(Recovery, TwoSignalsTogetherAreOneRequest) {
+  for (int run = 0; run < 20; ++run) {
+    const std::string dir = harness::scratch_dir("twin-signals-" + std::to_string(run));
+    harness::write_text_file(
+        dir + "script.keys",
+        "key Enter\ntype 7\nkey Enter\nkey Enter\nkey Down\nkey Enter\nwait 300\nshot " + dir +
+            "ready.png\nwait 2000000000\n");
+    const pid_t pid = harness::spawn_process(
+        {KAVIRON_BINARY, "--headless", "--dir", dir, "--keys", dir + "script.keys"}, nullptr,
+        dir + "out", dir + "err");
+    ASSERT_TRUE(xvfb::wait_for_file(dir + "ready.png", 20000));
+    ::kill(pid, SIGTERM);
+    std::this_thread::sleep_for(std::chrono::microseconds(10));
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0) << "run " << run;
+    EXPECT_NE(harness::read_text_file(dir + "KAVIRON.INI").find("ColorSet=1"), std::string::npos)
+        << "run " << run;
+  }
+}
+
+}  // namespace
