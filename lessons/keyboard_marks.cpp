@@ -10,6 +10,7 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
+#include "lessons/drawing_state_kept.h"
 #include "lessons/key_drawing.h"
 #include "lessons/keyboard_style.h"
 #include "lessons/on_screen_keyboard.h"
@@ -21,44 +22,6 @@ bool g_marks_shown = false;
 bool g_backslash_key_shown = false;
 KeyboardMarks* g_innermost = nullptr;
 
-// The drawing state of the kit and of the Hebrew text, kept while the
-// marks are drawn, with the whole screen as the viewport and the keys'
-// text scale.
-class DrawingStateKept {
- public:
-  DrawingStateKept()
-      : color_(kit::getcolor()),
-        fill_color_(kit::getfillcolor()),
-        pen_x_(kit::getx()),
-        pen_y_(kit::gety()),
-        view_(kit::getviewsettings()),
-        text_(kit::gettextsettings()),
-        scale_(hebrew::text_scale()) {
-    hebrew::get_text_colors(text_color_, text_background_);
-    kit::setviewport(0, 0, kit::getmaxx(), kit::getmaxy(), true);
-    hebrew::set_text_scale(0);
-  }
-  ~DrawingStateKept() {
-    hebrew::set_text_scale(scale_);
-    hebrew::set_text_colors(text_color_, text_background_);
-    kit::settextstyle(text_.font, text_.direction, text_.size);
-    kit::settextjustify(text_.horizontal, text_.vertical);
-    kit::setviewport(view_.left, view_.top, view_.right, view_.bottom, view_.clip);
-    kit::moveto(pen_x_, pen_y_);
-    kit::setfillstyle(kit::kSolidFill, fill_color_);
-    kit::setcolor(color_);
-  }
-  DrawingStateKept(const DrawingStateKept&) = delete;
-  DrawingStateKept& operator=(const DrawingStateKept&) = delete;
-
- private:
-  int color_, fill_color_, pen_x_, pen_y_;
-  kit::ViewSettings view_;
-  kit::TextSettings text_;
-  int scale_;
-  int text_color_ = 0, text_background_ = 0;
-};
-
 // The key records as the picture stands now.
 KeyCap placed(const KeyCap& cap) {
   KeyCap moved = cap;
@@ -66,8 +29,9 @@ KeyCap placed(const KeyCap& cap) {
   return moved;
 }
 
-// The backslash key's place: the slot before Z in the bottom letter row.
-KeyCap backslash_key() {
+}  // namespace
+
+KeyCap backslash_key_place() {
   KeyCap cap;
   const KeyboardStyle s = keyboard_style();
   cap.x = static_cast<int16_t>(3 * (s.key_width >> 1) -
@@ -78,12 +42,14 @@ KeyCap backslash_key() {
   return cap;
 }
 
+namespace {
+
 // The area the backslash key covers with its skirt.
 struct Area {
   int left, top, right, bottom;
 };
 Area backslash_key_area() {
-  const KeyCap cap = backslash_key();
+  const KeyCap cap = backslash_key_place();
   const KeyboardStyle s = keyboard_style();
   const KeyboardMetrics& m = keyboard_metrics;
   return {cap.x - m.side_bevel_depth, cap.y, cap.x + s.key_width + m.side_bevel_depth,
@@ -113,21 +79,39 @@ void redraw_label(const KeyCap& cap) {
   const LabelBox box = label_box(cap, s);
   kit::setfillstyle(kit::kSolidFill, s.face_color);
   kit::bar(box.left, box.top, box.right, box.bottom);
-  hebrew::set_text_colors(cap.label_color >= 0 ? cap.label_color : s.hebrew_label_color,
-                          s.face_color);
+  // Every key shows its mark, whether or not its letter was hidden.
+  const int letter_color = cap.label_color >= 0 ? cap.label_color : s.hebrew_label_color;
+  hebrew::set_text_colors(g_marks_shown ? s.hebrew_label_color : letter_color, s.face_color);
   draw_key_label(cap, s);
 }
 
-void draw_backslash_key() {
+void draw_backslash_key_place() {
   const KeyboardStyle s = keyboard_style();
   hebrew::set_text_colors(s.hebrew_label_color, s.face_color);
-  draw_key_cap(backslash_key(), kWholeKey, s);
+  draw_key_cap(backslash_key_place(), kWholeKey, s);
 }
 
 }  // namespace
 
 bool keyboard_marks_shown() {
   return g_marks_shown;
+}
+
+void show_marks_on_keys(bool shown) {
+  g_marks_shown = shown;
+}
+
+std::vector<uint8_t> keep_under_backslash_key() {
+  const Area a = backslash_key_area();
+  std::vector<uint8_t> image(kit::imagesize(a.left, a.top, a.right, a.bottom));
+  kit::getimage(a.left, a.top, a.right, a.bottom, image.data());
+  return image;
+}
+
+void put_back_under_backslash_key(const std::vector<uint8_t>& image) {
+  if (image.empty()) return;
+  const Area a = backslash_key_area();
+  kit::putimage(a.left, a.top, image.data(), kit::kCopyPut);
 }
 
 char us_key_of(uint8_t character) {
@@ -157,7 +141,7 @@ char us_key_of(uint8_t character) {
 bool key_cap_of_us_key(char key, KeyCap& cap) {
   if (key == '\\') {
     if (!g_backslash_key_shown) return false;
-    cap = backslash_key();
+    cap = backslash_key_place();
     return true;
   }
   const uint8_t character = key == '[' ? '{' : key == ']' ? '}' : static_cast<uint8_t>(key);
@@ -196,7 +180,7 @@ void KeyboardMarks::keep_backslash_key() {
   under_backslash_key_.clear();
   if (g_backslash_key_shown) return;  // AltGr is held: it is there
   const DrawingStateKept kept;
-  draw_backslash_key();
+  draw_backslash_key_place();
   g_backslash_key_shown = true;
 }
 
@@ -247,12 +231,12 @@ void KeyboardMarks::show_marks() {
     redraw_label(cap);
   }
   if (backslash_key_kept_) {
-    redraw_label(backslash_key());
+    redraw_label(backslash_key_place());
   } else {
     const Area a = backslash_key_area();
     under_backslash_key_.resize(kit::imagesize(a.left, a.top, a.right, a.bottom));
     kit::getimage(a.left, a.top, a.right, a.bottom, under_backslash_key_.data());
-    draw_backslash_key();
+    draw_backslash_key_place();
     g_backslash_key_shown = true;
   }
   ring_lit_keys(true);
@@ -273,10 +257,9 @@ void KeyboardMarks::show_letters() {
   }
   under_marks_.clear();
   if (backslash_key_kept_) {
-    redraw_label(backslash_key());
+    redraw_label(backslash_key_place());
   } else if (!under_backslash_key_.empty()) {
-    const Area a = backslash_key_area();
-    kit::putimage(a.left, a.top, under_backslash_key_.data(), kit::kCopyPut);
+    put_back_under_backslash_key(under_backslash_key_);
     under_backslash_key_.clear();
     g_backslash_key_shown = false;
   }

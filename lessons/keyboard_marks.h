@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard picture's second face. While AltGr is held every letter key
-// shows, in place of its letter, the vowel mark that AltGr types with it
+// shows, in place of its letter (hidden or not), the vowel mark that AltGr
+// types with it
 // (the mark over a dotted circle, as the standard's keycaps print it), and
 // the backslash key, which types qubuts and which the picture's three rows
 // leave out, stands left of Z, where keyboards with a key beside the left
@@ -19,6 +20,17 @@ namespace lessons {
 
 // Whether the keys show their marks now.
 bool keyboard_marks_shown();
+// For a screen that draws its keys itself (the heat map): the keys drawn
+// from now on show their marks, or their letters again.
+void show_marks_on_keys(bool shown);
+
+// The backslash key's record where it stands with the marks: the slot
+// before Z in the bottom letter row of the picture as last placed.
+KeyCap backslash_key_place();
+// The picture under the backslash key with its skirt, kept before it is
+// drawn and put back when it goes.
+std::vector<uint8_t> keep_under_backslash_key();
+void put_back_under_backslash_key(const std::vector<uint8_t>& image);
 
 // The US key's unshifted character of a key of the picture: 'e' for E,
 // '[' for {, ';' for :, '\'' for ".

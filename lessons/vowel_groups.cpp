@@ -111,6 +111,21 @@ PointedText syllable(int group) {
   }
 }
 
+// The letters of `keys` that are among `from`, or `from` when none is.
+std::vector<uint8_t> letters_among(const std::string& keys, const uint8_t* from, size_t count) {
+  std::vector<uint8_t> letters;
+  for (const char key : keys) {
+    const uint8_t letter = keymap::display_code_of(static_cast<uint8_t>(key));
+    if (std::find(from, from + count, letter) != from + count) letters.push_back(letter);
+  }
+  if (letters.empty()) letters.assign(from, from + count);
+  return letters;
+}
+
+uint8_t pick(const std::vector<uint8_t>& from) {
+  return from[static_cast<size_t>(next_random()) * from.size() / 32768];
+}
+
 // Whether a word holds the letters of the divine name one after another.
 bool holds_the_name(const std::string& text) {
   const std::string name = {static_cast<char>(keymap::kYod), static_cast<char>(keymap::kHeh),
@@ -183,6 +198,22 @@ PointedText syllable_line(int group, int length) {
     line.vowels += s.vowels;
   }
   return line;
+}
+
+PointedText mark_syllable(uint8_t mark, const std::string& letter_keys) {
+  uint8_t letter = 0, vowel_byte = mark;
+  if (mark == kShinDotMark || mark == kSinDotMark) {
+    letter = mark == kShinDotMark ? kShinRightDot : kShinLeftDot;
+    vowel_byte = pick(kPlainVowels);
+  } else if (mark == kDageshMark) {
+    letter = pick(letters_among(letter_keys, kDageshLetters, std::size(kDageshLetters)));
+    vowel_byte = static_cast<uint8_t>(pick(kPlainVowels) | kDageshBit);
+  } else if (mark == kHatafPatah || mark == kHatafSegol || mark == kHatafQamats) {
+    letter = pick(letters_among(letter_keys, kGutturals, std::size(kGutturals)));
+  } else {
+    letter = pick(letters_among(letter_keys, kSyllableLetters, std::size(kSyllableLetters)));
+  }
+  return {std::string(1, static_cast<char>(letter)), std::string(1, static_cast<char>(vowel_byte))};
 }
 
 PointedText word_line(const std::vector<PointedText>& words, int length) {

@@ -46,5 +46,10 @@ std::vector<PointedText> words_of(const std::vector<PointedText>& lines);
 // words of the group, picked at random, of about `length` characters.
 PointedText syllable_line(int group, int length);
 PointedText word_line(const std::vector<PointedText>& words, int length);
+// A syllable of one mark on a letter that takes it, one of the letters
+// typed with letter_keys when one of them does: a hataf under a guttural,
+// a dagesh in a letter whose sound it changes, with a vowel, a dot on Shin,
+// with a vowel.
+PointedText mark_syllable(uint8_t mark, const std::string& letter_keys);
 
 }  // namespace lessons

@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The drill of the weak keys: the six letters missed most often in the last
-// 30 days, shown on the keyboard picture with the other letters hidden, then
-// lines of random words made of them, typed and recorded like lesson 2's.
+// The drill of the weak keys: the six letters and marks missed most often
+// in the last 30 days, shown on the keyboard picture with the other letters
+// hidden, then lines of random words made of the letters, typed and
+// recorded like lesson 2's; with marks among them, lines of the words and
+// of syllables of the marks on letters that take them, typed with the
+// marks after their letters.
 #include <cctype>
 #include <string>
 #include <vector>
 
+#include "display/keyboard_map.h"
 #include "display/kit.h"
+#include "display/mark_keys.h"
+#include "display/mark_sign.h"
+#include "display/text_draw.h"
 #include "lessons/alphabet_table.h"
+#include "lessons/keyboard_marks.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_runner.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_text.h"
 #include "lessons/on_screen_keyboard.h"
+#include "lessons/pointed_drill.h"
 #include "lessons/practice_record.h"
 #include "lessons/progress_views.h"
 #include "lessons/random_lines.h"
 #include "lessons/typing_drill.h"
+#include "lessons/vowel_groups.h"
 #include "lessons/weak_keys.h"
 #include "platform/wall_clock.h"
 #include "toolkit/prompt.h"
@@ -25,25 +35,31 @@ namespace lessons {
 namespace {
 
 constexpr int kDrillLines = 200;
+// A line with marks, at text scale 1.
+constexpr int kPointedLineLength = 18;
 
 // The keys of the drill; the runner's lesson body takes no arguments.
-std::string g_keys;
+WeakKeyChoice g_choice;
 
 void hide_other_letters() {
   for (const LetterEntry* letter = alphabet_table; letter->key != 0; ++letter) {
-    if (g_keys.find(letter->key) == std::string::npos) {
+    if (g_choice.keys.find(letter->key) == std::string::npos) {
       hide_key_letter(static_cast<uint8_t>(letter->key));
     }
   }
   for (const char key : {'\'', '/', 'w', 'q'}) hide_key_letter(static_cast<uint8_t>(key));
 }
 
+std::string upper(char key) {
+  return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key))));
+}
+
 // "T, C, D, S, V and U".
-std::string key_names() {
+std::string key_names(const std::string& keys) {
   std::string names;
-  for (size_t i = 0; i < g_keys.size(); ++i) {
-    if (i > 0) names += i + 1 == g_keys.size() ? " and " : ", ";
-    names += static_cast<char>(std::toupper(static_cast<unsigned char>(g_keys[i])));
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0) names += i + 1 == keys.size() ? " and " : ", ";
+    names += upper(keys[i]);
   }
   return names;
 }
@@ -53,14 +69,14 @@ void introduce_keys() {
   begin_text_screen(screen.big_line_height);
   const int y = screen.big_line_height, line = screen.line_height;
   kit::outtextxy(0, y, "These are the six letters you missed most often");
-  const std::string k(g_keys);
+  const std::string k(g_choice.keys);
   write_line_with_hebrew(
       y + line, {"in the last 30 days:", k.substr(0, 1).c_str(), "", k.substr(1, 1).c_str(), "",
                  k.substr(2, 1).c_str(), "", k.substr(3, 1).c_str(), "", k.substr(4, 1).c_str(), "",
                  k.substr(5, 1).c_str(), ""});
   // The Hebrew stands taller than a line of the small font.
   const int below = y + (5 * line) / 2;
-  const std::string typed_with = "They are typed with the keys " + key_names() + ".";
+  const std::string typed_with = "They are typed with the keys " + key_names(k) + ".";
   kit::outtextxy(0, below, typed_with.c_str());
   kit::outtextxy(0, below + 2 * line, "Lines of random words made of them follow.");
   kit::outtextxy(0, below + 3 * line, "When you want to stop typing, press <Esc>");
@@ -69,15 +85,110 @@ void introduce_keys() {
   show_continue_prompt(below + 7 * line);
 }
 
+// With marks among them: the letters, then each mark's sign with its key.
+void introduce_keys_and_marks() {
+  const LessonScreen& screen = lesson_screen;
+  begin_text_screen(screen.big_line_height);
+  const int line = screen.line_height;
+  int y = screen.big_line_height;
+  kit::outtextxy(0, y, "These are the letters and marks you missed most often");
+  kit::outtextxy(0, y + line, "in the last 30 days:");
+  y += 3 * line;
+  const int row = hebrew::text_height() + 2;
+  const std::string& k = g_choice.keys;
+  if (!k.empty()) {
+    const std::string words = "the letters of the keys " + key_names(k) + ":";
+    kit::outtextxy(0, y, words.c_str());
+    std::string letters;  // the letters a space apart
+    for (const char key : k) letters += std::string(letters.empty() ? "" : " ") + key;
+    const int right = kit::textwidth(words.c_str()) + 2 * kit::textwidth(" ") +
+                      hebrew::key_text_width(letters.c_str());
+    hebrew::draw_key_text_at(right, y + line / 2 - 11, letters.c_str());
+    y += row;
+  }
+  // Each mark's sign and its key: "qamats AltGr + E".
+  int x = 0;
+  for (const uint8_t mark : g_choice.marks) {
+    const std::string words = std::string(keymap::mark_name(mark)) + ", AltGr + " +
+                              upper(keymap::altgr_key_of_mark(mark));
+    const int width =
+        hebrew::mark_sign_width() + kit::textwidth(" ") + kit::textwidth(words.c_str());
+    if (x > 0 && x + width > screen.maxx) {
+      x = 0;
+      y += row;
+    }
+    kit::moveto(x + hebrew::mark_sign_width(), y + line / 2 - 10);
+    hebrew::draw_mark_sign(mark);
+    kit::outtextxy(x + hebrew::mark_sign_width() + kit::textwidth(" "), y, words.c_str());
+    x += width + 3 * kit::textwidth(" ");
+  }
+  y += row + line / 2;
+  kit::outtextxy(0, y, "Lines of them follow: type each letter, then its marks.");
+  kit::outtextxy(0, y + line, "When you want to stop typing, press <Esc>.");
+  show_continue_prompt(y + 3 * line);
+}
+
+// Whether random words can be made of the letters: a letter that may stand
+// inside a word and one that may end it.
+bool words_can_be_made(const std::string& keys) {
+  bool inner = false, last = false;
+  for (const char key : keys) {
+    inner |= !is_final_form_key(key);
+    last |= !is_non_final_key(key);
+  }
+  return inner && last;
+}
+
+// Syllables of the weak marks, with words of the weak letters between them.
+PointedText pointed_line() {
+  PointedText line;
+  const bool words = words_can_be_made(g_choice.keys);
+  bool syllable_next = true;
+  while (static_cast<int>(line.text.size()) < kPointedLineLength) {
+    if (!line.text.empty()) {
+      line.text += ' ';
+      line.vowels += ' ';
+    }
+    if (syllable_next || !words) {
+      const uint8_t mark = g_choice.marks[static_cast<size_t>(
+          next_random() * static_cast<int>(g_choice.marks.size()) / 32768)];
+      const PointedText s = mark_syllable(mark, g_choice.keys);
+      line.text += s.text;
+      line.vowels += s.vowels;
+    } else {
+      for (const char key : make_random_words(2, g_choice.keys.c_str())) {
+        line.text += static_cast<char>(keymap::display_code_of(static_cast<uint8_t>(key)));
+        line.vowels += ' ';
+      }
+    }
+    syllable_next = !syllable_next;
+  }
+  return line;
+}
+
 void drill_weak_keys() {
   show_lesson_title("Your Weak Keys");
   measure_lesson_lines();
   hide_other_letters();
-  introduce_keys();
+  if (g_choice.marks.empty()) {
+    introduce_keys();
+    for (int i = 0; i < kDrillLines; ++i) {
+      const int n = 20 + next_random() * 20 / 32768;
+      const std::string line = make_random_words(n, g_choice.keys.c_str());
+      drill_line(line.c_str(), "");
+    }
+    return;
+  }
+  if (KeyboardMarks* marks = keyboard_marks()) {
+    std::string keys;
+    for (const uint8_t mark : g_choice.marks) keys += keymap::altgr_key_of_mark(mark);
+    marks->set_lit_keys(keys);
+    if (keys.find('\\') != std::string::npos) marks->keep_backslash_key();
+  }
+  introduce_keys_and_marks();
   for (int i = 0; i < kDrillLines; ++i) {
-    const int n = 20 + next_random() * 20 / 32768;
-    const std::string line = make_random_words(n, g_keys.c_str());
-    drill_line(line.c_str(), "");
+    const PointedText line = pointed_line();
+    drill_pointed_line(line.text, line.vowels);
   }
 }
 
@@ -87,13 +198,13 @@ bool practise_weak_keys() {
   std::vector<platform::KeyFigures> figures;
   recorded_key_figures(platform::today() - (kRecentDays - 1), figures);
   const WeakKeyChoice choice = choose_weak_keys(figures);
-  if (choice.keys.empty()) {
+  if (choice.keys.empty() && choice.marks.empty()) {
     const std::string message = "Type about " + std::to_string(choice.presses_needed) +
                                 " more letters to find your weak keys.";
     toolkit::show_message(message.c_str());
     return false;
   }
-  g_keys = choice.keys;
+  g_choice = choice;
   const DrillActivity weak_keys(Activity::kWeakKeys);
   run_lesson_body(drill_weak_keys);
   return true;
