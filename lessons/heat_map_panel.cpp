@@ -13,6 +13,21 @@
 
 namespace lessons {
 
+HeatLayout heat_layout(int title_bottom, int keyboard_top) {
+  const bool ega = kit::ega_mode();
+  // A picture drawn key by key leaves the text style of its labels.
+  select_view_font();
+  const int line = kit::textheight("A");
+  HeatLayout l;
+  l.legend_caption = title_bottom;
+  l.swatch_top = l.legend_caption + line + (ega ? 3 : 6);
+  l.swatch_height = ega ? 10 : 16;
+  l.figures_top = l.swatch_top + l.swatch_height + line + (ega ? 8 : 20);
+  l.figures_step = line + (ega ? 2 : 6);
+  l.hint = keyboard_top - line - (ega ? 4 : 10);
+  return l;
+}
+
 void draw_heat_legend(const HeatLayout& l, bool marks) {
   constexpr const char* kLetters = "Share of presses missed in the last 30 days:";
   constexpr const char* kMarks = "Share of the marks missed in the last 30 days:";
@@ -48,34 +63,33 @@ void draw_heat_legend(const HeatLayout& l, bool marks) {
 
 void draw_heat_figures(const HeatMap& map) {
   const HeatLayout& l = map.layout;
-  // The Hebrew of the first line stands a little above it.
-  const int glyph_top = l.figures_top - (kit::ega_mode() ? 4 : 2);
+  // A mark's sign stands higher than a letter, so that the mark under its
+  // circle stays above the next line; the band is cleared from there.
+  const int sign_top = l.figures_top - (kit::ega_mode() ? 8 : 6);
   kit::setfillstyle(kit::kSolidFill, 0);
-  kit::bar(0, l.figures_top - (kit::ega_mode() ? 8 : 6), kit::getmaxx(), l.hint - 1);
+  kit::bar(0, sign_top, kit::getmaxx(), l.hint - 1);
   const uint8_t key = map.chosen();
   const platform::KeyFigures& f = map.of(key);
   kit::setcolor(kLessonTextColor);
   hebrew::set_text_colors(kLessonTextColor, 0);
   const uint8_t mark = HeatMap::mark_of(key);
-  if (map.marks && mark == 0) {
+  if (map.marks() && mark == 0) {
     const std::string none =
         std::string("AltGr with the key ") + static_cast<char>(key) + " types no mark.";
     kit::outtextxy(0, l.figures_top, none.c_str());
     return;
   }
-  if (map.marks) {
+  if (map.marks()) {
     const std::string name = std::string("AltGr with the key ") + static_cast<char>(key) +
                              ", which types " + keymap::mark_name(mark) + " ";
     kit::outtextxy(0, l.figures_top, name.c_str());
-    // The sign stands higher than a letter, so that the mark under its
-    // circle stays above the next line.
-    kit::moveto(kit::textwidth(name.c_str()) + hebrew::mark_sign_width(),
-                l.figures_top - (kit::ega_mode() ? 8 : 6));
+    kit::moveto(kit::textwidth(name.c_str()) + hebrew::mark_sign_width(), sign_top);
     hebrew::draw_mark_sign(mark);
   } else {
     const std::string name = std::string("The key ") + static_cast<char>(key) + ", which types ";
     kit::outtextxy(0, l.figures_top, name.c_str());
-    kit::moveto(kit::textwidth(name.c_str()) + hebrew::glyph_width(key_of(key)->label), glyph_top);
+    kit::moveto(kit::textwidth(name.c_str()) + hebrew::glyph_width(key_of(key)->label),
+                l.figures_top - (kit::ega_mode() ? 4 : 2));
     hebrew::draw_glyph(key_of(key)->label);
   }
   int y = l.figures_top + l.figures_step;

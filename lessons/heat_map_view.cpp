@@ -4,6 +4,7 @@
 // scale, and the figures of the key chosen with the arrows. Its second
 // face, shown while AltGr is held or after Tab, fills each key by the share
 // of its mark (the one AltGr types with it) that was missed.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "lessons/practice_record.h"
 #include "lessons/progress_screen.h"
 #include "lessons/progress_views.h"
+#include "lessons/shaded_key.h"
 #include "lessons/weak_keys.h"
 #include "platform/wall_clock.h"
 #include "toolkit/key_input.h"
@@ -30,91 +32,32 @@ namespace {
 
 constexpr uint8_t kTab = 9;
 
-HeatLayout lay_out(int title_bottom, int keyboard_top) {
-  const bool ega = kit::ega_mode();
-  const int line = kit::textheight("A");
-  HeatLayout l;
-  l.legend_caption = title_bottom;
-  l.swatch_top = l.legend_caption + line + (ega ? 3 : 6);
-  l.swatch_height = ega ? 10 : 16;
-  l.figures_top = l.swatch_top + l.swatch_height + line + (ega ? 8 : 20);
-  l.figures_step = line + (ega ? 2 : 6);
-  l.hint = keyboard_top - line - (ega ? 4 : 10);
-  return l;
-}
-
-// A key's face in its shade; the shade's checkerboard covers the face
-// between the key's outline on each row, leaving the labels as they are.
 void draw_heat_key(uint8_t key, const HeatMap& map) {
-  KeyboardStyle style = keyboard_style();
   const platform::KeyFigures& f = map.of(key);
-  HeatShade shade{kNotTypedFace, kNotTypedFace, style.hebrew_label_color};
-  if (f.asked > 0) shade = heat_shade(heat_step_of(f.error_rate()), style.face_color);
-  if (f.asked == 0) style.latin_label_color = kNotTypedLatin;
-  style.face_color = static_cast<int16_t>(shade.color);
-  hebrew::set_text_colors(shade.label, shade.color);
-  const KeyCap cap = heat_key_cap(key);
-  draw_key_cap(cap, kFaceAndLabels, style);
-  for (int y = cap.y + 1; y < cap.y + style.key_height; ++y) {
-    int left = cap.x, right = cap.x + style.key_width;
-    while (left < right && kit::getpixel(left, y) != style.outline_color) ++left;
-    while (right > left && kit::getpixel(right, y) != style.outline_color) --right;
-    apply_checker(left + 1, right - 1, y, shade);
-  }
+  HeatShade shade{kNotTypedFace, kNotTypedFace, keyboard_style().hebrew_label_color};
+  if (f.asked > 0) shade = heat_shade(heat_step_of(f.error_rate()), keyboard_style().face_color);
+  draw_shaded_key(key, shade, f.asked == 0);
 }
 
 void draw_heat_keys(const HeatMap& map) {
   for (int r = 0; r < 3; ++r) {
-    for (int j = 0; j < map.row_length(r); ++j) {
-      draw_heat_key(static_cast<uint8_t>(map.row_keys(r)[j]), map);
+    for (int j = 0; j < shaded_row_length(r, map.marks()); ++j) {
+      draw_heat_key(static_cast<uint8_t>(shaded_row_keys(r, map.marks())[j]), map);
     }
   }
-}
-
-// The chosen key is ringed in white, which no step of the scale is.
-void ring_key(uint8_t key, bool on, const HeatMap& map) {
-  if (!on) {
-    draw_heat_key(key, map);
-    return;
-  }
-  KeyboardStyle style = keyboard_style();
-  style.outline_color = style.face_color = 15;
-  draw_key_cap(heat_key_cap(key), kRingOnly, style);
-}
-
-// The key in the row above or below nearest to the chosen one.
-int nearest_column(const HeatMap& map, int from_row, int from_column, int to_row) {
-  const KeyCap from = heat_key_cap(static_cast<uint8_t>(map.row_keys(from_row)[from_column]));
-  int best = 0, best_distance = 1 << 30;
-  for (int j = 0; j < map.row_length(to_row); ++j) {
-    const KeyCap cap = heat_key_cap(static_cast<uint8_t>(map.row_keys(to_row)[j]));
-    const int d = cap.x > from.x ? cap.x - from.x : from.x - cap.x;
-    if (d < best_distance) {
-      best = j;
-      best_distance = d;
-    }
-  }
-  return best;
 }
 
 // The key with the highest error rate is chosen first.
 void choose_worst(HeatMap& map) {
   double worst = -1.0;
   for (int r = 0; r < 3; ++r) {
-    for (int j = 0; j < map.row_length(r); ++j) {
-      const platform::KeyFigures& f = map.of(static_cast<uint8_t>(map.row_keys(r)[j]));
+    for (int j = 0; j < kShadedRowLength[r]; ++j) {
+      const platform::KeyFigures& f = map.of(static_cast<uint8_t>(kShadedRowKeys[r][j]));
       if (f.asked == 0 || f.error_rate() <= worst) continue;
       worst = f.error_rate();
-      map.row = r;
-      map.column = j;
+      map.choice = {r, j};
     }
   }
-}
-
-void draw_texts(const HeatMap& map) {
-  select_view_font();
-  draw_heat_legend(map.layout, map.marks);
-  draw_heat_figures(map);
 }
 
 // Shows one face or the other: the marks, with the backslash key before Z,
@@ -139,12 +82,12 @@ class HeatFaces final : public toolkit::AltGrWatch {
  private:
   void show(bool held) {
     const bool marks = held || marks_kept_;
-    if (marks == map_.marks) return;
-    ring_key(map_.chosen(), false, map_);
+    if (marks == map_.marks()) return;
+    draw_heat_key(map_.chosen(), map_);
     // The bottom row gains or loses the backslash key at its start.
-    if (map_.row == 2)
-      map_.column = marks ? map_.column + 1 : (map_.column > 0 ? map_.column - 1 : 0);
-    map_.marks = marks;
+    KeyChoice& choice = map_.choice;
+    if (choice.row == 2) choice.column = marks ? choice.column + 1 : std::max(choice.column - 1, 0);
+    choice.backslash = marks;
     show_marks_on_keys(marks);
     if (marks) {
       under_backslash_key_ = keep_under_backslash_key();
@@ -156,8 +99,10 @@ class HeatFaces final : public toolkit::AltGrWatch {
       under_backslash_key_.clear();
     }
     draw_heat_keys(map_);
-    ring_key(map_.chosen(), true, map_);
-    draw_texts(map_);
+    ring_chosen_key(map_.chosen());
+    select_view_font();
+    draw_heat_legend(map_.layout, marks);
+    draw_heat_figures(map_);
   }
 
   HeatMap& map_;
@@ -166,11 +111,6 @@ class HeatFaces final : public toolkit::AltGrWatch {
 };
 
 }  // namespace
-
-KeyCap heat_key_cap(uint8_t key) {
-  if (key == '\\') return backslash_key_place();
-  return *key_of(key);
-}
 
 void show_heat_map() {
   HeatMap map;
@@ -181,40 +121,27 @@ void show_heat_map() {
   const int title_bottom = begin_progress_screen("Heat Map of Your Keys");
   int top = 0, bottom = 0;
   draw_keyboard(10, top, bottom, true);
-  map.layout = lay_out(title_bottom, top);
+  map.layout = heat_layout(title_bottom, top);
   draw_heat_keys(map);
   select_view_font();
+  draw_heat_legend(map.layout);
   kit::setcolor(kLessonGreyColor);
   kit::outtextxy(0, map.layout.hint,
                  "Arrows choose a key; Tab, or AltGr held, shows the marks; Esc returns.");
   choose_worst(map);
-  ring_key(map.chosen(), true, map);
-  draw_texts(map);
   HeatFaces faces(map);
   for (;;) {
+    ring_chosen_key(map.chosen());
+    select_view_font();
+    draw_heat_figures(map);
     const toolkit::Key key = toolkit::read_key();
     if (key.is(toolkit::kEsc) || key.is(toolkit::kEnter)) break;
     if (key.is(kTab)) {
       faces.toggle();
       continue;
     }
-    int row = map.row, column = map.column;
-    if (key.is_extended(toolkit::kLeft) && column > 0) --column;
-    if (key.is_extended(toolkit::kRight) && column + 1 < map.row_length(row)) ++column;
-    const int to_row = key.is_extended(toolkit::kUp)     ? row - 1
-                       : key.is_extended(toolkit::kDown) ? row + 1
-                                                         : row;
-    if (to_row != row && to_row >= 0 && to_row < 3) {
-      column = nearest_column(map, row, column, to_row);
-      row = to_row;
-    }
-    if (row == map.row && column == map.column) continue;
-    ring_key(map.chosen(), false, map);
-    map.row = row;
-    map.column = column;
-    ring_key(map.chosen(), true, map);
-    select_view_font();
-    draw_heat_figures(map);
+    const uint8_t was = map.chosen();
+    if (map.choice.move(key)) draw_heat_key(was, map);
   }
   end_progress_screen();
 }

@@ -63,6 +63,8 @@ const char* activity_name(Activity activity) {
       return "game";
     case Activity::kWeakKeys:
       return "weak-keys";
+    case Activity::kAdaptive:
+      return "adaptive";
     case Activity::kVowelMarks:
       return "vowel-marks";
     case Activity::kDrill:
@@ -158,6 +160,17 @@ bool recorded_practice_days(int count, std::vector<platform::DayFigures>& days) 
   report_set_aside();
   if (!read) report_failure(error);
   return read;
+}
+
+bool use_practice_record(
+    const std::function<bool(platform::PracticeStore& store, std::string& error)>& op) {
+  platform::PracticeStore* record = store();
+  if (!record) return false;
+  std::string error;
+  const bool done = op(*record, error);
+  report_set_aside();
+  if (!done) report_failure(error);
+  return done;
 }
 
 void reset_practice_record() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ enum class Activity {
   kPassage,
   kGame,
   kWeakKeys,
+  kAdaptive,
   kVowelMarks,
 };
 const char* activity_name(Activity activity);
@@ -83,6 +85,11 @@ bool recorded_key_figures(int32_t first_day, std::vector<platform::KeyFigures>& 
 // The last count days of practice, oldest first, without the game, whose
 // pace the falling letters set.
 bool recorded_practice_days(int count, std::vector<platform::DayFigures>& days);
+
+// Runs op on the record, opening it when needed, and reports a failure as
+// the other reads do; false when there is no record or op failed.
+bool use_practice_record(
+    const std::function<bool(platform::PracticeStore& store, std::string& error)>& op);
 
 void reset_practice_record();
 

@@ -20,9 +20,12 @@
 //     the keys of each day added up per display code, kept with every line
 //     written, so that the heat map reads a month without reading its keys;
 //     right_ms adds up the intervals of the right presses, each up to 5 s.
+// A line of the activity "adaptive-start" has no keys: it marks where the
+// adaptive course (the lines of "adaptive") was started again.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +59,15 @@ struct KeyFigures {
   int mean_ms() const { return right() > 0 ? static_cast<int>(right_ms / right()) : 0; }
 };
 
+// A key of the record with the line it was typed in.
+struct RecordedKey {
+  int64_t line_id = 0;
+  int position = 0;
+  uint8_t expected = 0;
+  bool correct = false;
+  int32_t interval_ms = 0;
+};
+
 // The lines of one calendar day, added up.
 struct DayFigures {
   int32_t day = 0;
@@ -84,6 +96,14 @@ class PracticeStore {
   // oldest first.
   bool practice_days(int count, const std::string& excluded_activity, std::vector<DayFigures>& days,
                      std::string& error);
+
+  // The keys of the lines of `activity` written since the last line of
+  // `start_activity` (a line without keys that marks a new start), the
+  // newest line first and each line's keys from its last; take is given
+  // each key and returns false when it wants no more. In
+  // practice_course_queries.cpp.
+  bool course_keys(const std::string& activity, const std::string& start_activity,
+                   const std::function<bool(const RecordedKey&)>& take, std::string& error);
 
   // The file name a damaged record was kept under when it was set aside
   // since the last call; empty when none was.

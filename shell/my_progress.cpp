@@ -2,6 +2,7 @@
 #include "shell/my_progress.h"
 
 #include "display/display_codes.h"
+#include "lessons/adaptive/adaptive_course.h"
 #include "lessons/progress_views.h"
 
 namespace shell {
@@ -33,6 +34,11 @@ toolkit::MenuResult weak_keys() {
   return after_view();
 }
 
+toolkit::MenuResult adaptive_practice() {
+  lessons::run_adaptive_course();
+  return after_view();
+}
+
 }  // namespace
 
 toolkit::MenuResult my_progress() {
@@ -50,6 +56,10 @@ toolkit::MenuResult my_progress() {
        .vowel_row = "\x9E\x9D\xA6   \x9E\x9D\xA6",
        .precomposed = {{2, kShinRightDot}, {8, kShinRightDot}},
        .handler = weak_keys},
+      {.english = "Adaptive practice",
+       .hebrew = ",rduk nx,dk",
+       .vowel_row = "\xA7\xA4\x01\x01  \xA6\xA4\x9F\xA1",
+       .handler = adaptive_practice},
   };
   const toolkit::MenuChoice choice =
       toolkit::run_menu(items, 0, toolkit::SaveMode::kWhenMemoryAllows);

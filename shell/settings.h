@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The seven settings the program keeps between runs in KAVIRON.INI, as one
+// The settings the program keeps between runs in KAVIRON.INI, as one
 // value: read from the file's bytes and written back to bytes by pure
 // functions, applied to their owners at start-up and gathered from them at
 // shutdown. The owners keep their own variables.
@@ -11,6 +11,7 @@
 
 #include "editor/search_pattern.h"
 #include "game/game_level.h"
+#include "lessons/adaptive/course_target.h"
 #include "printing/printer_choice.h"
 
 namespace shell {
@@ -23,6 +24,8 @@ struct Settings {
   bool script_font = false;
   std::string search_pattern = editor::kDefaultSearchPattern;
   int game_level = game::kDefaultGameLevel;
+  // Words a minute; the file has its line only when it is not the default.
+  int course_target_wpm = lessons::kDefaultTargetWpm;
 
   bool operator==(const Settings&) const = default;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/screen_font.h"
+#include "lessons/adaptive/course_target.h"
 #include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -42,6 +43,7 @@ Settings gather_settings() {
   s.script_font = hebrew::script_font_current();
   s.search_pattern = editor::search_pattern;
   s.game_level = game::game_level;
+  s.course_target_wpm = lessons::course_target_wpm;
   return s;
 }
 
@@ -55,6 +57,7 @@ void apply_settings(const Settings& s) {
   hebrew::select_screen_font(s.script_font ? &hebrew::script_font : &hebrew::block_font);
   editor::search_pattern = s.search_pattern;
   game::game_level = static_cast<int16_t>(s.game_level);
+  lessons::course_target_wpm = s.course_target_wpm;
 }
 
 void load_settings() {

@@ -53,17 +53,19 @@ void read_color_set(const char* value, Settings& s) {
   s.color_set = index < kColorSetCount ? index : 0;
 }
 
-void read_game_level(const char* value, Settings& s) {
+// A number from lowest to highest into setting; a value that does not start
+// with a digit leaves it as it is.
+void read_bounded_number(const char* value, int lowest, int highest, int& setting) {
   if (!is_digit(value[0])) return;
   // The number is read with saturation, so a long run of digits cannot
-  // overflow: any number above the highest level gives the highest level.
-  int level = 0;
+  // overflow: any number above the highest gives the highest.
+  int number = 0;
   for (const char* p = value; is_digit(*p); ++p) {
-    if (level <= game::kHighestGameLevel) level = level * 10 + (*p - '0');
+    if (number <= highest) number = number * 10 + (*p - '0');
   }
-  if (level < game::kLowestGameLevel) level = game::kLowestGameLevel;
-  if (level > game::kHighestGameLevel) level = game::kHighestGameLevel;
-  s.game_level = level;
+  if (number < lowest) number = lowest;
+  if (number > highest) number = highest;
+  setting = number;
 }
 
 void read_search_pattern(const char* value, Settings& s) {
@@ -92,7 +94,10 @@ void read_piece(char* piece, Settings& s) {
   } else if (std::strcmp(key, "SearchPattern") == 0) {
     read_search_pattern(value, s);
   } else if (std::strcmp(key, "GameLevel") == 0) {
-    read_game_level(value, s);
+    read_bounded_number(value, game::kLowestGameLevel, game::kHighestGameLevel, s.game_level);
+  } else if (std::strcmp(key, "AdaptiveTarget") == 0) {
+    read_bounded_number(value, lessons::kLowestTargetWpm, lessons::kHighestTargetWpm,
+                        s.course_target_wpm);
   }
 }
 

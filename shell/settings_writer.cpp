@@ -31,6 +31,9 @@ std::string write_settings(const Settings& s) {
   add_line(text, "SearchPattern", s.search_pattern);
   add_line(text, "ColorSet", std::to_string(s.color_set));
   add_line(text, "GameLevel", std::to_string(s.game_level));
+  if (s.course_target_wpm != lessons::kDefaultTargetWpm) {
+    add_line(text, "AdaptiveTarget", std::to_string(s.course_target_wpm));
+  }
   return text;
 }
 

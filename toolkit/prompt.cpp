@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "display/kit.h"
+#include "display/text_draw.h"
 #include "platform/platform.h"
 #include "toolkit/boxes.h"
 #include "toolkit/cascade_step.h"
@@ -195,6 +196,12 @@ const char* timed_help_line(int cells, int cursor) {
 
 ScreenRestore prompt_answer(const char* question, char* answer, int field_length,
                             const ColorSet& box_colors) {
+  return prompt_answer(ButtonLabel{question, "", "", false}, answer, field_length, box_colors);
+}
+
+ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_length,
+                            const ColorSet& box_colors) {
+  const char* question = label.english;
   const bool low_memory = use_image_pool;
   // Nothing under the box shows AltGr while it is up.
   const AltGrWatchPause box_on_top;
@@ -205,6 +212,9 @@ ScreenRestore prompt_answer(const char* question, char* answer, int field_length
   const int help_x = g.origin_x;
   int cells = field_length;
   int w = kit::textwidth(question) + cells * kit::textwidth("x") + 2 * g.corner_radius;
+  if (!label.hebrew.empty()) {
+    w += hebrew::key_text_width(label.hebrew.c_str()) + hebrew::key_text_width("  ");
+  }
   int box_width = w + 2 * (g.gap + g.side_pad);
   const int box_height = g.item_height + 2 * g.gap + g.shadow_depth;
   int x1 = g.origin_x + box_width;
@@ -227,7 +237,14 @@ ScreenRestore prompt_answer(const char* question, char* answer, int field_length
   clear_box_area(g.origin_x, g.origin_y, x1, y1, false);
   kit::setcolor(box_colors.frame);
   draw_rounded_box(g.origin_x, g.origin_y, x1, y1, g.corner_radius, false);
-  draw_menu_item(0, w, ButtonLabel{question, "", "", false}, box_colors);
+  {
+    // The Hebrew is drawn in the box's colours; the caller's stay as they were.
+    int text_color = 0, background = 0;
+    hebrew::get_text_colors(text_color, background);
+    hebrew::set_text_colors(box_colors.label, box_colors.fill);
+    draw_menu_item(0, w, ButtonLabel{question, label.hebrew, label.vowel_row, false}, box_colors);
+    hebrew::set_text_colors(text_color, background);
+  }
 
   const int r = g.corner_radius;
   const int x = g.origin_x + g.side_pad + g.gap + r + r / 2 + kit::textwidth(question);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "toolkit/color_set.h"
+#include "toolkit/menu_button.h"
 #include "toolkit/screen_restore.h"
 
 namespace toolkit {
@@ -13,6 +14,10 @@ namespace toolkit {
 // Edits answer (a zero-terminated buffer of at least field_length bytes) in
 // place until Enter or Esc; Esc empties it. The box is drawn in colors.
 ScreenRestore prompt_answer(const char* question, char* answer, int field_length,
+                            const ColorSet& colors = color_set());
+// The same with a Hebrew twin of the question at the right of the box, as a
+// menu item has it.
+ScreenRestore prompt_answer(const ButtonLabel& question, char* answer, int field_length,
                             const ColorSet& colors = color_set());
 
 // How a message box was closed.

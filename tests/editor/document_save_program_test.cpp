@@ -96,6 +96,20 @@ bool whole_version(const std::string& file, const std::string& original, int hea
              std::count(original.begin(), original.end(), '\n');
 }
 
+// Waits until a save has put a new file in place at path (its inode
+// changes) while the program runs; false after 20 s or when it ended.
+bool wait_for_new_file(const std::string& path, pid_t pid) {
+  struct stat before {};
+  ::stat(path.c_str(), &before);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline && ::kill(pid, 0) == 0) {
+    struct stat now {};
+    if (::stat(path.c_str(), &now) == 0 && now.st_ino != before.st_ino) return true;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return false;
+}
+
 // Kills runs that save the document again and again at random moments.
 void kill_during_saves(const std::string& dir, const std::string& name, const std::string& backup,
                        int head_lines, int kills, std::mt19937& random) {
@@ -114,6 +128,11 @@ void kill_during_saves(const std::string& dir, const std::string& name, const st
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(xvfb::wait_for_file(dir + "ready.png", 20000))
         << harness::read_text_file(dir + "err");
+    // The first kill comes after a save has ended, however slow the machine,
+    // so that the backup is made; the others at any moment.
+    if (kill == 0) {
+      ASSERT_TRUE(wait_for_new_file(dir + name, pid));
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(moment_us(random)));
     ::kill(pid, SIGKILL);
     xvfb::wait_for_exit(pid, 20000);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// A practice record of any bytes is opened, read by the views' queries and
-// written to without fault: a file that is no sound record is set aside.
-// "My progress" then draws its heat map and its plots over what is left.
+// A practice record of any bytes is opened, read by the views' queries (the
+// adaptive course's among them) and written to without fault: a file that
+// is no sound record is set aside. "My progress" then draws its heat map and
+// its plots over what is left.
 #include <unistd.h>
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/adaptive/course_tally.h"
 #include "lessons/practice_record.h"
 #include "lessons/progress_views.h"
 #include "platform/platform.h"
@@ -49,6 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store->key_figures(0, figures, error);
     store->practice_days(60, "game", days, error);
     recorded = !figures.empty() || !days.empty();
+    // The adaptive course's walk back over its keys, into its tally.
+    lessons::CourseTally tally;
+    store->course_keys(
+        "adaptive", "adaptive-start", [&](const platform::RecordedKey& k) { return tally.add(k); },
+        error);
+    lessons::course_state(tally.letters_asked(), tally.presses(), 30);
     platform::PracticeLine line;
     line.activity = "lesson2";
     line.keys = {{.expected = 128, .typed = 't', .correct = true, .interval_ms = 300},

@@ -13,6 +13,7 @@
 #include "editor/text_buffer.h"
 #include "game/game_level.h"
 #include "game/letter_invaders.h"
+#include "lessons/adaptive/course_target.h"
 #include "lessons/lesson4_words.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
@@ -69,6 +70,7 @@ void reset_program_state() {
   // Its line records go back to the platform's memory budget.
   editor::reset_text_buffer();
   lessons::reset_practice_record();
+  lessons::reset_course_target();
   lessons::reset_on_screen_keyboard();
   lessons::reset_typing_clock_state();
   lessons::reset_lesson_screen();

@@ -86,6 +86,12 @@ const ReadCase kReadCases[] = {
      "SearchPattern=" + std::string(25, 'q') + "\nColorSet=5\n",
      {.color_set = 5, .search_pattern = std::string(25, 'q')}},
     {"A very long line without = changes nothing", std::string(5000, 'z') + "\n", {}},
+    {"AdaptiveTarget 45", "AdaptiveTarget=45\n", {.course_target_wpm = 45}},
+    {"AdaptiveTarget below 10 gives 10", "AdaptiveTarget=3\n", {.course_target_wpm = 10}},
+    {"AdaptiveTarget of many digits gives 100",
+     "AdaptiveTarget=" + std::string(30, '9') + "\n",
+     {.course_target_wpm = 100}},
+    {"AdaptiveTarget not a number is ignored", "AdaptiveTarget=fast\n", {}},
 };
 
 TEST(SettingsFile, ReadingRules) {
@@ -101,6 +107,10 @@ TEST(SettingsFile, TheWrittenFileHasItsLinesInOrderWithCrLf) {
   EXPECT_EQ(shell::write_settings({}),
             "E24DraftMode=NO\r\nIsScript=NO\r\nPort=0\r\n"
             "SearchPattern=*.KAV\r\nColorSet=0\r\nGameLevel=3\r\n");
+  // The course's target has its line only when it is not the default.
+  EXPECT_EQ(shell::write_settings({.course_target_wpm = 40}),
+            "E24DraftMode=NO\r\nIsScript=NO\r\nPort=0\r\n"
+            "SearchPattern=*.KAV\r\nColorSet=0\r\nGameLevel=3\r\nAdaptiveTarget=40\r\n");
 }
 
 TEST(SettingsFile, ALongSearchPatternIsWrittenWholeButReadBackCut) {

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// "Adaptive practice" of My progress: a course that starts with six letters
+// and adds the next whenever the record shows every open letter mastered,
+// over lines of pseudo-words that drill the letters that need it.
+#pragma once
+
+#include "lessons/adaptive/course_rule.h"
+
+namespace lessons {
+
+// The view of the course's state, from which the learner practises, sets
+// the target speed or starts the course again; returns with the screen
+// cleared.
+void run_adaptive_course();
+
+// Drill lines of the course in the lesson runner until Esc, each recorded,
+// the state read again from the record after each.
+void practise_course();
+
+// The state view itself, for the state given; what the learner chose.
+enum class CourseViewChoice { kPractise, kRestart, kTargetChanged, kLeave };
+CourseViewChoice show_course_view(const CourseState& state);
+
+}  // namespace lessons
