@@ -10,8 +10,12 @@ KeyCap g_caps[kMaxKeyCaps];
 int g_count = 0;
 const KeyCap* g_lookup[256] = {};
 
-// The character whose Hebrew the key shows, and that also reaches the key:
-// the shifted punctuation keys stand for their unshifted characters.
+bool is_letter(uint8_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
 uint8_t unshifted_partner(uint8_t character) {
   switch (character) {
     case '"':
@@ -28,12 +32,6 @@ uint8_t unshifted_partner(uint8_t character) {
       return 0;
   }
 }
-
-bool is_letter(uint8_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-}  // namespace
 
 void clear_key_caps() {
   g_count = 0;

@@ -23,6 +23,10 @@ constexpr int kMaxKeyCaps = 38;
 // Characters of the keys that no letter row holds.
 enum BoxCharacter : uint8_t { kTimerBoxCharacter = 0, kSpeedBoxCharacter = 2 };
 
+// The character whose Hebrew a shifted punctuation key shows, and that also
+// reaches the key (the apostrophe for the " key); 0 for any other key.
+uint8_t unshifted_partner(uint8_t character);
+
 // Starts a new set of key records (the lookup table keeps its entries).
 void clear_key_caps();
 // Registers a key at (x, y); a registration beyond the table's size is ignored.

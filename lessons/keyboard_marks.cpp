@@ -116,26 +116,9 @@ void put_back_under_backslash_key(const std::vector<uint8_t>& image) {
 
 char us_key_of(uint8_t character) {
   if (character >= 'A' && character <= 'Z') return static_cast<char>(character - 'A' + 'a');
-  switch (character) {
-    case '{':
-      return '[';
-    case '}':
-      return ']';
-    case ':':
-      return ';';
-    case '"':
-      return '\'';
-    case '<':
-      return ',';
-    case '>':
-      return '.';
-    case '?':
-      return '/';
-    case '\\':
-      return '\\';
-    default:
-      return 0;
-  }
+  if (character == '{' || character == '}') return static_cast<char>(character - '{' + '[');
+  if (character == '\\') return '\\';
+  return static_cast<char>(unshifted_partner(character));
 }
 
 bool key_cap_of_us_key(char key, KeyCap& cap) {

@@ -19,11 +19,6 @@
 namespace lessons {
 namespace {
 
-constexpr int kRightMargin = 20;
-constexpr int kPatienceMs = 5000;
-constexpr int kErrorHz = 150;
-constexpr int kErrorBeepMs = 150;
-
 // The Hebrew text scale while this lives.
 class TextScale {
  public:
@@ -40,7 +35,7 @@ class TextScale {
 // blinks on the picture until a key comes: the letter's key, or the key of
 // the first mark left.
 toolkit::Key next_key(const PointedJudge& judge) {
-  const std::optional<toolkit::Key> key = toolkit::wait_key_timed(kPatienceMs);
+  const std::optional<toolkit::Key> key = toolkit::wait_key_timed(kDrillPatienceMs);
   if (key) return *key;
   if (judge.asking_marks()) {
     return blink_us_key_until_input(keymap::altgr_key_of_mark(judge.marks_left().front()));
@@ -72,7 +67,7 @@ int pointed_keystrokes(const std::string& text, const std::string& vowels) {
 }
 
 int type_pointed_line(int y, const std::string& text, const std::string& vowels) {
-  const int right = lesson_screen.maxx - kRightMargin;
+  const int right = lesson_screen.maxx - kDrillRightMargin;
   // Twice the size of the lessons' lines, so that every mark is plain to see.
   const TextScale large(1);
   hebrew::set_text_colors(kLessonTextColor, 0);
@@ -128,8 +123,8 @@ int type_pointed_line(int y, const std::string& text, const std::string& vowels)
       kit::putimage(p.x, p.y, cursor, missed[i] ? kit::kNotPut : kit::kXorPut);
     }
     if (wrong) {
-      SpeakerTone tone(kErrorHz);
-      toolkit::pause_for_key(kErrorBeepMs);
+      SpeakerTone tone(kDrillErrorHz);
+      toolkit::pause_for_key(kDrillErrorBeepMs);
     }
   }
   recording.finish();

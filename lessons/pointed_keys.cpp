@@ -29,21 +29,6 @@ uint8_t key_of_code(uint8_t code) {
 
 }  // namespace
 
-uint8_t base_letter_of(uint8_t code) {
-  switch (code) {
-    case kLamedHolam:
-      return kLamed;
-    case kShinRightDot:
-    case kShinLeftDot:
-      return kShin;
-    case kKaphSofitSheva:
-    case kKaphSofitQamats:
-      return kKaphSofit;
-    default:
-      return code;
-  }
-}
-
 std::vector<uint8_t> marks_of(uint8_t code, uint8_t vowel_byte) {
   std::vector<uint8_t> marks;
   // The dot of Shin first, then the dagesh, then the vowel: the order a

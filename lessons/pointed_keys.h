@@ -27,9 +27,6 @@ std::vector<PointedChar> pointed_chars(const std::string& text, const std::strin
 // The marks of one character: the vowel byte's mark and dagesh, the dot of
 // a dotted Shin and the mark of a precomposed letter.
 std::vector<uint8_t> marks_of(uint8_t code, uint8_t vowel_byte);
-// The letter a display code is written with (Shin for a dotted Shin, Lamed
-// for Lamed with holam), or the code itself.
-uint8_t base_letter_of(uint8_t code);
 
 // The mark an AltGr key types, or 0 for a key that is no AltGr key or puts
 // no mark.

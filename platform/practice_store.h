@@ -16,6 +16,10 @@
 //     expected: the display code asked; typed: the key character typed (0
 //     for a letter of the game that landed untouched); interval_ms: the time
 //     since the previous key, or since the line was shown.
+//     A vowel mark typed with AltGr is a key of its own: expected is the
+//     mark's display code (156 to 176), or 185 for the dagesh, 186 for the
+//     Shin dot and 187 for the Sin dot; typed is the code of the mark the
+//     AltGr key put (0 for an AltGr key that puts none).
 //   practice_key_days(day, expected, asked, wrong, right_ms)
 //     the keys of each day added up per display code, kept with every line
 //     written, so that the heat map reads a month without reading its keys;
