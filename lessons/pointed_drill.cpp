@@ -66,11 +66,21 @@ int pointed_keystrokes(const std::string& text, const std::string& vowels) {
   return PointedJudge(pointed_chars(text, vowels)).keystrokes();
 }
 
-int type_pointed_line(int y, const std::string& text, const std::string& vowels) {
+int type_pointed_line(int y, const std::string& whole_text, const std::string& vowels) {
   const int right = lesson_screen.maxx - kDrillRightMargin;
   // Twice the size of the lessons' lines, so that every mark is plain to see.
   const TextScale large(1);
   hebrew::set_text_colors(kLessonTextColor, 0);
+  // A line wider than the screen is typed as far as it fits.
+  std::string text = whole_text;
+  int fit = right;
+  for (size_t i = 0; i < text.size(); ++i) {
+    fit -= hebrew::glyph_width(static_cast<uint8_t>(text[i]));
+    if (fit < 0) {
+      text.resize(i);
+      break;
+    }
+  }
   int drop = hebrew::text_height() * 3 / 2;
   if (kit::ega_mode()) drop = drop * 7 / 10;
   kit::moveto(right, y);

@@ -222,7 +222,7 @@ void run_group() {
   const std::vector<PointedText> words = words_of_group(group);
   for (int i = 0; i < kWordLines && !words.empty(); ++i) {
     const PointedText line = word_line(words, kWordLineLength);
-    drill_pointed_line(line.text, line.vowels);
+    if (!line.text.empty()) drill_pointed_line(line.text, line.vowels);
   }
   const int y = write_lines(next_screen(), {"That was the last line of this group. Well done!"});
   prompt_under(y);

@@ -216,7 +216,12 @@ PointedText mark_syllable(uint8_t mark, const std::string& letter_keys) {
   return {std::string(1, static_cast<char>(letter)), std::string(1, static_cast<char>(vowel_byte))};
 }
 
-PointedText word_line(const std::vector<PointedText>& words, int length) {
+PointedText word_line(const std::vector<PointedText>& all_words, int length) {
+  // A word longer than the line (a long text's compound) is left out.
+  std::vector<PointedText> words;
+  for (const PointedText& w : all_words) {
+    if (static_cast<int>(w.text.size()) <= length) words.push_back(w);
+  }
   PointedText line;
   if (words.empty()) return line;
   while (static_cast<int>(line.text.size()) < length) {

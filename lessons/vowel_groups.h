@@ -43,7 +43,8 @@ int group_of_word(const PointedText& word);
 // repeats its words.
 std::vector<PointedText> words_of(const std::vector<PointedText>& lines);
 // A line of syllables of the group's marks on letters that take them, and
-// words of the group, picked at random, of about `length` characters.
+// words of the group, picked at random (none longer than the line), of
+// about `length` characters.
 PointedText syllable_line(int group, int length);
 PointedText word_line(const std::vector<PointedText>& words, int length);
 // A syllable of one mark on a letter that takes it, one of the letters
