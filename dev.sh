@@ -105,7 +105,7 @@ case "${1:-run}" in
     ;;
   test)
     install_missing
-    build build -DKAVIRON_TESTS=ON
+    build build -DKAVIRON_TESTS=ON -DKAVIRON_BENCH=ON
     shift || true
     if [ $# -gt 0 ]; then
       (cd build && ctest --output-on-failure --no-tests=error -j "$jobs" "$@")

@@ -16,6 +16,7 @@
 #include "platform/picture_scaler.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_window.h"
+#include "platform/window_geometry.h"
 
 namespace {
 
@@ -101,6 +102,30 @@ BENCHMARK(BM_DrawWholePicture)
     ->Args({1, 480})
     ->Args({2, 480})
     ->Args({2, 350})
+    ->Unit(benchmark::kMicrosecond);
+
+// Drawing the whole screen into the picture that full screen shows on a
+// monitor of that size: rows and columns mixed where they straddle.
+void BM_DrawFullScreenPicture(benchmark::State& state) {
+  platform::Frame frame;
+  frame.height = static_cast<int>(state.range(2));
+  fill_test_pattern(frame);
+  const platform::PixelRect place =
+      platform::picture_rect(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  std::vector<uint32_t> picture(static_cast<size_t>(place.width) * place.height);
+  uint32_t colours[16];
+  platform::argb_colours(0, colours);
+  for (auto _ : state) {
+    platform::draw_picture_rows(frame, 0, frame.height - 1, colours, place.width, place.height,
+                                picture.data(), place.width * 4);
+    benchmark::DoNotOptimize(picture.data());
+  }
+}
+BENCHMARK(BM_DrawFullScreenPicture)
+    ->ArgNames({"w", "h", "rows"})
+    ->Args({1366, 768, 480})
+    ->Args({1920, 1080, 480})
+    ->Args({1920, 1080, 350})
     ->Unit(benchmark::kMicrosecond);
 
 // Presenting the whole screen in the window: drawing the picture and sending

@@ -51,10 +51,15 @@ const std::string& year_record() {
     sqlite3_stmt* line = nullptr;
     sqlite3_stmt* key = nullptr;
     sqlite3_stmt* key_day = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO practice_lines VALUES (?1, ?2, ?3, 'lesson2', ?4, ?5, ?6)",
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO practice_lines (id, started_at, day, activity, characters,"
+                       " errors, duration_ms, right_keys, typing_ms)"
+                       " VALUES (?1, ?2, ?3, 'lesson2', ?4, ?5, ?6, ?7, ?6)",
                        -1, &line, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO practice_keys VALUES (?1, ?2, ?3, ?4, ?5, ?6)", -1, &key,
-                       nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO practice_keys (line_id, position, expected, typed, correct,"
+                       " interval_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                       -1, &key, nullptr);
     sqlite3_prepare_v2(db, "INSERT INTO practice_key_days VALUES (?1, ?2, ?3, ?4, ?5)", -1,
                        &key_day, nullptr);
     uint32_t seed = 12345;
@@ -92,6 +97,7 @@ const std::string& year_record() {
         sqlite3_bind_int(line, 4, kKeysPerLine);
         sqlite3_bind_int(line, 5, errors);
         sqlite3_bind_int(line, 6, duration);
+        sqlite3_bind_int(line, 7, kKeysPerLine - errors);
         sqlite3_step(line);
       }
       for (int code = 0; code < 256; ++code) {
@@ -155,7 +161,8 @@ void BM_PlotsQuery(benchmark::State& state) {
   std::string error;
   auto store = platform::PracticeStore::open(year_record(), error);
   std::vector<platform::DayFigures> days;
-  for (auto _ : state) store->practice_days(60, "game", days, error);
+  for (auto _ : state)
+    store->practice_days(60, "drill,lesson2,lesson3,weak-keys,passage,lesson4", days, error);
   state.counters["days"] = static_cast<double>(days.size());
 }
 BENCHMARK(BM_PlotsQuery)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Printing a 1000-line pointed document to a file on each of the eight
-// models: the wall time of the whole job, the bytes it produced, the band
-// (the only bitmap the job holds) and the job's peak heap: the most bytes it
-// held at once beyond what was held before it, counted by the allocation
-// operators below (every allocation of the program goes through them).
+// printer models (the first five dot matrix) and as a PDF document: the wall
+// time of the whole job, the bytes it produced, the band (the only bitmap
+// the job holds, but for the PDF's page) and the job's peak heap: the most
+// bytes it held at once beyond what was held before it, counted by the
+// allocation operators below (every allocation of the program goes through
+// them).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <stdlib.h>

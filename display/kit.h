@@ -111,6 +111,9 @@ void settextjustify(int horizontal, int vertical);
 TextSettings gettextsettings();
 int textwidth(const char* text);
 int textheight(const char* text);
+// How far below a top-justified text's y its letters stand: the first row
+// under the ink of its capitals, in pixels, in the current font.
+int textbaseline();
 void outtextxy(int x, int y, const char* text);
 void outtext(const char* text);  // left-justified text moves the current position
 

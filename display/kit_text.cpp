@@ -87,6 +87,16 @@ int textheight(const char*) {
   return current_face().height_pixels;
 }
 
+int textbaseline() {
+  const detail::TextFace face = current_face();
+  // The first row under the letters' ink: the bitmap font's capitals fill
+  // rows 0 to 6 of its cell; the stroked fonts stand on their line 9 in
+  // font units, which is drawn.
+  constexpr int kBitmapBaselineRows = 7, kStrokeBaselineUnits = 9;
+  if (!face.strokes) return kBitmapBaselineRows * face.bitmap_scale;
+  return face.y_scale.pixels(kStrokeBaselineUnits - face.top_units) + 1;
+}
+
 void outtextxy(int x, int y, const char* text) {
   draw_text(x, y, text);
 }

@@ -19,6 +19,9 @@ int text_scale();
 void set_text_colors(int text_color, int background_color);
 void get_text_colors(int& text_color, int& background_color);
 int text_height();  // 22, 44 or 88 pixels
+// How far below the top of a line its letters stand, the first row under
+// their ink: 17, 34 or 68 pixels (the vowel marks go below).
+int text_baseline();
 
 // Measuring, in pixels at the current scale; no drawing.
 int glyph_width(uint8_t code);

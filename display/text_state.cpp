@@ -41,6 +41,13 @@ int text_height() {
   return current_screen_font()->height << g_scale_shift;
 }
 
+int text_baseline() {
+  // Both fonts' letters reach down to line 16 of their grid: the baseline
+  // is the row under it.
+  constexpr int kBaselineUnits = 17;
+  return kBaselineUnits << g_scale_shift;
+}
+
 void reset_text_state() {
   g_scale_shift = 0;
   g_text_color = kInitialTextColor;

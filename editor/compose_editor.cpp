@@ -62,7 +62,7 @@ bool go_on_after_close() {
   if (ask_save_changes(restore)) return false;
   if (restore == toolkit::ScreenRestore::kFailed) redraw_text_area();
   show_cursor();
-  lessons::show_keyboard_hint(kEditorHint);
+  show_editor_hint();
   return true;
 }
 
@@ -70,7 +70,9 @@ bool go_on_after_close() {
 
 void show_editor_hint() {
   if (hint_note.empty()) {
-    lessons::show_keyboard_hint(kEditorHint);
+    // While the document is empty the keys of the marks are named too.
+    const bool empty = line_count == 1 && line_at(1).length == 0;
+    lessons::show_keyboard_hint(kEditorHint, empty ? kMarkKeysHint : nullptr);
     return;
   }
   const std::string note = hint_note;
@@ -116,7 +118,7 @@ toolkit::MenuResult compose_editor() {
     try {
       if (hint_due) {
         hint_due = false;
-        lessons::show_keyboard_hint(kEditorHint);
+        show_editor_hint();
       }
       while (running) running = handle_editor_key(toolkit::get_key());
     } catch (const platform::QuitRequest& quit) {

@@ -11,6 +11,8 @@ namespace editor {
 
 // The hint shown above the keyboard until a key is pressed.
 constexpr const char* kEditorHint = "For menu - press Esc (or F10)";
+// Under it while the document is empty: the keys that add the marks.
+constexpr const char* kMarkKeysHint = "Vowel marks: F1 to F9, or Alt+A E I O U = D H 0";
 
 // The main menu's handler: runs the editor until "Main menu" is chosen in
 // its menu, then empties the buffer and clears the screen (the main menu is
@@ -27,7 +29,8 @@ bool editor_menu_command(bool open_menu);
 // shows its hint next, then emptied.
 extern std::string hint_note;
 
-// Shows the hint, or in its place the note of a command just done.
+// Shows the hint (with the mark keys under it while the document is empty),
+// or in its place the note of a command just done.
 void show_editor_hint();
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 
 #include "editor/name_pattern.h"
 #include "editor/notice.h"
+#include "editor/passage_title.h"
 #include "editor/search_pattern.h"
 #include "editor/text_buffer.h"
 #include "platform/directory.h"
@@ -41,11 +42,24 @@ std::vector<std::string> matching_files(const std::string& dir, const std::strin
   return names;
 }
 
-// Picks one name; "" after Esc.
-std::string pick_name(const std::vector<std::string>& names, toolkit::ScreenRestore& restore) {
+// Picks one name; "" after Esc. With titles, each passage's title stands
+// beside its name.
+std::string pick_name(const std::string& dir, const std::vector<std::string>& names,
+                      bool with_titles, toolkit::ScreenRestore& restore) {
   if (names.size() == 1) return names[0];
+  std::vector<PassageTitle> titles(with_titles ? names.size() : 0);
+  for (size_t i = 0; i < titles.size(); ++i) titles[i] = passage_title(dir + names[i]);
   std::vector<toolkit::MenuItem> items;
-  for (const std::string& name : names) items.push_back({.english = name.c_str()});
+  for (size_t i = 0; i < names.size(); ++i) {
+    toolkit::MenuItem item{.english = names[i].c_str()};
+    if (i < titles.size() && !titles[i].keys.empty()) {
+      item.hebrew = titles[i].keys.c_str();
+      item.vowel_row = titles[i].vowels.c_str();
+      item.precomposed[0] = titles[i].precomposed[0];
+      item.precomposed[1] = titles[i].precomposed[1];
+    }
+    items.push_back(item);
+  }
   const toolkit::MenuChoice choice = toolkit::run_menu(items, 0, toolkit::SaveMode::kAlways);
   restore |= choice.restore;
   return choice.escaped() ? "" : names[static_cast<size_t>(choice.item)];
@@ -53,7 +67,8 @@ std::string pick_name(const std::vector<std::string>& names, toolkit::ScreenRest
 
 }  // namespace
 
-std::string choose_file(const std::string& start, toolkit::ScreenRestore& restore) {
+std::string choose_file(const std::string& start, toolkit::ScreenRestore& restore,
+                        bool with_titles) {
   const bool from_setting = start.empty();
   const std::string& offered = from_setting ? search_pattern : start;
   const size_t kept = std::min(offered.size(), size_t{kPatternBytes - 1});
@@ -73,7 +88,7 @@ std::string choose_file(const std::string& start, toolkit::ScreenRestore& restor
     restore |= tell("No files found. OK? ");
     return "";
   }
-  const std::string name = pick_name(names, restore);
+  const std::string name = pick_name(dir, names, with_titles, restore);
   if (name.empty()) return "";
   const std::string path = dir + name;
   if (static_cast<int>(path.size()) > kMaxPathLength) {

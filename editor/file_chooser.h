@@ -19,8 +19,9 @@ constexpr int kMaxListedFiles = 249;
 // becomes the typed pattern when a file is chosen). Returns the chosen path
 // (the pattern's directory part and the name), or "" when nothing was
 // chosen. restore is set to failed when a dialog could not put back the
-// screen under it.
-std::string choose_file(const std::string& start, toolkit::ScreenRestore& restore);
+// screen under it. with_titles lists passages with their titles.
+std::string choose_file(const std::string& start, toolkit::ScreenRestore& restore,
+                        bool with_titles = false);
 
 void reset_file_chooser();
 

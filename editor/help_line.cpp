@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "editor/help_line.h"
 
+#include <algorithm>
 #include <string>
 
 #include "display/kit.h"
@@ -36,6 +37,14 @@ void draw_segment(const HebrewSegment& segment, int pen_x, int y) {
 // right edge is passed.
 void walk_line(std::string_view s, int y, const HelpTextArea& area) {
   const int start_color = kit::getcolor();
+  // A line with Hebrew has the row under it to itself: its English goes
+  // down to stand on the Hebrew's baseline, clear of the line above.
+  const int hebrew_y = y;
+  const bool has_hebrew =
+      s.find("\\H") != std::string_view::npos || s.find("\\h") != std::string_view::npos;
+  if (has_hebrew && y + kHebrewRows * area.line_height <= area.bottom()) {
+    y += std::max(0, hebrew::text_baseline() - kit::textbaseline());
+  }
   int x = 0;
   for (size_t i = 0; i < s.size() && x <= area.width;) {
     const char c = s[i++];
@@ -71,10 +80,10 @@ void walk_line(std::string_view s, int y, const HelpTextArea& area) {
       case 'h': {
         const bool right_aligned = s[i - 1] == 'H';
         const HebrewSegment segment = decode_hebrew_segment(s.substr(i));
-        if (y + kHebrewRows * area.line_height <= area.bottom()) {
+        if (hebrew_y + kHebrewRows * area.line_height <= area.bottom()) {
           draw_segment(segment,
                        right_aligned ? area.width : x + hebrew::display_text_width(segment.text),
-                       y);
+                       hebrew_y);
         }
         // Nothing after the segment is drawn, and the line ends in the
         // colour it started in.

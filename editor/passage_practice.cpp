@@ -3,6 +3,7 @@
 #include "editor/passage_practice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "display/keyboard_map.h"
@@ -38,7 +39,10 @@ void passage_colors() {
 // The clock runs while this lives: it stops however the run ends.
 class RunningClock {
  public:
-  RunningClock() { toolkit::set_periodic_callback(lessons::typing_clock_tick, 1); }
+  RunningClock() {
+    lessons::start_typing_clock();
+    toolkit::set_periodic_callback(lessons::typing_clock_tick, 1);
+  }
   ~RunningClock() { toolkit::set_periodic_callback(nullptr, 0); }
   RunningClock(const RunningClock&) = delete;
   RunningClock& operator=(const RunningClock&) = delete;
@@ -133,13 +137,15 @@ void judge_key(const toolkit::Key& key, PracticeTally& tally) {
   }
 }
 
-std::string practice_result_message(int keystrokes, int errors) {
+std::string practice_result_message(int keystrokes, int errors, double words_per_minute) {
   const int accuracy =
       keystrokes > 0
           ? static_cast<int>(static_cast<int32_t>(keystrokes - errors) * 100 / keystrokes)
           : 0;
+  const long words = std::lround(words_per_minute);
   return std::to_string(errors) + (errors == 1 ? " error (" : " errors (") +
-         std::to_string(accuracy) + "% accuracy). OK? ";
+         std::to_string(accuracy) + "% accuracy), " + std::to_string(words) +
+         (words == 1 ? " word a minute. OK? " : " words a minute. OK? ");
 }
 
 PracticeTally run_passage_practice() {
@@ -190,8 +196,9 @@ PracticeTally run_passage_practice() {
   hebrew::set_text_colors(kRightColor, 0);
   if (tally.keystrokes > 0) {
     char none[1] = "";
-    toolkit::prompt_answer(practice_result_message(tally.keystrokes, tally.errors).c_str(), none,
-                           1);
+    const std::string result =
+        practice_result_message(tally.keystrokes, tally.errors, recording.words_per_minute());
+    toolkit::prompt_answer(result.c_str(), none, 1);
   }
   clear_buffer(false);
   kit::cleardevice();

@@ -45,8 +45,9 @@ bool practice_match(uint8_t d);
 bool practice_advance();
 // The key character that types display code c, for the hint; 0 if none.
 uint8_t key_for_code(uint8_t c);
-// The result line of a run, as "%d errors (%d%% accuracy). OK? " says it.
-std::string practice_result_message(int keystrokes, int errors);
+// The result line of a run, as "%d errors (%d%% accuracy), %d words a
+// minute. OK? " says it, with the speed as the practice record keeps it.
+std::string practice_result_message(int keystrokes, int errors, double words_per_minute);
 
 // The main menu's "Full passages": the passages menu.
 toolkit::MenuResult full_passages();

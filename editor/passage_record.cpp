@@ -15,6 +15,8 @@ void record_practice_key(lessons::LineRecording& recording, const toolkit::Key& 
                          bool cursor_moved) {
   if (after.keystrokes == before.keystrokes) {
     recording.restart_interval();
+    // The cursor moved elsewhere: what follows is asked at another place.
+    if (cursor_moved) recording.next_place();
     return;
   }
   const bool wrong = after.errors > before.errors;

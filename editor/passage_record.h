@@ -19,7 +19,8 @@ lessons::Activity practice_activity();
 // wrong against the display code asked, which is kept as the code of the
 // key that types it (a Shin with its dot as Shin, a line end as the space).
 // An Enter that matched nothing answers nothing; the keys that are not
-// judged restart the interval.
+// judged restart the interval, and those that move the cursor start a new
+// place. Wrong keys at the same place after the first are extra keys.
 void record_practice_key(lessons::LineRecording& recording, const toolkit::Key& key,
                          uint8_t expected, const PracticeTally& before, const PracticeTally& after,
                          bool cursor_moved);

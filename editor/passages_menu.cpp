@@ -44,7 +44,7 @@ toolkit::MenuResult practice_typing_command() {
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
   // Passages come from the program's directory; the editor's search
   // pattern is neither used nor changed.
-  const std::string path = choose_file(platform::program_dir + "*.KAV", restore);
+  const std::string path = choose_file(platform::program_dir + "*.KAV", restore, true);
   if (!path.empty() && read_document(path)) {
     run_passage_practice();
     kit::cleardevice();

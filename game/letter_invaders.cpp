@@ -101,11 +101,13 @@ enum class Fall { kHit, kLanded, kEsc };
 // One letter falls from the top of its column onto the letters already
 // there. Every key typed meanwhile is a shot: the letter's key scores a tenth
 // of the rows still to fall, any other key costs as much. The record counts
-// each shot as a key asked for the letter, and a letter that lands untouched
-// as one more that was missed.
+// the first wrong shot as a miss of the letter and the others as extra keys,
+// and a letter that lands untouched as a miss (an extra key after a wrong
+// shot).
 Fall drop_letter(Board& board, int k, lessons::LineRecording& recording) {
   const uint8_t letter = static_cast<uint8_t>(keymap::kAleph + k);
   recording.restart_interval();
+  recording.next_place();
   const LetterColumns& c = board.columns;
   const int h = board.letter_height;
   int pos = 0;

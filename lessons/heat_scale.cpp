@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "lessons/heat_scale.h"
 
+#include "display/color_contrast.h"
 #include "display/kit.h"
 
 namespace lessons {
@@ -12,7 +13,9 @@ constexpr int kStepPercent[kHeatSteps] = {0, 2, 5, 10, 15, 20, 30};
 
 }  // namespace
 
-HeatShade heat_shade(int step, int fill_color) {
+namespace {
+
+HeatShade designed_shade(int step, int fill_color) {
   const bool red_fill = fill_color == kRed || fill_color == kLightRed;
   const int warm = red_fill ? kLightMagenta : kLightRed;
   const int hot = red_fill ? kMagenta : kRed;
@@ -32,6 +35,16 @@ HeatShade heat_shade(int step, int fill_color) {
     default:
       return {hot, hot, kWhite};
   }
+}
+
+}  // namespace
+
+HeatShade heat_shade(int step, int fill_color) {
+  // A label colour that does not read on the shade (yellow on the green
+  // set's green, say) gives way to black or white.
+  HeatShade shade = designed_shade(step, fill_color);
+  shade.label = display::readable_or(shade.label, shade.color, shade.checker);
+  return shade;
 }
 
 int heat_step_of(double error_rate) {

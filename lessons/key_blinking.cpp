@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Blinking keys on the picture: each half of a blink lasts up to 300 ms and
 // ends early when a key is waiting.
+#include "display/keyboard_map.h"
 #include "lessons/key_caps.h"
 #include "lessons/on_screen_keyboard.h"
+#include "lessons/practice_record.h"
 #include "lessons/speaker_tone.h"
 #include "toolkit/key_input.h"
 
@@ -20,9 +22,13 @@ void blink_half_period() {
 
 }  // namespace
 
-void wait_for_typed_key(uint8_t character) {
+void wait_for_typed_key(uint8_t character, LineRecording* recording) {
   const KeyCap* wanted = key_of(character);
   if (!wanted) return;
+  if (recording) {
+    recording->restart_interval();
+    recording->next_place();
+  }
   // No key typed yet: the character 0 stands for none, and no letter key has it.
   const KeyCap* last = nullptr;
   bool on = true;
@@ -32,7 +38,9 @@ void wait_for_typed_key(uint8_t character) {
     blink_half_period();
     tone.stop();
     if (toolkit::key_available()) {
-      last = key_of(toolkit::get_key().character);
+      const uint8_t typed = toolkit::get_key().character;
+      last = key_of(typed);
+      if (recording) recording->key(keymap::display_code_of(character), typed, last == wanted);
       // A character without a key (a digit, an arrow key) is a wrong key too.
       if (last != wanted) tone.start(kWrongKeyHz);
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// A message in a grey box just above the keyboard picture, shown until a key
-// is waiting; the key stays for the caller.
+// A message of one or two lines in a grey box just above the keyboard
+// picture, shown until a key is waiting; the key stays for the caller.
+#include <algorithm>
+
 #include "display/kit.h"
 #include "lessons/keyboard_style.h"
 #include "lessons/on_screen_keyboard.h"
@@ -35,11 +37,14 @@ class SavedArea {
 
 }  // namespace
 
-void show_keyboard_hint(const char* message) {
+void show_keyboard_hint(const char* message, const char* second_line) {
   if (!message) return;
-  const int width = kit::textwidth(message) + kit::textwidth("  ");
+  const int line = kit::textheight(message);
+  const int width =
+      std::max(kit::textwidth(message), second_line ? kit::textwidth(second_line) : 0) +
+      kit::textwidth("  ");
   const int bottom = keyboard_top() - 5;
-  const int top = bottom - 3 * kit::textheight(message);
+  const int top = bottom - (second_line ? 5 : 3) * line;
   const int left = (kit::getmaxx() - width) / 2;
   SavedArea area(left, top, left + width, bottom);
   if (!area.saved()) return;
@@ -47,7 +52,8 @@ void show_keyboard_hint(const char* message) {
   kit::setfillstyle(kit::kSolidFill, 8);
   kit::bar(left, top, left + width, bottom);
   kit::setcolor(keyboard_style().outline_color);
-  kit::outtextxy(left + kit::textwidth(" "), top + kit::textheight("x"), message);
+  kit::outtextxy(left + kit::textwidth(" "), top + line, message);
+  if (second_line) kit::outtextxy(left + kit::textwidth(" "), top + 3 * line, second_line);
   kit::setcolor(saved_color);
   while (!toolkit::key_available()) platform::wait_for_input();
 }

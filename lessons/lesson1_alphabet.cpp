@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "lessons/lesson1_alphabet.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "display/kit.h"
@@ -9,6 +10,7 @@
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_text.h"
+#include "lessons/practice_record.h"
 #include "lessons/typing_drill.h"
 #include "toolkit/key_input.h"
 
@@ -18,6 +20,9 @@ namespace {
 constexpr int kRandomLetters = 100;
 constexpr int kRandomPassWaitMs = 30000;
 constexpr int kClosingWaitMs = 20000;
+// The letters typed go into the practice record in lines of this many; the
+// letters of a line left with Esc are not kept, as with a drill line.
+constexpr int kLettersPerRecordedLine = 10;
 
 // The skip prompt; characters 26 and 27 are the right and left arrows of the
 // kit's default font.
@@ -128,6 +133,19 @@ void show_closing() {
   show_continue_prompt(last + 2 * lesson_screen.line_step, kClosingWaitMs);
 }
 
+// Shows count letters, the nth of them alphabet row index_of(n), each in
+// turn until its key is typed.
+template <typename IndexOf>
+void show_recorded_letters(int count, IndexOf index_of) {
+  for (int first = 0; first < count; first += kLettersPerRecordedLine) {
+    LineRecording line(Activity::kLesson1);
+    const int end = std::min(count, first + kLettersPerRecordedLine);
+    for (int n = first; n < end; ++n)
+      show_letter(lesson_screen.big_line_height, index_of(n), &line);
+    line.finish();
+  }
+}
+
 }  // namespace
 
 void run_alphabet_lesson() {
@@ -136,14 +154,10 @@ void run_alphabet_lesson() {
   show_introduction();
   const bool skip_alphabet = ask_before_alphabetical_pass();
   clear_lesson_area(lesson_screen.big_line_height);
-  if (!skip_alphabet) {
-    for (int i = 0; i < kAlphabetLetters; ++i) show_letter(lesson_screen.big_line_height, i);
-  }
+  if (!skip_alphabet) show_recorded_letters(kAlphabetLetters, [](int n) { return n; });
   if (ask_before_random_pass()) return;
   clear_lesson_area(lesson_screen.big_line_height);
-  for (int n = 0; n < kRandomLetters; ++n) {
-    show_letter(lesson_screen.big_line_height, random_index(kAlphabetLetters));
-  }
+  show_recorded_letters(kRandomLetters, [](int) { return random_index(kAlphabetLetters); });
   show_closing();
 }
 

@@ -8,9 +8,11 @@ namespace lessons {
 
 void run_alphabet_lesson();
 
+class LineRecording;
 // Shows alphabet row i large at the right with its top at y, its names and
-// how it sounds, and returns when the learner has typed its key.
-void show_letter(int y, int i);
+// how it sounds, and returns when the learner has typed its key; the keys
+// typed go into the recording when one is given.
+void show_letter(int y, int i, LineRecording* recording = nullptr);
 // The lines that say how a letter sounds, at the kit's current y; the name
 // alone for a final form, which has no example fragments.
 void show_pronunciation(const char* name, const char* fragment1, const char* fragment2,

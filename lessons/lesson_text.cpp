@@ -44,8 +44,10 @@ void write_line_with_hebrew(int y, std::initializer_list<const char*> pieces) {
       kit::outtextxy(x, y, piece);
       x += kit::textwidth(piece);
     } else {
+      // The Hebrew stands on the English line's baseline.
       const int gap = std::max(3 * space, hebrew::key_text_width(piece) + 2 * space);
-      hebrew::draw_key_text_at(x + gap - space, y, piece);
+      hebrew::draw_key_text_at(x + gap - space, y + kit::textbaseline() - hebrew::text_baseline(),
+                               piece);
       x += gap;
     }
     english = !english;

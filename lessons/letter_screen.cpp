@@ -72,7 +72,7 @@ void show_pronunciation(const char* name, const char* fragment1, const char* fra
   }
 }
 
-void show_letter(int y, int i) {
+void show_letter(int y, int i, LineRecording* recording) {
   const LetterEntry& letter = alphabet_table[i];
   const int saved_color = kit::getcolor();
   const int maxx = lesson_screen.maxx;
@@ -95,7 +95,7 @@ void show_letter(int y, int i) {
   kit::outtext(letter.name);
   kit::settextjustify(kit::kLeftText, kit::kTopText);
   show_pronunciation(letter.name, letter.examples[0], letter.examples[1], letter.examples[2]);
-  wait_for_typed_key(static_cast<uint8_t>(letter.key));
+  wait_for_typed_key(static_cast<uint8_t>(letter.key), recording);
   kit::setcolor(saved_color);
 }
 

@@ -31,16 +31,19 @@ int keyboard_full_drawings();
 void highlight_key(uint8_t character, bool on);
 // Redraws the key with its Hebrew label hidden; the Latin label stays.
 void hide_key_letter(uint8_t character);
+class LineRecording;
 // Blinks the key of character until the learner types that key; any other
-// key sounds a low tone.
-void wait_for_typed_key(uint8_t character);
+// key sounds a low tone. Each key typed goes into the recording, when one
+// is given, as asked at one place from the moment the blinking starts.
+void wait_for_typed_key(uint8_t character, LineRecording* recording = nullptr);
 // Blinks the key of character until any key is pressed, then reads it.
 toolkit::Key blink_until_input(uint8_t character);
 // Blinks all keys of a string together for about duration_ms; a waiting key
 // cuts the waits short and is left for the caller.
 void blink_keys(const char* characters, int duration_ms);
 // Shows a message in a box just above the picture until a key is waiting.
-void show_keyboard_hint(const char* message);
+// A second line, when given, goes under it.
+void show_keyboard_hint(const char* message, const char* second_line = nullptr);
 
 void reset_on_screen_keyboard();
 

@@ -111,7 +111,7 @@ void PointedJudge::type(const toolkit::Key& typed_key, std::vector<JudgedKey>& j
   if (!marks_asked_) {
     if (altgr) {
       // A mark before its letter: the letter is still to come.
-      judged.push_back({c.code, typed, false, at_});
+      judged.push_back({c.code, typed, false, at_, false});
       return;
     }
     judged.push_back({c.code, typed, key.character != 0 && key.character == c.key, at_});

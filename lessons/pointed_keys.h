@@ -43,6 +43,9 @@ struct JudgedKey {
   uint8_t typed = 0;
   bool correct = false;
   size_t position = 0;  // the character it was asked at
+  // The key asked is done with (typed right, or wrong and passed over);
+  // false for a mark typed before its letter, which is still asked.
+  bool asked_done = true;
 };
 
 // Judges the keys typed over a pointed text. A letter is asked first, then

@@ -21,7 +21,7 @@ void report_failure(const std::string& reason) {
   if (g_failure_reported) return;
   g_failure_reported = true;
   const std::string message = "Not recording your practice: " + reason + ".";
-  toolkit::show_message(message.c_str());
+  toolkit::show_readable_message(message.c_str());
 }
 
 // A damaged record is kept under another name and a fresh one started.
@@ -30,7 +30,7 @@ void report_set_aside() {
   const std::string name = g_store->take_set_aside_name();
   if (name.empty()) return;
   const std::string message = "Damaged record set aside as " + name + ".";
-  toolkit::show_message(message.c_str());
+  toolkit::show_readable_message(message.c_str());
 }
 
 // The open record, opening it when needed; null when there is none.
@@ -51,6 +51,8 @@ platform::PracticeStore* store() {
 
 const char* activity_name(Activity activity) {
   switch (activity) {
+    case Activity::kLesson1:
+      return "lesson1";
     case Activity::kLesson2:
       return "lesson2";
     case Activity::kLesson3:
@@ -73,8 +75,33 @@ const char* activity_name(Activity activity) {
   return "drill";
 }
 
+ActivityKind activity_kind(const std::string& name) {
+  if (name == activity_name(Activity::kPassage) || name == activity_name(Activity::kLesson4)) {
+    return ActivityKind::kPassages;
+  }
+  if (name == activity_name(Activity::kGame) || name == activity_name(Activity::kLesson1)) {
+    return ActivityKind::kNotPlotted;
+  }
+  return ActivityKind::kDrills;
+}
+
+std::string activity_names(ActivityKind kind) {
+  std::string names;
+  for (const Activity a :
+       {Activity::kDrill, Activity::kLesson1, Activity::kLesson2, Activity::kLesson3,
+        Activity::kLesson4, Activity::kPassage, Activity::kGame, Activity::kWeakKeys,
+        Activity::kAdaptive, Activity::kVowelMarks}) {
+    if (activity_kind(activity_name(a)) != kind) continue;
+    if (!names.empty()) names += ',';
+    names += activity_name(a);
+  }
+  return names;
+}
+
 Activity lesson_activity(int n) {
   switch (n) {
+    case 1:
+      return Activity::kLesson1;
     case 2:
       return Activity::kLesson2;
     case 3:
@@ -117,7 +144,14 @@ void LineRecording::key(uint8_t expected_code, uint8_t typed, bool correct) {
   line_.keys.push_back({.expected = expected_code,
                         .typed = typed,
                         .correct = correct,
-                        .interval_ms = static_cast<int32_t>(interval)});
+                        .interval_ms = static_cast<int32_t>(interval),
+                        .extra = !correct && place_missed_});
+  place_missed_ = !correct;
+}
+
+double LineRecording::words_per_minute() const {
+  const platform::LineFigures f = platform::figures_of(line_.keys);
+  return platform::words_per_minute(f.right_keys, f.typing_ms);
 }
 
 void LineRecording::restart_interval() {
@@ -156,7 +190,9 @@ bool recorded_practice_days(int count, std::vector<platform::DayFigures>& days) 
   platform::PracticeStore* record = store();
   if (!record) return false;
   std::string error;
-  const bool read = record->practice_days(count, activity_name(Activity::kGame), days, error);
+  const std::string plotted =
+      activity_names(ActivityKind::kDrills) + "," + activity_names(ActivityKind::kPassages);
+  const bool read = record->practice_days(count, plotted, days, error);
   report_set_aside();
   if (!read) report_failure(error);
   return read;

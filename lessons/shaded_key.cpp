@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "lessons/shaded_key.h"
 
+#include "display/color_contrast.h"
 #include "display/kit.h"
 #include "display/text_draw.h"
 #include "lessons/key_caps.h"
@@ -48,8 +49,12 @@ KeyCap shaded_key_cap(uint8_t key) {
 void draw_shaded_key(uint8_t key, const HeatShade& shade, bool dim) {
   KeyboardStyle style = keyboard_style();
   if (dim) style.latin_label_color = kUnshadedLatin;
+  // Labels that would not read on the shade give way to black or white.
+  style.latin_label_color = static_cast<int16_t>(
+      display::readable_or(style.latin_label_color, shade.color, shade.checker));
+  const int label = display::readable_or(shade.label, shade.color, shade.checker);
   style.face_color = static_cast<int16_t>(shade.color);
-  hebrew::set_text_colors(shade.label, shade.color);
+  hebrew::set_text_colors(label, shade.color);
   const KeyCap cap = shaded_key_cap(key);
   draw_key_cap(cap, kFaceAndLabels, style);
   for (int y = cap.y + 1; y < cap.y + style.key_height; ++y) {

@@ -80,6 +80,7 @@ int type_line(int y, const char* text, const char* vowel_row) {
       return 0;
     }
     recording.key(keymap::display_code_of(expected), key, key == expected);
+    recording.next_place();  // a wrong key is not retyped: each character is a place
     if (key == expected) {
       kit::putimage(cursor_x, cursor_y, cursor, kit::kXorPut);
     } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "lessons/typing_clock.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "display/kit.h"
@@ -8,6 +9,7 @@
 #include "lessons/key_caps.h"
 #include "lessons/key_drawing.h"
 #include "lessons/keyboard_style.h"
+#include "platform/platform.h"
 
 namespace lessons {
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr char kZeroTime[kClockTextBytes] = "00:00";
 constexpr int kLastPosition = kClockTextBytes - 2;
+// The program clock's reading when the count began.
+int64_t g_started_ms = 0;
 
 }  // namespace
 
@@ -73,28 +77,36 @@ void draw_timer_box(int mode, char shown[kClockTextBytes], const char next[kCloc
 
 void reset_typing_clock() {
   elapsed_time = ElapsedTime{};
+  g_started_ms = platform::now_ms();
   draw_timer_box(kWholeBox, shown_time, kZeroTime);
+}
+
+void start_typing_clock() {
+  g_started_ms = platform::now_ms();
+}
+
+ElapsedTime elapsed_time_of(int64_t ms) {
+  const int64_t seconds = std::max<int64_t>(0, ms) / 1000;
+  ElapsedTime t;
+  t.hours = static_cast<int16_t>(seconds / 3600);
+  t.minutes = static_cast<int16_t>(seconds / 60 % 60);
+  t.seconds = static_cast<int16_t>(seconds % 60);
+  return t;
 }
 
 void typing_clock_tick() {
   int text_color = 0, background_color = 0;
   hebrew::get_text_colors(text_color, background_color);
-  ElapsedTime& t = elapsed_time;
-  if (++t.seconds == 60) {
-    t.seconds = 0;
-    if (++t.minutes == 60) {
-      t.minutes = 0;
-      ++t.hours;
-    }
-  }
+  elapsed_time = elapsed_time_of(platform::now_ms() - g_started_ms);
   char next[kClockTextBytes];
-  clock_text(t, next);
+  clock_text(elapsed_time, next);
   draw_timer_box(kUpdateBox, shown_time, next);
   hebrew::set_text_colors(text_color, background_color);
 }
 
 void reset_typing_clock_state() {
   elapsed_time = ElapsedTime{};
+  g_started_ms = 0;
   std::memcpy(shown_time, kZeroTime, kClockTextBytes);
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The typing clock of timed typing: the elapsed time, advanced once a second
-// by the periodic callback of the key input, and the timer box of the
-// keyboard picture that shows it as minutes and seconds.
+// The typing clock of timed typing: the time elapsed since the count began,
+// read from the program clock by the periodic callback of the key input
+// about once a second, and the timer box of the keyboard picture that shows
+// it as minutes and seconds.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,15 @@ enum BoxDrawMode : int { kUpdateBox = 1, kWholeBox = 2 };
 
 // Starts a new count from 0 and draws the timer box whole with "00:00".
 void reset_typing_clock();
-// The periodic callback: one second more, and the timer box updated.
+// The count begins now: the time shown is what the program clock says has
+// passed since. The callback comes every 18 timer ticks, a little more
+// often than a second, so a count of its calls would run fast.
+void start_typing_clock();
+// The periodic callback: the elapsed time read from the program clock, and
+// the timer box updated.
 void typing_clock_tick();
+// A span of milliseconds as hours, minutes and whole seconds.
+ElapsedTime elapsed_time_of(int64_t ms);
 // The clock text of a time, in display order.
 void clock_text(const ElapsedTime& time, char text[kClockTextBytes]);
 // Draws the timer box: whole (its frame, face and next) or, in update mode,

@@ -50,18 +50,24 @@ void hide_other_letters() {
   for (const char key : {'\'', '/', 'w', 'q'}) hide_key_letter(static_cast<uint8_t>(key));
 }
 
-std::string upper(char key) {
+// A key as it is printed on the keyboard: the letter keys in capitals, the
+// others as they are (the comma key as ",").
+std::string key_label(char key) {
   return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key))));
 }
 
-// "T, C, D, S, V and U".
-std::string key_names(const std::string& keys) {
-  std::string names;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (i > 0) names += i + 1 == keys.size() ? " and " : ", ";
-    names += upper(keys[i]);
+// Each letter with the label of its key after it, from left to right in
+// the order of the drill's keys, at y.
+void write_letters_beside_keys(int y, const std::string& keys) {
+  std::string letters[6], labels[6];
+  for (size_t i = 0; i < 6; ++i) {
+    letters[i] = i < keys.size() ? keys.substr(i, 1) : "";
+    labels[i] = i < keys.size() ? key_label(keys[i]) + "    " : "";
   }
-  return names;
+  write_line_with_hebrew(
+      y, {"", letters[0].c_str(), labels[0].c_str(), letters[1].c_str(), labels[1].c_str(),
+          letters[2].c_str(), labels[2].c_str(), letters[3].c_str(), labels[3].c_str(),
+          letters[4].c_str(), labels[4].c_str(), letters[5].c_str(), labels[5].c_str()});
 }
 
 void introduce_keys() {
@@ -69,20 +75,15 @@ void introduce_keys() {
   begin_text_screen(screen.big_line_height);
   const int y = screen.big_line_height, line = screen.line_height;
   kit::outtextxy(0, y, "These are the six letters you missed most often");
-  const std::string k(g_choice.keys);
-  write_line_with_hebrew(
-      y + line, {"in the last 30 days:", k.substr(0, 1).c_str(), "", k.substr(1, 1).c_str(), "",
-                 k.substr(2, 1).c_str(), "", k.substr(3, 1).c_str(), "", k.substr(4, 1).c_str(), "",
-                 k.substr(5, 1).c_str(), ""});
+  kit::outtextxy(0, y + line, "in the last 30 days, each beside its key:");
+  write_letters_beside_keys(y + 2 * line + line / 2, g_choice.keys);
   // The Hebrew stands taller than a line of the small font.
-  const int below = y + (5 * line) / 2;
-  const std::string typed_with = "They are typed with the keys " + key_names(k) + ".";
-  kit::outtextxy(0, below, typed_with.c_str());
-  kit::outtextxy(0, below + 2 * line, "Lines of random words made of them follow.");
-  kit::outtextxy(0, below + 3 * line, "When you want to stop typing, press <Esc>");
-  kit::outtextxy(0, below + 4 * line, "to return to the menu.");
-  kit::outtextxy(0, below + 5 * line, "Ready?");
-  show_continue_prompt(below + 7 * line);
+  const int below = y + 5 * line;
+  kit::outtextxy(0, below, "Lines of random words made of them follow.");
+  kit::outtextxy(0, below + line, "When you want to stop typing, press <Esc>");
+  kit::outtextxy(0, below + 2 * line, "to return to the menu.");
+  kit::outtextxy(0, below + 3 * line, "Ready?");
+  show_continue_prompt(below + 5 * line);
 }
 
 // With marks among them: the letters, then each mark's sign with its key.
@@ -95,22 +96,16 @@ void introduce_keys_and_marks() {
   kit::outtextxy(0, y + line, "in the last 30 days:");
   y += 3 * line;
   const int row = hebrew::text_height() + 2;
-  const std::string& k = g_choice.keys;
-  if (!k.empty()) {
-    const std::string words = "the letters of the keys " + key_names(k) + ":";
-    kit::outtextxy(0, y, words.c_str());
-    std::string letters;  // the letters a space apart
-    for (const char key : k) letters += std::string(letters.empty() ? "" : " ") + key;
-    const int right = kit::textwidth(words.c_str()) + 2 * kit::textwidth(" ") +
-                      hebrew::key_text_width(letters.c_str());
-    hebrew::draw_key_text_at(right, y + line / 2 - 11, letters.c_str());
-    y += row;
+  if (!g_choice.keys.empty()) {
+    kit::outtextxy(0, y, "the letters, each beside its key:");
+    write_letters_beside_keys(y + line + line / 2, g_choice.keys);
+    y += line + row;
   }
   // Each mark's sign and its key: "qamats AltGr + E".
   int x = 0;
   for (const uint8_t mark : g_choice.marks) {
     const std::string words = std::string(keymap::mark_name(mark)) + ", AltGr + " +
-                              upper(keymap::altgr_key_of_mark(mark));
+                              key_label(keymap::altgr_key_of_mark(mark));
     const int width =
         hebrew::mark_sign_width() + kit::textwidth(" ") + kit::textwidth(words.c_str());
     if (x > 0 && x + width > screen.maxx) {

@@ -76,3 +76,7 @@ KAVIRON_CAIRO_PROCEDURE(cairo_pattern_set_matrix, (cairo_pattern_t * p, const ca
 KAVIRON_CAIRO_PROCEDURE(cairo_pattern_destroy, (cairo_pattern_t * p), (p))
 KAVIRON_CAIRO_PROCEDURE(cairo_matrix_init_translate, (cairo_matrix_t * m, double tx, double ty),
                         (m, tx, ty))
+KAVIRON_CAIRO_FUNCTION(cairo_status_t, cairo_surface_set_mime_data,
+                       (cairo_surface_t * s, const char* type, const unsigned char* data,
+                        unsigned long length, cairo_destroy_func_t destroy, void* closure),
+                       (s, type, data, length, destroy, closure), CAIRO_STATUS_NO_MEMORY)

@@ -50,24 +50,24 @@ uint32_t blend(uint32_t a, uint32_t b, uint32_t weight256) {
   return rb | (ag << 8);
 }
 
-// Where output row y of a picture `out` rows high takes its colour from,
-// when `screen` rows are spread over it (out > screen): the screen rows that
-// the output row's footprint covers, and how much of it lies in the lower
-// one. The footprint is less than a screen row high, so it covers one screen
-// row (a pure row) or two (the one mixed row where they meet); each screen
-// row thereby gets the same total height, out / screen picture rows, and
-// strokes keep their thickness.
-struct RowSource {
+// Where output line y of a picture `out` lines long takes its colour from,
+// when `screen` lines (rows, or columns) are spread over it (out > screen):
+// the screen lines that the output line's footprint covers, and how much of
+// it lies in the second. The footprint is less than a screen line long, so
+// it covers one screen line (a pure line) or two (the one mixed line where
+// they meet); each screen line thereby gets the same total length, out /
+// screen picture lines, and strokes keep their thickness.
+struct LineSource {
   int upper = 0;
   int lower = 0;
-  uint32_t weight256 = 0;  // parts in 256 of the lower row
+  uint32_t weight256 = 0;  // parts in 256 of the lower line
 };
-RowSource sharp_row_source(int y, int screen, int out) {
-  // In units of 1 / out of a screen row, output row y spans
-  // [y * screen, (y + 1) * screen) and screen row r spans [r * out, (r + 1) * out).
+LineSource sharp_line_source(int y, int screen, int out) {
+  // In units of 1 / out of a screen line, output line y spans
+  // [y * screen, (y + 1) * screen) and screen line r spans [r * out, (r + 1) * out).
   const int64_t start = static_cast<int64_t>(y) * screen;
   const int64_t end = start + screen;
-  RowSource source;
+  LineSource source;
   source.upper = static_cast<int>(start / out);
   const int64_t boundary = (static_cast<int64_t>(source.upper) + 1) * out;
   source.lower = source.upper;
@@ -78,10 +78,49 @@ RowSource sharp_row_source(int y, int screen, int out) {
   return source;
 }
 
+// One screen row into a picture row wider by no whole factor: pure columns,
+// and each column that straddles two screen columns mixed from both.
+void mix_row(const uint8_t* source, const LineSource* columns, int picture_width,
+             const uint32_t colours[16], uint32_t* row) {
+  for (int x = 0; x < picture_width; ++x) {
+    const LineSource& c = columns[x];
+    const uint32_t colour = colours[source[c.upper] & 15];
+    row[x] = c.weight256 == 0 ? colour : blend(colour, colours[source[c.lower] & 15], c.weight256);
+  }
+}
+
+// How the screen's columns become picture columns: a whole factor, the
+// mixed columns of a wider picture, or (narrower) every so many.
+struct ColumnPlan {
+  int whole_factor = 0;
+  std::vector<LineSource> mixed;  // per picture column, when wider by no whole factor
+  int column_end[kScreenWidth] = {};
+};
+
+ColumnPlan plan_columns(int screen_width, int picture_width) {
+  ColumnPlan plan;
+  for (int x = 0; x < screen_width; ++x) {
+    plan.column_end[x] = first_picture_line(x + 1, screen_width, picture_width);
+  }
+  if (picture_width % screen_width == 0) {
+    plan.whole_factor = picture_width / screen_width;
+  } else if (picture_width > screen_width) {
+    plan.mixed.resize(static_cast<size_t>(picture_width));
+    for (int x = 0; x < picture_width; ++x) {
+      plan.mixed[static_cast<size_t>(x)] = sharp_line_source(x, screen_width, picture_width);
+    }
+  }
+  return plan;
+}
+
 // One screen row as picture colours, `picture_width` wide.
-void draw_row(const uint8_t* source, int width, int whole_factor, const int* column_end,
+void draw_row(const uint8_t* source, int width, const ColumnPlan& plan, int picture_width,
               const uint32_t colours[16], uint32_t* row) {
-  switch (whole_factor) {
+  if (!plan.mixed.empty()) {
+    mix_row(source, plan.mixed.data(), picture_width, colours, row);
+    return;
+  }
+  switch (plan.whole_factor) {
     case 1:
       widen_row<1>(source, width, colours, row);
       break;
@@ -95,32 +134,32 @@ void draw_row(const uint8_t* source, int width, int whole_factor, const int* col
       widen_row<4>(source, width, colours, row);
       break;
     default:
-      stretch_row(source, width, column_end, colours, row);
+      stretch_row(source, width, plan.column_end, colours, row);
       break;
   }
 }
 
 // A picture taller than the screen by no whole factor (the EGA screen in a
-// 4:3 window): pure rows, and each row that straddles two screen rows mixed
-// from both by how much of it each covers.
+// 4:3 window, any screen in a window of any size): pure rows, and each row
+// that straddles two screen rows mixed from both by how much of it each
+// covers.
 PictureRows draw_sharp_rows(const Frame& frame, int first_row, int last_row,
                             const uint32_t colours[16], int picture_width, int picture_height,
-                            uint32_t* picture, int pitch_bytes, int whole_factor,
-                            const int* column_end) {
+                            uint32_t* picture, int pitch_bytes, const ColumnPlan& plan) {
   std::vector<uint32_t> upper(static_cast<size_t>(picture_width));
   std::vector<uint32_t> lower(static_cast<size_t>(picture_width));
   auto* bytes = reinterpret_cast<uint8_t*>(picture);
   PictureRows written{picture_height, 0};
   int drawn_upper = -1, drawn_lower = -1;
   for (int y = 0; y < picture_height; ++y) {
-    const RowSource src = sharp_row_source(y, frame.height, picture_height);
+    const LineSource src = sharp_line_source(y, frame.height, picture_height);
     if (src.lower < first_row || src.upper > last_row) continue;
     if (written.count == 0) written.first = y;
     written.count = y - written.first + 1;
     auto* row = reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(y) * pitch_bytes);
     if (src.upper != drawn_upper) {
-      draw_row(frame.pixels + src.upper * frame.width, frame.width, whole_factor, column_end,
-               colours, upper.data());
+      draw_row(frame.pixels + src.upper * frame.width, frame.width, plan, picture_width, colours,
+               upper.data());
       drawn_upper = src.upper;
     }
     if (src.weight256 == 0) {
@@ -128,8 +167,8 @@ PictureRows draw_sharp_rows(const Frame& frame, int first_row, int last_row,
       continue;
     }
     if (src.lower != drawn_lower) {
-      draw_row(frame.pixels + src.lower * frame.width, frame.width, whole_factor, column_end,
-               colours, lower.data());
+      draw_row(frame.pixels + src.lower * frame.width, frame.width, plan, picture_width, colours,
+               lower.data());
       drawn_lower = src.lower;
     }
     for (int x = 0; x < picture_width; ++x) row[x] = blend(upper[x], lower[x], src.weight256);
@@ -156,14 +195,10 @@ PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
   written.first = first_picture_line(first_row, frame.height, picture_height);
   const int end = first_picture_line(last_row + 1, frame.height, picture_height);
   written.count = end - written.first;
-  int column_end[kScreenWidth];
-  for (int x = 0; x < frame.width; ++x) {
-    column_end[x] = first_picture_line(x + 1, frame.width, picture_width);
-  }
-  const int whole_factor = picture_width % frame.width == 0 ? picture_width / frame.width : 0;
+  const ColumnPlan plan = plan_columns(frame.width, picture_width);
   if (picture_height > frame.height && picture_height % frame.height != 0) {
     return draw_sharp_rows(frame, first_row, last_row, colours, picture_width, picture_height,
-                           picture, pitch_bytes, whole_factor, column_end);
+                           picture, pitch_bytes, plan);
   }
   auto* bytes = reinterpret_cast<uint8_t*>(picture);
   for (int y = first_row; y <= last_row; ++y) {
@@ -171,7 +206,7 @@ PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
     const int bottom = first_picture_line(y + 1, frame.height, picture_height);
     if (top == bottom) continue;  // a picture smaller than the screen skips some rows
     auto* row = reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(top) * pitch_bytes);
-    draw_row(frame.pixels + y * frame.width, frame.width, whole_factor, column_end, colours, row);
+    draw_row(frame.pixels + y * frame.width, frame.width, plan, picture_width, colours, row);
     // The other picture rows of this screen row are copies of the first.
     for (int copy = top + 1; copy < bottom; ++copy) {
       std::memcpy(bytes + static_cast<ptrdiff_t>(copy) * pitch_bytes, row,

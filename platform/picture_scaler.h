@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Draws rows of the indexed screen into a 32-bit picture scaled to any size.
-// Each screen pixel becomes a block of picture pixels (nearest-neighbour).
-// The 350 rows of the EGA screen are spread over the same picture height as
-// the 480 rows of VGA, so both keep a monitor's shape; since that height is
-// no whole multiple of 350, each picture row shows the screen row it lies in,
-// and only a picture row that straddles two screen rows is a mix of both by
-// how much of it each covers: every screen row gets the same height, and
-// strokes stay sharp and even (instead of rows of uneven height).
+// At a whole factor each screen pixel becomes a block of picture pixels. A
+// picture larger by no whole factor (the 350 rows of the EGA screen spread
+// over the height of 480, a window or a screen of any size) shows in each
+// picture row and column the screen row and column it lies in, and only a
+// picture row or column that straddles two screen ones is a mix of both by
+// how much of it each covers: every screen row and column gets the same
+// size, and strokes stay sharp and even (instead of rows and columns of
+// uneven size). A picture smaller than the screen shows every so many.
 #pragma once
 
 #include <cstdint>

@@ -14,9 +14,16 @@ constexpr const char* kKeyFigures =
     "SELECT expected, SUM(asked), SUM(wrong), SUM(right_ms) FROM practice_key_days"
     " WHERE day >= ?1 GROUP BY expected ORDER BY expected";
 
+// The activities asked for are a list with commas: one of them is found in
+// it with its commas around it. The days come from the index on the day,
+// newest first, so that only the plotted days are read.
 constexpr const char* kPracticeDays =
-    "SELECT day, SUM(characters), SUM(errors), SUM(duration_ms) FROM practice_lines"
-    " WHERE activity <> ?1 GROUP BY day ORDER BY day DESC LIMIT ?2";
+    "SELECT day, activity, SUM(characters), SUM(errors), SUM(right_keys), SUM(typing_ms)"
+    " FROM practice_lines WHERE day >= (SELECT MIN(day) FROM"
+    "  (SELECT DISTINCT day FROM practice_lines"
+    "   WHERE instr(',' || ?1 || ',', ',' || activity || ',') > 0 ORDER BY day DESC LIMIT ?2))"
+    " AND instr(',' || ?1 || ',', ',' || activity || ',') > 0"
+    " GROUP BY day, activity ORDER BY day, activity";
 
 // Prepares a query once per connection, then resets it for the next use.
 int ready(sqlite3* db, Statement& statement, const char* sql) {
@@ -51,13 +58,13 @@ int read_key_figures(PracticeStore::Impl& s, int32_t first_day, std::vector<KeyF
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-int read_practice_days(PracticeStore::Impl& s, int count, const std::string& excluded,
+int read_practice_days(PracticeStore::Impl& s, int count, const std::string& activities,
                        std::vector<DayFigures>& out) {
   out.clear();
   int rc = ready(s.db, s.practice_days, kPracticeDays);
   if (rc != SQLITE_OK) return rc;
   sqlite3_stmt* q = s.practice_days.get();
-  sqlite3_bind_text(q, 1, excluded.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(q, 1, activities.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_int(q, 2, count);
   while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
     // A day before 1970 or after the year 9999 is no day the program wrote.
@@ -65,13 +72,15 @@ int read_practice_days(PracticeStore::Impl& s, int count, const std::string& exc
     if (day < 0 || day > kLastRecordDay) continue;
     DayFigures d;
     d.day = static_cast<int32_t>(day);
-    d.characters = std::max<int64_t>(0, sqlite3_column_int64(q, 1));
-    d.errors = std::clamp<int64_t>(sqlite3_column_int64(q, 2), 0, d.characters);
-    d.duration_ms = std::max<int64_t>(0, sqlite3_column_int64(q, 3));
+    const unsigned char* activity = sqlite3_column_text(q, 1);
+    d.activity = activity ? reinterpret_cast<const char*>(activity) : "";
+    d.characters = std::max<int64_t>(0, sqlite3_column_int64(q, 2));
+    d.errors = std::clamp<int64_t>(sqlite3_column_int64(q, 3), 0, d.characters);
+    d.right_keys = std::max<int64_t>(0, sqlite3_column_int64(q, 4));
+    d.typing_ms = std::max<int64_t>(0, sqlite3_column_int64(q, 5));
     out.push_back(d);
   }
   sqlite3_reset(q);
-  std::reverse(out.begin(), out.end());
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
@@ -87,11 +96,10 @@ bool PracticeStore::key_figures(int32_t first_day, std::vector<KeyFigures>& figu
   return false;
 }
 
-bool PracticeStore::practice_days(int count, const std::string& excluded_activity,
+bool PracticeStore::practice_days(int count, const std::string& activities,
                                   std::vector<DayFigures>& days, std::string& error) {
   Impl& s = *impl_;
-  const int rc =
-      s.with_recovery([&] { return read_practice_days(s, count, excluded_activity, days); });
+  const int rc = s.with_recovery([&] { return read_practice_days(s, count, activities, days); });
   if (rc == SQLITE_OK) return true;
   days.clear();
   error = describe_failure(rc);

@@ -20,7 +20,10 @@ constexpr const char* kSchema =
     " activity TEXT NOT NULL,"
     " characters INTEGER NOT NULL,"
     " errors INTEGER NOT NULL,"
-    " duration_ms INTEGER NOT NULL);"
+    " duration_ms INTEGER NOT NULL,"
+    " extra_keys INTEGER NOT NULL DEFAULT 0,"
+    " right_keys INTEGER NOT NULL DEFAULT 0,"
+    " typing_ms INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX IF NOT EXISTS practice_lines_by_day ON practice_lines (day);"
     "CREATE TABLE IF NOT EXISTS practice_keys ("
     " line_id INTEGER NOT NULL REFERENCES practice_lines (id),"
@@ -29,6 +32,7 @@ constexpr const char* kSchema =
     " typed INTEGER NOT NULL,"
     " correct INTEGER NOT NULL,"
     " interval_ms INTEGER NOT NULL,"
+    " extra INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (line_id, position)) WITHOUT ROWID;"
     "CREATE TABLE IF NOT EXISTS practice_key_days ("
     " day INTEGER NOT NULL,"
@@ -38,12 +42,27 @@ constexpr const char* kSchema =
     " right_ms INTEGER NOT NULL,"
     " PRIMARY KEY (day, expected)) WITHOUT ROWID;";
 
+// A record of the first kind, without the extra keys and the typing time:
+// the columns are added and the lines' figures added up from their keys, in
+// one transaction. Its keys were all counted as asked.
+constexpr const char* kHasTypingTime = "SELECT typing_ms FROM practice_lines LIMIT 0";
+constexpr const char* kAddTypingTime =
+    "BEGIN IMMEDIATE;"
+    "ALTER TABLE practice_lines ADD COLUMN extra_keys INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE practice_lines ADD COLUMN right_keys INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE practice_lines ADD COLUMN typing_ms INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE practice_keys ADD COLUMN extra INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE practice_lines SET right_keys = characters - errors, typing_ms ="
+    " (SELECT COALESCE(SUM(interval_ms), 0) FROM practice_keys"
+    "  WHERE line_id = practice_lines.id AND interval_ms BETWEEN 0 AND 5000);"
+    "COMMIT;";
+
 constexpr const char* kInsertLine =
-    "INSERT INTO practice_lines (started_at, day, activity, characters, errors, duration_ms)"
-    " VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+    "INSERT INTO practice_lines (started_at, day, activity, characters, errors, duration_ms,"
+    " extra_keys, right_keys, typing_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
 constexpr const char* kInsertKey =
-    "INSERT INTO practice_keys (line_id, position, expected, typed, correct, interval_ms)"
-    " VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+    "INSERT INTO practice_keys (line_id, position, expected, typed, correct, interval_ms, extra)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
 // The figures of a day per key, begun by its first line and added to by the
 // others.
 constexpr const char* kAddKeyDay =
@@ -69,6 +88,20 @@ std::string free_damaged_name(const std::string& path) {
       return name;
     }
   }
+}
+
+// Gives a record of the first kind its later columns; the result code.
+int add_typing_time(sqlite3* db) {
+  Statement probe;
+  if (probe.prepare(db, kHasTypingTime) == SQLITE_OK) return SQLITE_OK;
+  probe.finalize();
+  int rc = exec(db, kAddTypingTime);
+  if (rc != SQLITE_OK) {
+    if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+    // Tables without the first kind's columns are another program's.
+    if (rc == SQLITE_ERROR) rc = SQLITE_NOTADB;
+  }
+  return rc;
 }
 
 }  // namespace
@@ -137,6 +170,7 @@ int PracticeStore::Impl::connect() {
     // columns stand under the record's names.
     if (rc == SQLITE_ERROR) rc = SQLITE_NOTADB;
   }
+  if (rc == SQLITE_OK) rc = add_typing_time(db);
   // A record whose tables are not this program's is no record of practice.
   if (rc == SQLITE_OK && insert_line.prepare(db, kInsertLine) != SQLITE_OK) rc = SQLITE_NOTADB;
   if (rc == SQLITE_OK && insert_key.prepare(db, kInsertKey) != SQLITE_OK) rc = SQLITE_NOTADB;

@@ -8,14 +8,22 @@
 //
 // The tables, for anyone reading the file with other tools:
 //   practice_lines(id, started_at, day, activity, characters, errors,
-//                  duration_ms)
+//                  duration_ms, extra_keys, right_keys, typing_ms)
 //     started_at: seconds since 1970-01-01 UTC; day: the learner's calendar
-//     day, in days since 1970-01-01; characters and errors count the rows of
-//     practice_keys of the line and the wrong ones among them.
-//   practice_keys(line_id, position, expected, typed, correct, interval_ms)
+//     day, in days since 1970-01-01; characters and errors count the keys
+//     judged against what was asked (the rows of practice_keys that are not
+//     extra) and the wrong ones among them; extra_keys counts the further
+//     wrong keys at places already missed; right_keys the right keys;
+//     typing_ms the intervals of all its keys added up, leaving out those
+//     over 5 s (pauses). Its speed is right_keys / 5 words per minute of
+//     typing_ms.
+//   practice_keys(line_id, position, expected, typed, correct, interval_ms,
+//                 extra)
 //     expected: the display code asked; typed: the key character typed (0
 //     for a letter of the game that landed untouched); interval_ms: the time
-//     since the previous key, or since the line was shown.
+//     since the previous key, or since the line was shown; extra: 1 for a
+//     wrong key at a place where a wrong key was already counted, which is
+//     no further miss of the character asked.
 //     A vowel mark typed with AltGr is a key of its own: expected is the
 //     mark's display code (156 to 176), or 185 for the dagesh, 186 for the
 //     Shin dot and 187 for the Sin dot; typed is the code of the mark the
@@ -24,6 +32,10 @@
 //     the keys of each day added up per display code, kept with every line
 //     written, so that the heat map reads a month without reading its keys;
 //     right_ms adds up the intervals of the right presses, each up to 5 s.
+//     The extra keys are left out.
+// A record written before extra_keys, right_keys, typing_ms and extra were
+// kept gets them when it is first opened: no key of it is extra, and its
+// lines' figures are added up from their keys.
 // A line of the activity "adaptive-start" has no keys: it marks where the
 // adaptive course (the lines of "adaptive") was started again.
 #pragma once
@@ -41,6 +53,8 @@ struct PracticeKey {
   uint8_t typed = 0;
   bool correct = false;
   int32_t interval_ms = 0;
+  // A wrong key at a place already missed: a keystroke, not another miss.
+  bool extra = false;
 };
 
 struct PracticeLine {
@@ -50,6 +64,29 @@ struct PracticeLine {
   int64_t duration_ms = 0;
   std::vector<PracticeKey> keys = {};
 };
+
+// An interval longer than this is a pause, left out of the typing time.
+constexpr int32_t kLongestTypingIntervalMs = 5000;
+// Five characters make a word, as typing speeds are counted.
+constexpr double kCharactersPerWord = 5.0;
+
+// What a line's keys add up to, as the record keeps it.
+struct LineFigures {
+  int characters = 0;  // the keys judged against what was asked
+  int errors = 0;      // the wrong ones among them
+  int extra_keys = 0;  // further wrong keys at places already missed
+  int right_keys = 0;
+  int64_t typing_ms = 0;  // the intervals of the keys, pauses left out
+};
+LineFigures figures_of(const std::vector<PracticeKey>& keys);
+
+// The speed of the record: right keys / 5 per minute of typing; 0 without
+// any typing time.
+inline double words_per_minute(int64_t right_keys, int64_t typing_ms) {
+  if (typing_ms <= 0) return 0.0;
+  return static_cast<double>(right_keys) / kCharactersPerWord /
+         (static_cast<double>(typing_ms) / 60000.0);
+}
 
 // What the record tells of one display code over a span of days.
 struct KeyFigures {
@@ -72,12 +109,16 @@ struct RecordedKey {
   int32_t interval_ms = 0;
 };
 
-// The lines of one calendar day, added up.
+// The lines of one activity on one calendar day, added up.
 struct DayFigures {
   int32_t day = 0;
+  std::string activity = {};
   int64_t characters = 0;
   int64_t errors = 0;
-  int64_t duration_ms = 0;
+  int64_t right_keys = 0;
+  int64_t typing_ms = 0;
+
+  double words_per_minute() const { return platform::words_per_minute(right_keys, typing_ms); }
 };
 
 class PracticeStore {
@@ -96,9 +137,10 @@ class PracticeStore {
 
   // Per display code asked on first_day or later, in order of the codes.
   bool key_figures(int32_t first_day, std::vector<KeyFigures>& figures, std::string& error);
-  // The last count days with lines of any activity but excluded_activity,
-  // oldest first.
-  bool practice_days(int count, const std::string& excluded_activity, std::vector<DayFigures>& days,
+  // The figures of the activities named in `activities` (separated by
+  // commas) per day and activity, over the last count days that have lines
+  // of them; oldest first.
+  bool practice_days(int count, const std::string& activities, std::vector<DayFigures>& days,
                      std::string& error);
 
   // The keys of the lines of `activity` written since the last line of

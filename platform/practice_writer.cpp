@@ -11,7 +11,7 @@ namespace {
 
 // A right press counts in a key's mean time with at most this long: a pause
 // away from the keyboard says nothing about how fast that key is found.
-constexpr int32_t kLongestCountedPressMs = 5000;
+constexpr int32_t kLongestCountedPressMs = kLongestTypingIntervalMs;
 
 int write_keys(sqlite3_stmt* insert, int64_t line_id, const PracticeLine& line) {
   int position = 0;
@@ -23,6 +23,7 @@ int write_keys(sqlite3_stmt* insert, int64_t line_id, const PracticeLine& line) 
     sqlite3_bind_int(insert, 4, key.typed);
     sqlite3_bind_int(insert, 5, key.correct ? 1 : 0);
     sqlite3_bind_int(insert, 6, key.interval_ms);
+    sqlite3_bind_int(insert, 7, key.extra ? 1 : 0);
     const int rc = sqlite3_step(insert);
     if (rc != SQLITE_DONE) return rc;
   }
@@ -37,6 +38,7 @@ int add_to_key_days(sqlite3_stmt* add, const PracticeLine& line) {
   };
   Sum sums[256];
   for (const PracticeKey& key : line.keys) {
+    if (key.extra) continue;
     Sum& sum = sums[key.expected];
     ++sum.asked;
     if (key.correct) {
@@ -64,16 +66,18 @@ int write_once(PracticeStore::Impl& s, const PracticeLine& line) {
   if (!s.db) return SQLITE_CANTOPEN;
   int rc = exec(s.db, "BEGIN IMMEDIATE");
   if (rc != SQLITE_OK) return rc;
-  int errors = 0;
-  for (const PracticeKey& key : line.keys) errors += key.correct ? 0 : 1;
+  const LineFigures figures = figures_of(line.keys);
   sqlite3_stmt* insert = s.insert_line.get();
   sqlite3_reset(insert);
   sqlite3_bind_int64(insert, 1, line.started_at);
   sqlite3_bind_int(insert, 2, line.day);
   sqlite3_bind_text(insert, 3, line.activity.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_int(insert, 4, static_cast<int>(line.keys.size()));
-  sqlite3_bind_int(insert, 5, errors);
+  sqlite3_bind_int(insert, 4, figures.characters);
+  sqlite3_bind_int(insert, 5, figures.errors);
   sqlite3_bind_int64(insert, 6, line.duration_ms);
+  sqlite3_bind_int(insert, 7, figures.extra_keys);
+  sqlite3_bind_int(insert, 8, figures.right_keys);
+  sqlite3_bind_int64(insert, 9, figures.typing_ms);
   rc = sqlite3_step(insert);
   rc = rc == SQLITE_DONE ? write_keys(s.insert_key.get(), sqlite3_last_insert_rowid(s.db), line)
                          : rc;
@@ -87,6 +91,23 @@ int write_once(PracticeStore::Impl& s, const PracticeLine& line) {
 }
 
 }  // namespace
+
+LineFigures figures_of(const std::vector<PracticeKey>& keys) {
+  LineFigures f;
+  for (const PracticeKey& key : keys) {
+    if (key.extra) {
+      ++f.extra_keys;
+    } else {
+      ++f.characters;
+      if (!key.correct) ++f.errors;
+    }
+    if (key.correct) ++f.right_keys;
+    if (key.interval_ms >= 0 && key.interval_ms <= kLongestTypingIntervalMs) {
+      f.typing_ms += key.interval_ms;
+    }
+  }
+  return f;
+}
 
 bool PracticeStore::write_line(const PracticeLine& line, std::string& error) {
   Impl& s = *impl_;

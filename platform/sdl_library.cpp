@@ -76,6 +76,17 @@ KAVIRON_SDL_FUNCTION(void, SDL_SetWindowMinimumSize, (SDL_Window * window, int w
                      (window, w, h), )
 KAVIRON_SDL_FUNCTION(int, SDL_SetWindowFullscreen, (SDL_Window * window, Uint32 flags),
                      (window, flags), -1)
+KAVIRON_SDL_FUNCTION(void, SDL_ShowWindow, (SDL_Window * window), (window), )
+KAVIRON_SDL_FUNCTION(void, SDL_SetWindowBordered, (SDL_Window * window, SDL_bool bordered),
+                     (window, bordered), )
+KAVIRON_SDL_FUNCTION(void, SDL_GetWindowPosition, (SDL_Window * window, int* x, int* y),
+                     (window, x, y), )
+KAVIRON_SDL_FUNCTION(void, SDL_SetWindowPosition, (SDL_Window * window, int x, int y),
+                     (window, x, y), )
+KAVIRON_SDL_FUNCTION(void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h),
+                     (window, w, h), )
+KAVIRON_SDL_FUNCTION(void, SDL_SetWindowSize, (SDL_Window * window, int w, int h), (window, w, h), )
+KAVIRON_SDL_FUNCTION(int, SDL_GetWindowDisplayIndex, (SDL_Window * window), (window), -1)
 KAVIRON_SDL_FUNCTION(int, SDL_ShowCursor, (int toggle), (toggle), -1)
 KAVIRON_SDL_FUNCTION(void, SDL_StopTextInput, (void), (), )
 KAVIRON_SDL_FUNCTION(SDL_Surface*, SDL_GetWindowSurface, (SDL_Window * window), (window), nullptr)

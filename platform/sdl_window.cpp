@@ -11,6 +11,7 @@
 #include "platform/picture_scaler.h"
 #include "platform/quiet_stderr.h"
 #include "platform/window_geometry.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 namespace {
@@ -67,17 +68,25 @@ bool SdlWindow::open(int scale, bool fullscreen) {
                  " usable); using --scale " + std::to_string(fitting) + "\n");
     scale = fitting;
   }
-  fullscreen_ = fullscreen;
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Made hidden, so that it goes full screen (when asked) before it is
+  // first seen, in the way its display allows.
+  fullscreen_ = false;
   window_ = SDL_CreateWindow("Keyboard Kaviron", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kPictureWidth * scale, kPictureHeight * scale, flags);
-  if (!window_ || !SDL_GetWindowSurface(window_)) {
+                             kPictureWidth * scale, kPictureHeight * scale,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (!window_) {
     close();
     return false;
   }
+  managed_ = has_window_manager(window_);
   SDL_SetWindowMinimumSize(window_, kPictureWidth / 2, kPictureHeight / 2);
+  if (fullscreen) toggle_fullscreen();
+  SDL_ShowWindow(window_);
   SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE);
+  if (!SDL_GetWindowSurface(window_)) {
+    close();
+    return false;
+  }
   // Keys are read by their position, never as text from an input method.
   SDL_StopTextInput();
   return true;
@@ -85,6 +94,7 @@ bool SdlWindow::open(int scale, bool fullscreen) {
 
 void SdlWindow::close() {
   if (window_) SDL_DestroyWindow(window_);
+  covering_ = false;
   if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   window_ = nullptr;
   surface_ = nullptr;
@@ -198,8 +208,33 @@ void SdlWindow::show(const Frame& frame, bool everything) {
 void SdlWindow::toggle_fullscreen() {
   if (!window_) return;
   fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
+  if (covering_) {
+    // Back from the window's own full screen to where it was.
+    covering_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, covered_width_, covered_height_);
+    SDL_SetWindowPosition(window_, covered_x_, covered_y_);
+    return;
+  }
+  if (!fullscreen_) {
+    SDL_SetWindowFullscreen(window_, 0);
+    return;
+  }
+  // Without a window manager the request for full screen goes unheard: the
+  // window would stay as it is, with a picture drawn for the whole screen.
+  SDL_Rect screen{0, 0, 0, 0};
+  if (managed_ ||
+      SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  covering_ = true;
+  SDL_GetWindowPosition(window_, &covered_x_, &covered_y_);
+  SDL_GetWindowSize(window_, &covered_width_, &covered_height_);
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, screen.x, screen.y);
+  SDL_SetWindowSize(window_, screen.w, screen.h);
 }
 
 }  // namespace platform

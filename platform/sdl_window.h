@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The program's window: SDL's video, a window titled "Keyboard Kaviron", and
-// the picture of the indexed screen in it, scaled nearest-neighbour by a
-// whole factor and kept in the 4:3 shape of a monitor. Only the screen rows
-// that changed since the last show are drawn and sent to the window system.
+// the picture of the indexed screen in it, filling the window in the 4:3
+// shape of a monitor at any size (platform/picture_scaler.h). Only the
+// screen rows that changed since the last show are drawn and sent to the
+// window system.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,9 @@ class SdlWindow {
   // Puts the frame into the window now: the changed rows, or everything
   // when `everything` is set (the window lost its picture).
   void show(const Frame& frame, bool everything);
+  // Full screen on and off. A desktop's window manager makes the window
+  // full screen when asked; without one the window itself is moved over the
+  // whole screen without its frame, and put back.
   void toggle_fullscreen();
   // The SDL window, for tests that look at what it shows.
   SDL_Window* sdl_window() const { return window_; }
@@ -47,6 +51,10 @@ class SdlWindow {
   int surface_width_ = 0;
   int surface_height_ = 0;
   bool fullscreen_ = false;
+  bool managed_ = true;  // a window manager looks after the window
+  // Full screen made by covering the screen with the window: where it was.
+  bool covering_ = false;
+  int covered_x_ = 0, covered_y_ = 0, covered_width_ = 0, covered_height_ = 0;
   bool video_started_ = false;
   // What the window shows: the screen's pixels, rows and background.
   std::vector<uint8_t> shown_pixels_;

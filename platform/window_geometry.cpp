@@ -2,37 +2,36 @@
 #include "platform/window_geometry.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 namespace {
 
-// Room left on the desktop for the window's frame and title bar.
-constexpr int kFrameAllowanceWidthPx = 16;
+// Room left on the desktop's usable area for the window's title bar. The
+// sides' borders are a pixel or two, or none: a picture as wide as the
+// desktop fits (2x on a desktop 1280 wide).
 constexpr int kFrameAllowanceHeightPx = 64;
 
 }  // namespace
 
 int window_scale_for_desktop(int desktop_width_px, int desktop_height_px) {
-  const int across = (desktop_width_px - kFrameAllowanceWidthPx) / kPictureWidth;
+  const int across = desktop_width_px / kPictureWidth;
   const int down = (desktop_height_px - kFrameAllowanceHeightPx) / kPictureHeight;
   return std::max(1, std::min(across, down));
 }
 
 PixelRect picture_rect(int output_width_px, int output_height_px) {
-  const int factor = std::min(output_width_px / kPictureWidth, output_height_px / kPictureHeight);
   PixelRect rect;
-  if (factor >= 1) {
-    rect.width = kPictureWidth * factor;
-    rect.height = kPictureHeight * factor;
-  } else if (output_width_px * kPictureHeight <= output_height_px * kPictureWidth) {
-    rect.width = std::max(0, output_width_px);
-    rect.height = rect.width * kPictureHeight / kPictureWidth;
+  const int64_t width = std::max(0, output_width_px), height = std::max(0, output_height_px);
+  if (width * kPictureHeight <= height * kPictureWidth) {
+    rect.width = static_cast<int>(width);
+    rect.height = static_cast<int>(width * kPictureHeight / kPictureWidth);
   } else {
-    rect.height = std::max(0, output_height_px);
-    rect.width = rect.height * kPictureWidth / kPictureHeight;
+    rect.height = static_cast<int>(height);
+    rect.width = static_cast<int>(height * kPictureWidth / kPictureHeight);
   }
-  rect.x = (output_width_px - rect.width) / 2;
-  rect.y = (output_height_px - rect.height) / 2;
+  rect.x = (static_cast<int>(width) - rect.width) / 2;
+  rect.y = (static_cast<int>(height) - rect.height) / 2;
   return rect;
 }
 

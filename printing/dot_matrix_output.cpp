@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "printing/dot_columns.h"
 #include "printing/draft_mode.h"
 #include "printing/page_geometry.h"
 #include "printing/print_job.h"
@@ -36,6 +37,32 @@ int floor_div(int a, int b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
+// The first and the last byte of bits that is not zero (-1 when all are),
+// eight bytes at a time: a band's ink is its middle rows.
+long first_ink_byte(const uint8_t* bits, long size) {
+  long i = 0;
+  for (uint64_t eight = 0; i + 8 <= size; i += 8) {
+    std::memcpy(&eight, bits + i, 8);
+    if (eight) break;
+  }
+  for (; i < size; ++i) {
+    if (bits[i]) return i;
+  }
+  return -1;
+}
+
+long last_ink_byte(const uint8_t* bits, long size) {
+  long i = size;
+  for (uint64_t eight = 0; i >= 8; i -= 8) {
+    std::memcpy(&eight, bits + i - 8, 8);
+    if (eight) break;
+  }
+  while (i > 0) {
+    if (bits[--i]) return i;
+  }
+  return -1;
+}
+
 bool ibm_24_pin() {
   return is_ibm(printer_model) && !is_nine_pin(printer_model);
 }
@@ -49,26 +76,17 @@ void send_count(int count) {
 // One pass: band rows start to start + rows - 1, band bytes 0 to
 // band_bytes - 1, as graphics columns. head_x moves with the columns.
 void send_pass(int start, int rows, int band_bytes) {
-  const uint8_t* bits = band.bits;
-  const int stride = band.row_bytes;
+  const uint8_t* bits = band.bits + static_cast<long>(start) * band.row_bytes;
+  const long stride = band.row_bytes;
   uint8_t out[24];
   if (eight_pin_columns()) {
     // Three band bytes make eight columns; the last group may be short.
     const int columns = graphics_columns(band_bytes);
     int sent = 0;
     for (int group = 0; group < band_bytes; group += 3) {
-      std::memset(out, 0, 8);
       const int in_group = std::min(3, band_bytes - group);
-      for (int g = 0; g < in_group; ++g) {
-        for (int j = 0; j < rows; ++j) {
-          const uint8_t byte = bits[(start + j) * stride + group + g];
-          if (byte == 0) continue;
-          for (int k = 0; k < 8; ++k) {
-            if (byte & (0x80 >> k)) out[(g * 8 + k) / 3] |= static_cast<uint8_t>(0x80 >> (j / 3));
-          }
-        }
-        head_x += 8;
-      }
+      pin_columns_8(bits + group, in_group, stride, rows, out);
+      head_x += 8 * in_group;
       const int count = std::min(8, columns - sent);
       send_bytes(out, count);
       sent += count;
@@ -76,20 +94,13 @@ void send_pass(int start, int rows, int band_bytes) {
     return;
   }
   const bool lq1500 = printer_model == 1;
-  const int out_bytes = lq1500 ? 12 : 24;
   for (int i = 0; i < band_bytes; ++i) {
-    std::memset(out, 0, sizeof out);
-    for (int j = 0; j < rows; ++j) {
-      const uint8_t byte = bits[(start + j) * stride + i];
-      if (byte == 0) continue;
-      const uint8_t pin = static_cast<uint8_t>(0x80 >> (j % 8));
-      for (int k = 0; k < 8; ++k) {
-        if (!(byte & (0x80 >> k))) continue;
-        const int column = lq1500 ? k / 2 : k;
-        out[3 * column + j / 8] |= pin;
-      }
+    if (lq1500) {
+      pin_columns_two_dots(bits + i, stride, rows, out);
+    } else {
+      pin_columns_24(bits + i, stride, rows, out);
     }
-    send_bytes(out, out_bytes);
+    send_bytes(out, lq1500 ? 12 : 24);
     head_x += 8;
   }
 }
@@ -170,13 +181,8 @@ bool flush_dot_band() {
   dot_line_top += dot_line_feed();
   const int x0 = head_x;
   const long size = band.size();
-  long first = -1, last = -1;
-  for (long i = 0; i < size; ++i) {
-    if (band.bits[i]) {
-      if (first < 0) first = i;
-      last = i;
-    }
-  }
+  const long first = first_ink_byte(band.bits, size);
+  const long last = first < 0 ? -1 : last_ink_byte(band.bits, size);
   if (band.used == 0 || first < 0) {
     feed_paper(dot_line_feed() + y0 - paper_y);
     clear_band();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "printing/pdf_output.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -93,20 +94,24 @@ void put_band_on_pdf_page() {
   const int left = kLaserOriginDots + head_x;  // the band's dot 0 on the paper
   const int shift = ((left % 8) + 8) % 8;
   const int first = (left - shift) / 8;  // the page byte of band byte 0
+  // Whole bytes ORed in, split over two page bytes; dots off the paper's
+  // sides are left out. Band byte i goes to page bytes first + i (its left
+  // part) and first + i + 1 (its right part, when shifted): the band bytes
+  // whose parts land on the page.
+  const int left_from = std::max(0, -first), left_to = std::min(bytes, kPageRowBytes - first);
+  const int right_from = std::max(0, -first - 1);
+  const int right_to = std::min(bytes, kPageRowBytes - first - 1);
   for (int row = 0; row < band.rows; ++row) {
     const int y = paper_y + row;
     if (y < 0 || y >= kPageHeightDots) continue;
     const uint8_t* in = band.bits + static_cast<long>(row) * band.row_bytes;
     uint8_t* out = g_page + static_cast<long>(y) * kPageRowBytes;
-    for (int i = 0; i < bytes; ++i) {
-      if (!in[i]) continue;
-      // Whole bytes ORed in, split over two page bytes; dots off the
-      // paper's sides are left out.
-      const int at = first + i;
-      if (at >= 0 && at < kPageRowBytes) out[at] |= static_cast<uint8_t>(in[i] >> shift);
-      if (shift && at + 1 >= 0 && at + 1 < kPageRowBytes) {
-        out[at + 1] |= static_cast<uint8_t>(in[i] << (8 - shift));
-      }
+    for (int i = left_from; i < left_to; ++i) {
+      out[first + i] |= static_cast<uint8_t>(in[i] >> shift);
+    }
+    if (shift == 0) continue;
+    for (int i = right_from; i < right_to; ++i) {
+      out[first + i + 1] |= static_cast<uint8_t>(in[i] << (8 - shift));
     }
   }
 }

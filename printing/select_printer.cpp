@@ -16,13 +16,20 @@ constexpr int kPortFieldLength = 8;
 constexpr int kOffered[] = {0, 1, 2, 3, 4, 5, 6, 7, kPdfPrinter};
 constexpr int kOfferedCount = sizeof kOffered / sizeof kOffered[0];
 
+// Their Hebrew labels, key strings of what kind of printer each is: a dot
+// matrix printer (nspx, xhfu,), a laser printer (nspx, khhzr), an ink jet
+// printer (nspx, shu), a document (nxnl).
+constexpr const char* kHebrewLabels[kOfferedCount] = {"nspx, xhfu,", "nspx, xhfu,", "nspx, xhfu,",
+                                                      "nspx, xhfu,", "nspx, xhfu,", "nspx, khhzr",
+                                                      "nspx, shu",   "nspx, khhzr", "nxnl"};
+
 }  // namespace
 
 toolkit::MenuResult select_printer() {
   toolkit::MenuItem items[kOfferedCount];
   int current = 0;
   for (int i = 0; i < kOfferedCount; ++i) {
-    items[i] = {.english = kPrinterModels[kOffered[i]].name};
+    items[i] = {.english = kPrinterModels[kOffered[i]].name, .hebrew = kHebrewLabels[i]};
     if (kOffered[i] == printer_model) current = i;
   }
   const toolkit::MenuChoice choice = toolkit::run_menu(items, current, toolkit::SaveMode::kAlways);

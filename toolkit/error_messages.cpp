@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The numbered error messages. Each ends with a space, which keeps it apart
 // from the message box's one-cell answer field.
+#include <cstring>
 #include <string>
 
 #include "platform/files.h"
 #include "toolkit/error_report.h"
+#include "toolkit/message_fit.h"
 #include "toolkit/message_format.h"
 #include "toolkit/prompt.h"
 #include "toolkit/system_services.h"
@@ -48,25 +50,36 @@ std::string folder_of(const std::string& file) {
   return slash == 0 ? "/" : file.substr(0, slash);
 }
 
-}  // namespace
-
-void format_error_message(int code, const char* argument, char* message) {
-  constexpr size_t kBytes = kErrorMessageBytes;
+// The message with its argument, as much as `bytes` holds.
+void format_whole_message(int code, const char* argument, char* message, size_t bytes) {
   const char* text = argument ? argument : "";
   if (code == kWriteErrorCode) {
     // A write that failed on a full file system says so; any other failure
     // (a folder that is gone included) is a write error.
     const std::string folder = folder_of(text);
     if (path_exists(folder) && disk_free_bytes(folder) == 0) {
-      format_message(message, kBytes, kDiskFull, {platform::mount_point_of(folder).c_str()});
+      format_message(message, bytes, kDiskFull, {platform::mount_point_of(folder).c_str()});
     } else {
-      format_message(message, kBytes, kMessages[code - 1], {text});
+      format_message(message, bytes, kMessages[code - 1], {text});
     }
   } else {
     // A code outside the table is the program's own mistake: say so rather than show nothing.
     const int index = code >= 1 && code <= 16 ? code - 1 : kInternalErrorCode - 1;
-    format_message(message, kBytes, kMessages[index], {text});
+    format_message(message, bytes, kMessages[index], {text});
   }
+}
+
+}  // namespace
+
+void format_error_message(int code, const char* argument, char* message) {
+  // Formatted in full first: a path that makes the message too long for its
+  // buffer is shortened in its middle, so that the words after it stay.
+  std::string whole(std::strlen(argument ? argument : "") + kErrorMessageBytes, '\0');
+  format_whole_message(code, argument, whole.data(), whole.size());
+  whole.resize(std::strlen(whole.c_str()));
+  whole = shorten_path_in_text(whole,
+                               [](const std::string& t) { return t.size() < kErrorMessageBytes; });
+  format_message(message, kErrorMessageBytes, "%s", {whole.c_str()});
 }
 
 MessageAnswer report_error(int code, const char* argument) {

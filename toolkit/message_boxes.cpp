@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The dialogs built on the answer dialog: yes/no questions, notes, messages,
 // retry messages and the low-memory message box.
+#include "display/color_contrast.h"
 #include "toolkit/boxes.h"
 #include "toolkit/prompt.h"
 #include "toolkit/toolkit_style.h"
@@ -55,6 +56,18 @@ MessageAnswer show_message(const char* message) {
   // Esc empties the answer; Enter keeps its one space.
   char answer[2] = " ";
   prompt_answer(message, answer, 1, message_colors());
+  return answer[0] == ' ' ? MessageAnswer::kEnter : MessageAnswer::kEsc;
+}
+
+ColorSet readable_message_colors() {
+  ColorSet readable = message_colors();
+  readable.label = static_cast<uint8_t>(display::readable_or(readable.label, readable.fill));
+  return readable;
+}
+
+MessageAnswer show_readable_message(const char* message) {
+  char answer[2] = " ";
+  prompt_answer(message, answer, 1, readable_message_colors());
   return answer[0] == ' ' ? MessageAnswer::kEnter : MessageAnswer::kEsc;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "display/kit.h"
 #include "display/text_draw.h"
@@ -15,6 +16,7 @@
 #include "toolkit/clock.h"
 #include "toolkit/key_input.h"
 #include "toolkit/menu_button.h"
+#include "toolkit/message_fit.h"
 #include "toolkit/toolkit_style.h"
 
 namespace toolkit {
@@ -74,6 +76,7 @@ class AnswerField {
         fill_color_(fill_color) {}
 
   int cursor() const { return cursor_; }
+  void draw_offered() const { draw_from(0, px_); }
 
   // The cursor: two exclusive-or lines in the fill colour; drawn twice it is gone.
   void toggle_cursor() const {
@@ -130,7 +133,7 @@ class AnswerField {
         px_ -= cell_width_;
         return true;
       case kRight:
-        if (cursor_ >= length_) return false;
+        if (cursor_ >= length_ || cursor_ >= cells_ - 1) return false;
         ++cursor_;
         px_ += cell_width_;
         return true;
@@ -140,8 +143,10 @@ class AnswerField {
         return true;
       case kEnd:
         if (length_ > 0) {
-          px_ += (length_ - 1 - cursor_) * cell_width_;
-          cursor_ = length_ - 1;
+          // Onto the last character, or the last cell that takes one.
+          const int last = std::max(0, std::min(length_, cells_ - 1) - 1);
+          px_ += (last - cursor_) * cell_width_;
+          cursor_ = last;
         }
         return true;
       case kDel:
@@ -162,7 +167,12 @@ class AnswerField {
     kit::bar(x, y_ - cell_height_ / 2, x + count * cell_width_ - 1, y_ + cell_height_ / 2);
   }
 
-  void draw_from(int index, int x) const { kit::outtextxy(x, y_, answer_ + index); }
+  // The answer from index on, as far as the field shows it: an offered
+  // answer longer than the field is kept whole but not drawn past it.
+  void draw_from(int index, int x) const {
+    const int shown = std::max(0, std::min(length_, cells_) - index);
+    kit::outtextxy(x, y_, std::string(answer_ + index, static_cast<size_t>(shown)).c_str());
+  }
 
   char* answer_;
   int cells_;
@@ -209,8 +219,23 @@ ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_le
 
   CascadeStep cascade;
   ToolkitGeometry& g = geometry;
-  const int help_x = g.origin_x;
   int cells = field_length;
+  // A question that would run off the screen moves the box left, as far as
+  // the screen's left edge; one that still does not fit is shortened in its
+  // path, leaving room for the field (for the answer it offers, when it is
+  // short, else for half of what is left).
+  const int frame_px = 2 * g.corner_radius + 2 * (g.gap + g.side_pad);
+  const int offered_cells = std::min(field_length, static_cast<int>(std::strlen(answer)) + 1);
+  const int offered_px = offered_cells * kit::textwidth("x");
+  const int needed_px = kit::textwidth(question) + offered_px + frame_px;
+  if (g.origin_x + needed_px > kit::getmaxx()) {
+    g.origin_x = std::min(g.origin_x, std::max(0, kit::getmaxx() - needed_px));
+  }
+  const int help_x = g.origin_x;
+  const int room_px = kit::getmaxx() - g.origin_x - frame_px;
+  const int field_px = std::min(offered_px, room_px / 2);
+  const std::string shown_question = fit_text(question, room_px - field_px);
+  question = shown_question.c_str();
   int w = kit::textwidth(question) + cells * kit::textwidth("x") + 2 * g.corner_radius;
   if (!label.hebrew.empty()) {
     w += hebrew::key_text_width(label.hebrew.c_str()) + hebrew::key_text_width("  ");
@@ -252,9 +277,8 @@ ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_le
   kit::settextjustify(kit::kLeftText, kit::kCenterText);
   kit::setcolor(colors.number);
   kit::moveto(x, y);
-  if (answer[0]) kit::outtextxy(x, y, answer);
-
   AnswerField field(answer, cells, x, y, box_colors.fill);
+  field.draw_offered();
   field.toggle_cursor();
   const int32_t shown_at = clock_ticks();
 

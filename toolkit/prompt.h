@@ -26,6 +26,11 @@ enum class MessageAnswer { kEnter, kEsc };
 bool ask_yes_no(const char* question);  // true for an answer beginning with Y
 void show_note(const char* message);
 MessageAnswer show_message(const char* message);
+// A message of the program's own views, its text in the message colour when
+// that reads on the box's fill, else in black or white.
+MessageAnswer show_readable_message(const char* message);
+// The colours it is shown in.
+ColorSet readable_message_colors();
 // A message whose Enter means "try again".
 MessageAnswer show_retry_message(const char* message);
 // The 15000-byte buffer the low-memory message box saves its area into.

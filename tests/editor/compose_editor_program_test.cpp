@@ -260,4 +260,27 @@ TEST(ComposeEditorClose, AnEditTheCloseInterruptsIsGivenUpWhole) {
   EXPECT_TRUE(saved.substr(14) == document.substr(12)) << "the other 999 lines as they were";
 }
 
+TEST(ComposeEditorProgram, TheEmptyEditorNamesTheMarkKeys) {
+  // The hint over the empty document names the keys of the marks; after a
+  // letter the menu's hint comes back alone.
+  const std::string dir = harness::scratch_dir("editor-hint");
+  const auto run = harness::run_script(
+      dir, kToEditor + "shot " + dir + "empty.png\ntype a\nkey Esc\n" + answer("key Esc\n") +
+               "wait 100\nshot " + dir + "typed.png\nkey Esc\n" + answer("type 4\nkey Enter\n") +
+               answer("type n\nkey Enter\n") + answer("type 8\nkey Enter\n"));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(harness::compare_with_golden(dir + "empty.png", "editor_empty_hint"), "");
+  // The grey box is two lines high over the empty document, one after a letter.
+  const auto grey_rows = [](const std::string& png) {
+    harness::IndexedImage image;
+    if (!harness::read_indexed_png(png, image)) return -1;
+    int rows = 0;
+    for (int y = 0; y < image.height; ++y)
+      rows += image.pixels[static_cast<size_t>(y) * image.width + 320] == 8;
+    return rows;
+  };
+  EXPECT_GT(grey_rows(dir + "empty.png"), grey_rows(dir + "typed.png") + 10);
+  EXPECT_GT(grey_rows(dir + "typed.png"), 10);
+}
+
 }  // namespace

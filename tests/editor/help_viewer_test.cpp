@@ -16,6 +16,7 @@
 
 namespace {
 
+using help_test::kLineHeight;
 using help_test::kTextLeft;
 using help_test::kTextRight;
 using help_test::kTextTop;
@@ -84,6 +85,30 @@ TEST(HelpViewer, AHebrewLineStandsRightAlignedAtTheTextAreasRightEdge) {
       shot.count(14, kTextLeft + words, kTextTop + 36, kTextLeft + words + width, kTextTop + 59),
       0);
   EXPECT_EQ(shot.count(14, kTextLeft + words + width + 1, kTextTop + 36, kTextRight, kTextTop + 59),
+            0);
+}
+
+TEST(HelpViewer, TheEnglishOfAMixedLineStandsOnTheHebrewsBaseline) {
+  // "words" and then Aleph and Bet, neither with a descender.
+  lessons_test::LessonScreen screen("help-baseline", false, "wait 50\nshot $DIR/b.png\nkey Esc\n");
+  help_test::write_help_file(screen.dir(), {"\\TStart", "\\Xwords \\hAB", "", "\\Xafter"});
+  editor::show_help("Start");
+  const Shot shot = shot_of(screen.dir() + "b.png");
+  const auto lowest_row = [&](int color, int x0, int x1, int y0, int y1) {
+    int lowest = -1;
+    for (int y = y0; y <= y1; ++y) {
+      if (shot.count(color, x0, y, x1, y) > 0) lowest = y;
+    }
+    return lowest;
+  };
+  const int line_top = kTextTop + kLineHeight, line_bottom = kTextTop + 3 * kLineHeight - 1;
+  const int english = lowest_row(0, kTextLeft, kTextLeft + 5 * 8, line_top, line_bottom);
+  const int hebrew = lowest_row(14, kTextLeft + 5 * 8, kTextRight, line_top, line_bottom);
+  ASSERT_GT(english, 0);
+  EXPECT_EQ(english, hebrew) << "one baseline";
+  // The next line of text is where it always was, clear of both.
+  EXPECT_GT(shot.count(0, kTextLeft, kTextTop + 3 * kLineHeight, kTextRight,
+                       kTextTop + 4 * kLineHeight - 1),
             0);
 }
 

@@ -140,9 +140,12 @@ TEST(PassagePractice, WhatARunCounts) {
 }
 
 TEST(PassagePractice, TheResultMessage) {
-  EXPECT_EQ(editor::practice_result_message(10, 1), "1 error (90% accuracy). OK? ");
-  EXPECT_EQ(editor::practice_result_message(3, 2), "2 errors (33% accuracy). OK? ");
-  EXPECT_EQ(editor::practice_result_message(4, 0), "0 errors (100% accuracy). OK? ");
+  EXPECT_EQ(editor::practice_result_message(10, 1, 40.6),
+            "1 error (90% accuracy), 41 words a minute. OK? ");
+  EXPECT_EQ(editor::practice_result_message(3, 2, 1.2),
+            "2 errors (33% accuracy), 1 word a minute. OK? ");
+  EXPECT_EQ(editor::practice_result_message(4, 0, 0),
+            "0 errors (100% accuracy), 0 words a minute. OK? ");
 }
 
 TEST(PassagePractice, RightIsYellowWrongIsRedAndAWrongSpaceARedBar) {
@@ -180,6 +183,28 @@ TEST(PassagePractice, FiveQuietSecondsBlinkTheExpectedKeyWhileTheClockRuns) {
   EXPECT_EQ(lessons::elapsed_time.seconds, 5) << "a tick about every second from the start prompt";
   toolkit::pause_for_key(3000);
   EXPECT_EQ(lessons::elapsed_time.seconds, 5) << "the clock stops with the run";
+}
+
+TEST(PassagePractice, TheClockShowsTheRealTimeElapsedSinceTheStartPrompt) {
+  // The callback that reads the clock comes every 18 timer ticks (0.989 s):
+  // counted as seconds, 60 of them came by 59.5 s and an hour read 60:39.
+  const struct {
+    int wait_ms;
+    lessons::ElapsedTime shown;
+  } cases[] = {
+      {59500, {0, 0, 59}},
+      {61200, {0, 1, 0}},
+      {3600 * 1000 + 900, {1, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    lessons_test::LessonScreen screen(
+        "practice-clock", false,
+        "key Enter\nwait " + std::to_string(c.wait_ms) + "\nkey Esc\nkey Enter\n");
+    practise(screen, kTwoLines);
+    EXPECT_EQ(lessons::elapsed_time.hours, c.shown.hours) << c.wait_ms;
+    EXPECT_EQ(lessons::elapsed_time.minutes, c.shown.minutes) << c.wait_ms;
+    EXPECT_EQ(lessons::elapsed_time.seconds, c.shown.seconds) << c.wait_ms;
+  }
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 // the middle of typing and of the result; lesson 4 over LESSON4.KAV.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "tests/editor/help_test_support.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/practice/practice_fixture.h"
 
 namespace {
 
@@ -39,6 +42,13 @@ TEST(PassageProgram, APassageTypedRightAndWrongThenItsResult) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(dir + "mid.png", "passage_mid_typing"), "");
   EXPECT_EQ(harness::compare_with_golden(dir + "result.png", "passage_result"), "");
+  // The result's speed is the one the record keeps for the run.
+  const practice_test::Rows line = practice_test::query(
+      dir + "progress.sqlite", "SELECT right_keys, typing_ms FROM practice_lines");
+  ASSERT_EQ(line.size(), 1u);
+  EXPECT_EQ(std::lround(platform::words_per_minute(std::stol(line[0][0]), std::stol(line[0][1]))),
+            25)
+      << "as the result says";
 }
 
 std::string lesson4_keys(int screens) {
@@ -78,6 +88,46 @@ TEST(Lesson4Program, EscInTheScreensOrNoLessonFileEndInTheMainMenu) {
         harness::run_script(dir, c.keys + "wait 100\ntype 8\nkey Enter\n");
     EXPECT_EQ(run.exit_code, 0) << c.what;
   }
+}
+
+TEST(PassageProgram, ThePassagesAreListedWithTheirTitles) {
+  // The shipped passages, and files that give no title: one empty, one of
+  // bytes that are no document, one whose first line is all a long word.
+  const std::string dir = harness::scratch_dir("passage-titles");
+  for (const char* name : {"GENESIS.KAV", "ITTIM.KAV", "PSALM133.KAV", "PSALM23.KAV"}) {
+    harness::write_text_file(
+        dir + name, harness::read_text_file(std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
+  }
+  harness::write_text_file(dir + "EMPTY.KAV", "");
+  harness::write_text_file(dir + "NOISE.KAV", std::string(400, '\xff'));
+  harness::write_text_file(dir + "WORD.KAV",
+                           std::string(40, '\x80') + "\r\n" + std::string(40, ' ') + "\n");
+  const harness::RunResult run = harness::run_script(
+      dir, "key Enter\ntype 5\nkey Enter\nkey Enter\nwait 100\nkey Enter\nwait 200\nshot " + dir +
+               "list.png\nkey Esc\n" + kLeave);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(harness::compare_with_golden(dir + "list.png", "passages_with_titles"), "");
+}
+
+TEST(Lesson4Program, AMissingLessonFileInALongFolderIsToldWithinTheScreen) {
+  // The folder's path alone is wider than the screen.
+  std::string dir = harness::scratch_dir("lesson4-long-folder");
+  for (int i = 0; i < 3; ++i) dir += "a-folder-of-an-installed-copy-of-the-program/";
+  std::filesystem::create_directories(dir);
+  const harness::RunResult run =
+      harness::run_script(dir, lesson4_keys(6) + "wait 100\nshot " + dir +
+                                   "message.png\nkey Enter\nwait 100\ntype 8\nkey Enter\n");
+  EXPECT_EQ(run.exit_code, 0);
+  const help_test::Shot shot = shot_of(dir + "message.png");
+  // The box ends before the screen's right edge: the path was shortened,
+  // so its file name and "not found" are in the box.
+  int box_rows = 0, rows_at_the_edge = 0;
+  for (int y = 0; y < 480; ++y) {
+    box_rows += shot.at(320, y) == 2;  // the box's green fill
+    rows_at_the_edge += shot.at(320, y) == 2 && shot.at(639, y) != 0;
+  }
+  EXPECT_GT(box_rows, 10) << "the message box is shown";
+  EXPECT_EQ(rows_at_the_edge, 0) << "nothing of the box at the screen's edge";
 }
 
 TEST(Lesson4Program, TheShippedLessonFileIsPractised) {

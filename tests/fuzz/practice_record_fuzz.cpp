@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<platform::KeyFigures> figures;
     std::vector<platform::DayFigures> days;
     store->key_figures(0, figures, error);
-    store->practice_days(60, "game", days, error);
+    store->practice_days(60, "lesson2,passage", days, error);
     recorded = !figures.empty() || !days.empty();
     // The adaptive course's walk back over its keys, into its tally.
     lessons::CourseTally tally;
@@ -59,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lessons::course_state(tally.letters_asked(), tally.presses(), 30);
     platform::PracticeLine line;
     line.activity = "lesson2";
-    line.keys = {{.expected = 128, .typed = 't', .correct = true, .interval_ms = 300},
-                 {.expected = 129, .typed = 'x', .correct = false, .interval_ms = 200}};
+    line.keys = {
+        {.expected = 128, .typed = 't', .correct = true, .interval_ms = 300},
+        {.expected = 129, .typed = 'x', .correct = false, .interval_ms = 200},
+        {.expected = 129, .typed = 'y', .correct = false, .interval_ms = 9000, .extra = true}};
     store->write_line(line, error);
     store->key_figures(0, figures, error);
   }

@@ -41,6 +41,16 @@ if command -v appstreamcli >/dev/null; then
     >"$scratch/appstream.log" 2>&1 || { cat "$scratch/appstream.log"; fail "metainfo not valid"; }
 fi
 
+# The program, its manual page and the metainfo's newest release name one
+# version.
+version=$("$root/bin/kaviron" --version | sed -n 's/^Keyboard Kaviron //p')
+[ -n "$version" ] || fail "--version printed no version"
+grep -q "^\.TH KAVIRON 6 [0-9-]* \"Keyboard Kaviron $version\"" "$root/share/man/man6/kaviron.6" ||
+  fail "the manual page does not name version $version"
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
+  "$root/share/metainfo/org.kaviron.KeyboardKaviron.metainfo.xml" | head -1)
+[ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', the program $version"
+
 # Runs the installed program headless from a folder of its own with a fresh
 # HOME ($1 names the run; the rest is put in front of the command).
 run_installed() {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the Debian package with cpack and checks that it declares its
-# dependencies and holds the program, its data, the desktop entry, the
+# dependencies and the program's version and holds the program, its data, the desktop entry, the
 # icons, the metainfo and the manual page. Exits 77 (skipped) without dpkg.
 # Usage: check_package.sh BUILD_DIR
 build=$1
@@ -25,5 +25,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libsdl2 libpng libsqlite3 libcairo; do
   printf '%s' "$depends" | grep -q "$lib" || { echo "FAIL: Depends lacks $lib: $depends"; failed=1; }
 done
+# The package has the program's own version, which Debian's rules accept.
+version=$("$build/kaviron" --version | sed -n 's/^Keyboard Kaviron //p')
+package_version=$(dpkg-deb -f "$deb" Version)
+[ "$package_version" = "$version" ] || {
+  echo "FAIL: the package is version $package_version, the program $version"; failed=1; }
+dpkg --validate-version "$package_version" 2>/dev/null || {
+  echo "FAIL: $package_version is no Debian version"; failed=1; }
 [ $failed -eq 0 ] && echo "$(basename "$deb") holds the program and declares: $depends"
 exit $failed

@@ -35,8 +35,10 @@ std::vector<toolkit::Key> keys(std::initializer_list<const char*> names) {
 struct Row {
   int expected, typed;
   bool correct;
+  bool asked_done = true;
   bool operator==(const JudgedKey& k) const {
-    return k.expected == expected && k.typed == typed && k.correct == correct;
+    return k.expected == expected && k.typed == typed && k.correct == correct &&
+           k.asked_done == asked_done;
   }
 };
 
@@ -77,7 +79,7 @@ TEST(PointedJudge, EachKeyIsJudgedAgainstTheLetterThenItsMarksInAnyOrder) {
        bet,
        qamats,
        keys({"AltGr+E", "c", "AltGr+E"}),
-       {{kBet, kQamats, false}, {kBet, 'c', true}, {kQamats, kQamats, true}},
+       {{kBet, kQamats, false, false}, {kBet, 'c', true}, {kQamats, kQamats, true}},
        true},
       {"the next letter misses the marks left",
        bet + lamed,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The typing clock and the speed meter: which characters of the timer box a
-// tick redraws, the minutes wrapping while the hours count on, and the rate
-// in 16- and 32-bit arithmetic.
+// tick redraws when the program clock has moved on a second, the minutes wrapping while the hours
+// count on, and the rate in 16- and 32-bit arithmetic.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -50,6 +50,9 @@ TEST(TypingClock, ATickRedrawsOnlyTheCharactersThatChanged) {
     int top = 0, bottom = 0;
     lessons::draw_keyboard(10, top, bottom, true);
     lessons::reset_typing_clock();
+    // The program clock has gone on a second past the time shown.
+    const lessons::ElapsedTime& b = c.before;
+    platform::delay_ms(((b.hours * 60 + b.minutes) * 60 + b.seconds + 1) * 1000 + 300);
     lessons::elapsed_time = c.before;
     char before[lessons::kClockTextBytes];
     lessons::clock_text(c.before, before);

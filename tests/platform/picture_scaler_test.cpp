@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The screen drawn into the window's picture: colours through the palette
 // with the background at index 0, whole-factor blocks, the EGA screen spread
-// over the VGA shape, and partial updates that touch only their rows.
+// over the VGA shape, rows and columns of one size at any size, and partial
+// updates that touch only their rows.
 #include "platform/picture_scaler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <vector>
+
+#include "platform/window_geometry.h"
 
 namespace {
 
@@ -64,33 +70,51 @@ TEST(PictureScaler, WholeFactorMakesBlocksOfEachPixel) {
   EXPECT_EQ(picture.at(40, 22), kBlack);
 }
 
-// How much of each screen row a picture column shows, in picture rows: a
-// pure row counts whole, a mixed row by its share of white and black.
-std::vector<double> row_heights(const Picture& picture, const Frame& frame) {
-  std::vector<double> heights(static_cast<size_t>(frame.height), 0.0);
-  int screen_row = 0;
-  for (int p = 0; p < picture.height; ++p) {
-    const uint32_t pixel = picture.at(0, p);
-    const double white = (pixel & 0xFF) / 255.0;  // the share of the white screen row
-    const bool row_is_white = screen_row % 2 == 0;
-    const double own = row_is_white ? white : 1 - white;
+// How much of each of `count` screen lines the picture lines at `at(p)`,
+// p from 0 to `length`, show, in picture lines: the screen lines are
+// alternately white and black, a pure line counts whole and a mixed line by
+// its share of white and black.
+template <typename At>
+std::vector<double> line_sizes(int count, int length, At at) {
+  std::vector<double> sizes(static_cast<size_t>(count), 0.0);
+  int screen_line = 0;
+  for (int p = 0; p < length; ++p) {
+    const double white = (at(p) & 0xFF) / 255.0;  // the share of a white screen line
+    const bool line_is_white = screen_line % 2 == 0;
+    const double own = line_is_white ? white : 1 - white;
     if (own >= 0.999) {
-      heights[static_cast<size_t>(screen_row)] += 1;
+      sizes[static_cast<size_t>(screen_line)] += 1;
       continue;
     }
-    // A mixed row: the rest belongs to the next screen row.
-    heights[static_cast<size_t>(screen_row)] += own;
-    if (screen_row + 1 < frame.height) heights[static_cast<size_t>(screen_row) + 1] += 1 - own;
-    ++screen_row;
+    // A mixed line: the rest belongs to the next screen line.
+    sizes[static_cast<size_t>(screen_line)] += own;
+    if (screen_line + 1 < count) sizes[static_cast<size_t>(screen_line) + 1] += 1 - own;
+    ++screen_line;
   }
-  return heights;
+  return sizes;
+}
+
+std::vector<double> row_heights(const Picture& picture, const Frame& frame) {
+  return line_sizes(frame.height, picture.height, [&](int p) { return picture.at(0, p); });
+}
+
+std::vector<double> column_widths(const Picture& picture, const Frame& frame) {
+  return line_sizes(frame.width, picture.width, [&](int p) { return picture.at(p, 0); });
+}
+
+// A screen of white and black stripes: rows at the left edge, columns along
+// the top row.
+Frame striped_screen(int height) {
+  Frame frame;
+  frame.height = height;
+  for (int y = 0; y < frame.height; y += 2) frame.pixels[y * 640] = 15;
+  for (int x = 0; x < frame.width; x += 2) frame.pixels[x] = 15;
+  return frame;
 }
 
 TEST(PictureScaler, EgaRowsOfAStripedScreenAreEvenAtEveryScale) {
   // Rows alternately white and black: each must come out equally high.
-  Frame frame;
-  frame.height = platform::kEgaHeight;
-  for (int y = 0; y < frame.height; y += 2) frame.pixels[y * 640] = 15;
+  const Frame frame = striped_screen(platform::kEgaHeight);
   for (const int scale : {1, 2, 3, 4}) {
     Picture picture(640 * scale, 480 * scale);
     const auto rows = picture.draw(frame, 0, 349);
@@ -105,6 +129,33 @@ TEST(PictureScaler, EgaRowsOfAStripedScreenAreEvenAtEveryScale) {
     // The picture's top and bottom rows show the screen's first and last rows.
     EXPECT_EQ(picture.at(0, 0), kWhite);
     EXPECT_EQ(picture.at(0, 480 * scale - 1), kBlack);
+  }
+}
+
+TEST(PictureScaler, RowsAndColumnsAreEvenInFullScreenOnCommonScreens) {
+  // The picture as full screen places it on each screen: every screen row
+  // and column the same size, within 0.02 pixels.
+  for (const int height : {platform::kVgaHeight, platform::kEgaHeight}) {
+    const Frame frame = striped_screen(height);
+    for (const auto& [screen_w, screen_h] : {std::pair{1366, 768}, {1600, 900}, {1920, 1080}}) {
+      const platform::PixelRect place = platform::picture_rect(screen_w, screen_h);
+      Picture picture(place.width, place.height);
+      picture.draw(frame, 0, height - 1);
+      const std::vector<double> heights = row_heights(picture, frame);
+      const std::vector<double> widths = column_widths(picture, frame);
+      const auto [low_h, high_h] = std::minmax_element(heights.begin(), heights.end());
+      const auto [low_w, high_w] = std::minmax_element(widths.begin(), widths.end());
+      std::printf("%d rows on %d x %d: rows %.4f to %.4f, columns %.4f to %.4f px\n", height,
+                  screen_w, screen_h, *low_h, *high_h, *low_w, *high_w);
+      for (int y = 0; y < height; ++y) {
+        ASSERT_NEAR(heights[static_cast<size_t>(y)], 1.0 * place.height / height, 0.02)
+            << "screen row " << y << " on " << screen_w << " x " << screen_h;
+      }
+      for (int x = 0; x < frame.width; ++x) {
+        ASSERT_NEAR(widths[static_cast<size_t>(x)], 1.0 * place.width / frame.width, 0.02)
+            << "screen column " << x << " on " << screen_w << " x " << screen_h;
+      }
+    }
   }
 }
 

@@ -13,26 +13,33 @@
 #include <vector>
 
 #include "platform/pc_keys.h"
+#include "platform/window_geometry.h"
+#include "tests/platform/window_watch.h"
 #include "tests/platform/xvfb_display.h"
 
 namespace {
 
 using platform::KeyEvent;
 
+// This process's SDL goes to the server's display, without sound.
+void use_display(const xvfb::Server& server) {
+  ::setenv("DISPLAY", server.display().c_str(), 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // No desktop bus: SDL's attempt to find one must fail at once, without
+  // starting one, and D-Bus's memory goes at the end (the sanitizer build's
+  // leak checker would count it).
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", xvfb::kNoSessionBus, 1);
+  ::setenv("SDL_SHUTDOWN_DBUS_ON_QUIT", "1", 1);
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::unsetenv("SDL_VIDEODRIVER");
+}
+
 class SdlBackendInXvfb : public testing::Test {
  protected:
   void SetUp() override {
     if (xvfb::find_program("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_TRUE(server_.start()) << "Xvfb did not start";
-    ::setenv("DISPLAY", server_.display().c_str(), 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // No desktop bus: SDL's attempt to find one must fail at once, without
-    // starting one, and D-Bus's memory goes at the end (the sanitizer build's
-    // leak checker would count it).
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", xvfb::kNoSessionBus, 1);
-    ::setenv("SDL_SHUTDOWN_DBUS_ON_QUIT", "1", 1);
-    ::unsetenv("WAYLAND_DISPLAY");
-    ::unsetenv("SDL_VIDEODRIVER");
+    use_display(server_);
   }
   void TearDown() override {
     backend_.reset();
@@ -162,8 +169,10 @@ TEST_F(SdlBackendInXvfb, KeysArriveInOrderAsPcKeysAndF11IsNotOne) {
     EXPECT_EQ(key.scan, platform::kScanCtrlLeft);
   }
   EXPECT_FALSE(next_key(key));
-  EXPECT_NE(SDL_GetWindowFlags(backend_->window().sdl_window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u)
-      << "F11 toggled full screen";
+  int width = 0, height = 0;
+  SDL_GetWindowSize(backend_->window().sdl_window(), &width, &height);
+  EXPECT_EQ(width, 1920) << "F11 made the window cover the screen";
+  EXPECT_EQ(height, 1080);
 }
 
 TEST_F(SdlBackendInXvfb, TheScriptTypesFirstThenTheKeyboardTakesOver) {
@@ -323,6 +332,64 @@ TEST_F(SdlBackendInXvfb, InAWaitForAKeyNoDelayLastsPastTheWaitsEnd) {
   const int64_t after_ms = backend_->now_ms();
   backend_->delay_ms(200);
   EXPECT_GE(backend_->now_ms() - after_ms, 200) << "after the wait, delays last as asked";
+}
+
+// What the X server shows, on screens of several sizes without a window
+// manager (as Xvfb starts): the first window at the largest whole scale that
+// fits, F11 covering the whole screen with the picture as large as its shape
+// allows, and F11 again putting the window back.
+TEST(SdlBackendOnScreens, FullScreenFillsTheScreenWithoutAWindowManager) {
+  if (xvfb::find_program("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+  const struct {
+    int width, height, window_scale;
+  } screens[] = {{1366, 768, 1}, {1280, 1024, 2}, {1920, 1080, 2}};
+  for (const auto& screen : screens) {
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    const std::string fbdir = harness::scratch_dir("fullscreen-" + size);
+    xvfb::Server server;
+    ASSERT_TRUE(server.start({"-fbdir", fbdir}, size + "x24")) << size;
+    use_display(server);
+    window_watch::Framebuffer shown;
+    ASSERT_TRUE(shown.open(fbdir + "Xvfb_screen0")) << size;
+    auto backend = std::make_unique<platform::SdlBackend>(platform::Options{},
+                                                          std::vector<platform::ScriptItem>{});
+    platform::Frame frame;
+    frame.pixels[0] = 15;               // white at the top left
+    frame.pixels[479 * 640 + 639] = 4;  // red at the bottom right
+    ASSERT_TRUE(backend->open_display(frame)) << size;
+    const auto poll = [&] {
+      const int64_t until = backend->now_ms() + 3 * platform::kPresentIntervalMs;
+      while (backend->now_ms() < until) {
+        backend->present(frame);
+        backend->key_waiting(nullptr);
+      }
+    };
+    const auto colour_at = [&](int x, int y) { return shown.row(y)[x] & 0xFFFFFF; };
+    poll();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(backend->window().sdl_window(), &width, &height);
+    EXPECT_EQ(width, 640 * screen.window_scale) << size;
+    EXPECT_EQ(height, 480 * screen.window_scale) << size;
+
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.scancode = SDL_SCANCODE_F11;
+    SDL_PushEvent(&f11);
+    poll();
+    const platform::PixelRect place = platform::picture_rect(screen.width, screen.height);
+    EXPECT_EQ(colour_at(place.x, place.y), 0xFFFFFFu) << size << ": the top left corner";
+    EXPECT_EQ(colour_at(place.x + place.width - 1, place.y + place.height - 1), 0xAA0000u)
+        << size << ": the bottom right corner, at the screen's edge";
+    EXPECT_EQ(colour_at(place.x + place.width / 2, place.y + place.height / 2), 0u) << size;
+
+    SDL_PushEvent(&f11);
+    poll();
+    SDL_GetWindowSize(backend->window().sdl_window(), &width, &height);
+    EXPECT_EQ(width, 640 * screen.window_scale) << size << ": back to the window";
+    EXPECT_EQ(height, 480 * screen.window_scale) << size;
+    backend.reset();
+    ::unsetenv("DISPLAY");
+  }
 }
 
 TEST_F(SdlBackendInXvfb, AKeyCheckNeverSleepsHoweverLongNothingCame) {

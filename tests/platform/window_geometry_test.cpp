@@ -6,13 +6,14 @@
 
 namespace {
 
-TEST(WindowGeometry, TheLargestWholeFactorThatFitsWithItsFrame) {
+TEST(WindowGeometry, TheLargestWholeFactorThatFitsWithItsTitleBar) {
   const struct {
     int width, height, scale;
   } desktops[] = {
-      {1920, 1080, 2},                   // 960 rows and a title bar fit in 1080
-      {1920, 1040, 2},                   // a task bar taken off
-      {1366, 768, 1},  {1280, 1024, 1},  // 1280 wide leaves no room for a frame
+      {1920, 1080, 2},                  // 960 rows and a title bar fit in 1080
+      {1920, 1040, 2},                  // a task bar taken off
+      {1280, 1024, 2},                  // as wide as the desktop
+      {1366, 768, 1},  {1600, 900, 1},  // 960 rows do not fit: larger in full screen
       {2560, 1440, 2}, {3840, 2160, 4},
       {800, 600, 1},   {320, 200, 1},  // smaller than the picture: still 1
   };
@@ -22,18 +23,22 @@ TEST(WindowGeometry, TheLargestWholeFactorThatFitsWithItsFrame) {
   }
 }
 
-TEST(WindowGeometry, ThePictureIsCentredAtAWholeFactor) {
+TEST(WindowGeometry, ThePictureFillsTheAreaInItsShapeCentred) {
   const struct {
     int width, height;
     platform::PixelRect rect;
   } outputs[] = {
       {640, 480, {0, 0, 640, 480}},
-      {1280, 960, {0, 0, 1280, 960}},
-      {1920, 1080, {320, 60, 1280, 960}},  // full screen on a wide monitor
-      {1300, 1000, {10, 20, 1280, 960}},   // a resized window
-      {700, 2000, {30, 760, 640, 480}},
-      {320, 480, {0, 120, 320, 240}},  // too small: shrunk, shape kept
+      {1280, 960, {0, 0, 1280, 960}},      // whole factors where they fit exactly
+      {1920, 1080, {240, 0, 1440, 1080}},  // full screen on wide monitors
+      {1366, 768, {171, 0, 1024, 768}},
+      {1600, 900, {200, 0, 1200, 900}},
+      {1280, 1024, {0, 32, 1280, 960}},
+      {1300, 1000, {0, 12, 1300, 975}},  // a resized window
+      {700, 2000, {0, 737, 700, 525}},
+      {320, 480, {0, 120, 320, 240}},  // smaller than the screen, shape kept
       {640, 240, {160, 0, 320, 240}},
+      {0, 0, {0, 0, 0, 0}},
   };
   for (const auto& o : outputs) {
     const platform::PixelRect r = platform::picture_rect(o.width, o.height);

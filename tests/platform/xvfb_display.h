@@ -112,14 +112,16 @@ class Server {
   }
 
   // False when Xvfb is not installed or did not come up. extra_args go to
-  // Xvfb after the screen's (benchmarks add -fbdir to read its picture).
-  bool start(const std::vector<std::string>& extra_args = {}) {
+  // Xvfb after the screen's (benchmarks add -fbdir to read its picture);
+  // screen is its size and depth.
+  bool start(const std::vector<std::string>& extra_args = {},
+             const std::string& screen = "1920x1080x24") {
     const std::string program = find_program("Xvfb");
     if (program.empty()) return false;
     int pipe_fds[2];
     if (::pipe(pipe_fds) != 0) return false;
     std::vector<std::string> args{program,     "-displayfd", std::to_string(pipe_fds[1]),
-                                  "-screen",   "0",          "1920x1080x24",
+                                  "-screen",   "0",          screen,
                                   "-nolisten", "tcp"};
     args.insert(args.end(), extra_args.begin(), extra_args.end());
     pid_ = spawn(args, environment({}, {}), "/dev/null", "/dev/null");

@@ -152,16 +152,21 @@ TEST(PracticeRecord, AGameIsRecordedAsOneLine) {
       "key Enter\n");
   EXPECT_EQ(result.exit_code, 0);
   const std::string record = record_of(dir);
-  const Rows lines = query(record, "SELECT activity, characters, errors FROM practice_lines");
+  const Rows lines =
+      query(record, "SELECT activity, characters, errors, extra_keys FROM practice_lines");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0][0], "game");
   const Rows keys =
-      query(record, "SELECT expected, typed, correct FROM practice_keys ORDER BY position");
+      query(record, "SELECT expected, typed, correct, extra FROM practice_keys ORDER BY position");
   ASSERT_GE(keys.size(), 2u);
-  EXPECT_EQ(lines[0][1], std::to_string(keys.size()));
-  EXPECT_EQ(lines[0][2], std::to_string(keys.size())) << "nothing was hit";
+  // The letter shot at and missed, then landed: one miss of it, and an
+  // extra key; every later letter landed untouched, a miss each.
+  EXPECT_EQ(lines[0][1], std::to_string(keys.size() - 1));
+  EXPECT_EQ(lines[0][2], std::to_string(keys.size() - 1)) << "nothing was hit";
+  EXPECT_EQ(lines[0][3], "1");
   EXPECT_EQ(keys[0][1], std::to_string('1')) << "the miss";
   EXPECT_EQ(keys[1][0], keys[0][0]) << "the same letter then landed";
+  EXPECT_EQ(keys[1][3], "1");
   for (size_t i = 1; i < keys.size(); ++i) {
     EXPECT_EQ(keys[i][1], "0") << "a letter landed untouched";
     const int code = std::stoi(keys[i][0]);
@@ -269,6 +274,59 @@ TEST(PracticeRecord, PassagesAndLesson4AreRecordedKeyByKey) {
               c.rows)
         << c.what;
   }
+}
+
+TEST(PracticeRecord, AfterASlipTheKeysOutOfStepAreExtraNotMoreMisses) {
+  // Four right, then "x" at the space and "tk" typed on as if it had been
+  // the space: three wrong keys at one place. Back Space three times, then
+  // the space and the rest right; Esc.
+  const std::string dir = harness::scratch_dir("record-slip");
+  harness::write_text_file(dir + "P.KAV", kPassage);
+  const auto result = harness::run_script(
+      dir,
+      "key Enter\ntype 5\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 500\n"
+      "type vkfv\ntype x\nwait 200\ntype t\nwait 200\ntype k\nwait 200\n"
+      "key Backspace\nkey Backspace\nkey Backspace\nkey Space\ntype tk\nwait 100\nkey Esc\n"
+      "wait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n");
+  EXPECT_EQ(result.exit_code, 0);
+  const std::string record = record_of(dir);
+  EXPECT_EQ(query(record, "SELECT characters, errors, extra_keys, right_keys FROM practice_lines"),
+            (Rows{{"8", "1", "2", "7"}}));
+  EXPECT_EQ(query(record, "SELECT expected, typed, extra FROM practice_keys WHERE correct = 0"),
+            (Rows{{"32", "120", "0"}, {"32", "116", "1"}, {"32", "107", "1"}}));
+  EXPECT_EQ(query(record, "SELECT asked, wrong FROM practice_key_days WHERE expected = 32"),
+            (Rows{{"2", "1"}}))
+      << "the space: missed once, then typed right";
+}
+
+TEST(PracticeRecord, Lesson1IsRecordedInLinesOfTenLetters) {
+  // Aleph answered with two wrong keys, then right; the next nine letters
+  // right, the second after a pause; Esc at the eleventh.
+  const std::string dir = harness::scratch_dir("record-lesson1");
+  const auto result = harness::run_script(
+      dir,
+      "key Enter\ntype 1\nkey Enter\nkey Enter\nkey Enter\nwait 300\n"
+      "type 1\nwait 300\ntype 2\nwait 300\ntype t\nwait 1200\ntype cdsvuzjyh\nwait 300\n"
+      "type l\nkey Esc\nwait 100\ntype 8\nkey Enter\n");
+  EXPECT_EQ(result.exit_code, 0);
+  const std::string record = record_of(dir);
+  EXPECT_EQ(query(record, "SELECT activity, characters, errors, extra_keys FROM practice_lines"),
+            (Rows{{"lesson1", "11", "1", "1"}}))
+      << "ten letters, one of them first missed; the eleventh left with Esc";
+  keymap::build_keyboard_map();
+  const Rows keys = query(record,
+                          "SELECT expected, typed, correct, interval_ms FROM practice_keys"
+                          " ORDER BY position LIMIT 4");
+  ASSERT_EQ(keys.size(), 4u);
+  const std::string aleph = std::to_string(keymap::kAleph);
+  EXPECT_EQ(keys[0][0], aleph);
+  EXPECT_EQ(keys[0][1], "49");
+  EXPECT_EQ(keys[0][2], "0");
+  EXPECT_EQ(keys[2][0], aleph);
+  EXPECT_EQ(keys[2][2], "1");
+  // Bet's key came 1.2 s after its letter began to blink.
+  EXPECT_GE(std::stoi(keys[3][3]), 1200);
+  EXPECT_LT(std::stoi(keys[3][3]), 1500);
 }
 
 // A record that cannot be kept, as prepare() makes it, and the lines it

@@ -62,14 +62,101 @@ TEST(PracticeStore, KeepsEachLineWithItsKeysAndAddsThemUpForTheViews) {
   EXPECT_EQ(figures[1].mean_ms(), 300);
 
   std::vector<platform::DayFigures> days;
-  ASSERT_TRUE(store->practice_days(2, "game", days, error)) << error;
+  ASSERT_TRUE(store->practice_days(2, "lesson2,lesson3", days, error)) << error;
   ASSERT_EQ(days.size(), 2u);
   EXPECT_EQ(days[0].day, today - 1) << "oldest first, the last two days only";
+  EXPECT_EQ(days[0].activity, "lesson2");
   EXPECT_EQ(days[0].characters, 25);
   EXPECT_EQ(days[0].errors, 2);
-  EXPECT_EQ(days[0].duration_ms, 25 * 300);
+  EXPECT_EQ(days[0].right_keys, 23);
+  EXPECT_EQ(days[0].typing_ms, 25 * 300);
   EXPECT_EQ(days[1].day, today);
+  EXPECT_EQ(days[1].activity, "lesson3");
   EXPECT_EQ(days[1].characters, 10) << "without the game";
+  // The activities are named whole: "lesson" is none of them.
+  ASSERT_TRUE(store->practice_days(60, "lesson", days, error)) << error;
+  EXPECT_TRUE(days.empty());
+}
+
+TEST(PracticeStore, ExtraKeysAndPausesAreLeftOutOfTheFigures) {
+  const std::string dir = harness::scratch_dir("store-extra");
+  const std::string path = dir + kRecord;
+  const int32_t today = practice_test::kHeadlessToday;
+  // Aleph right, Bet missed and then out of step twice (one after a pause
+  // of 8 s), then right; Gimel right after a pause of 6 s.
+  platform::PracticeLine line = line_of(today, "passage", {}, 0);
+  const uint8_t aleph = keymap::kAleph, bet = aleph + 1, gimel = aleph + 2;
+  line.keys = {
+      {.expected = aleph, .typed = 't', .correct = true, .interval_ms = 300},
+      {.expected = bet, .typed = 'x', .correct = false, .interval_ms = 200},
+      {.expected = bet, .typed = 'd', .correct = false, .interval_ms = 8000, .extra = true},
+      {.expected = bet, .typed = 's', .correct = false, .interval_ms = 250, .extra = true},
+      {.expected = bet, .typed = 'c', .correct = true, .interval_ms = 400},
+      {.expected = gimel, .typed = 'd', .correct = true, .interval_ms = 6000}};
+  auto store = practice_test::open_store(path);
+  practice_test::write(*store, line);
+  EXPECT_EQ(
+      query(path,
+            "SELECT characters, errors, extra_keys, right_keys, typing_ms FROM practice_lines"),
+      (practice_test::Rows{{"4", "1", "2", "3", "1150"}}));
+  EXPECT_EQ(query(path, "SELECT position, extra FROM practice_keys WHERE extra = 1"),
+            (practice_test::Rows{{"2", "1"}, {"3", "1"}}));
+  std::vector<platform::KeyFigures> figures;
+  std::string error;
+  ASSERT_TRUE(store->key_figures(today, figures, error)) << error;
+  ASSERT_EQ(figures.size(), 3u);
+  EXPECT_EQ(figures[1].asked, 2) << "the miss and the right key; the extra keys are no more misses";
+  EXPECT_EQ(figures[1].wrong, 1);
+  // Three right keys in 1.15 s of typing: 3 / 5 words in 1.15 / 60 minutes.
+  EXPECT_NEAR(platform::words_per_minute(3, 1150), 31.3, 0.05);
+  EXPECT_EQ(platform::words_per_minute(3, 0), 0.0);
+}
+
+TEST(PracticeStore, ARecordOfTheFirstKindOpensWithItsFiguresAddedUp) {
+  // The tables as the first records had them, written by another tool.
+  const std::string dir = harness::scratch_dir("store-first-kind");
+  const std::string path = dir + kRecord;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db,
+                   "CREATE TABLE practice_lines (id INTEGER PRIMARY KEY, started_at INTEGER"
+                   " NOT NULL, day INTEGER NOT NULL, activity TEXT NOT NULL, characters"
+                   " INTEGER NOT NULL, errors INTEGER NOT NULL, duration_ms INTEGER NOT NULL);"
+                   "CREATE TABLE practice_keys (line_id INTEGER NOT NULL, position INTEGER NOT"
+                   " NULL, expected INTEGER NOT NULL, typed INTEGER NOT NULL, correct INTEGER"
+                   " NOT NULL, interval_ms INTEGER NOT NULL, PRIMARY KEY (line_id, position))"
+                   " WITHOUT ROWID;"
+                   "CREATE TABLE practice_key_days (day INTEGER NOT NULL, expected INTEGER NOT"
+                   " NULL, asked INTEGER NOT NULL, wrong INTEGER NOT NULL, right_ms INTEGER"
+                   " NOT NULL, PRIMARY KEY (day, expected)) WITHOUT ROWID;"
+                   "INSERT INTO practice_lines VALUES (1, 0, 20150, 'lesson2', 3, 1, 99999);"
+                   "INSERT INTO practice_keys VALUES (1, 0, 128, 116, 1, 400),"
+                   " (1, 1, 129, 49, 0, 300), (1, 2, 129, 99, 1, 7000);"
+                   "INSERT INTO practice_key_days VALUES (20150, 128, 1, 0, 400),"
+                   " (20150, 129, 2, 1, 5000);",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(db);
+  auto store = practice_test::open_store(path);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->take_set_aside_name(), "") << "kept, not set aside";
+  EXPECT_EQ(
+      query(path,
+            "SELECT characters, errors, extra_keys, right_keys, typing_ms FROM practice_lines"),
+      (practice_test::Rows{{"3", "1", "0", "2", "700"}}));
+  practice_test::write(*store, line_of(20150, "lesson2", {{'t', 4, 1}}, 100));
+  std::vector<platform::DayFigures> days;
+  std::string error;
+  ASSERT_TRUE(store->practice_days(60, "lesson2", days, error)) << error;
+  ASSERT_EQ(days.size(), 1u);
+  EXPECT_EQ(days[0].characters, 7);
+  EXPECT_EQ(days[0].right_keys, 5);
+  EXPECT_EQ(days[0].typing_ms, 700 + 400);
+  std::vector<platform::KeyFigures> figures;
+  ASSERT_TRUE(store->key_figures(20150, figures, error)) << error;
+  ASSERT_EQ(figures.size(), 2u);
+  EXPECT_EQ(figures[0].asked, 5);
 }
 
 // What each damaged file holds, and how the damage shows.

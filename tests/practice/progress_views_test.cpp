@@ -37,8 +37,9 @@ std::vector<char> letters() {
 
 // A record of ten weeks. The heat map's letters come from games over the
 // last week (one day off), each letter with its own share of misses and its
-// own pace, and Zayin never asked; the plots' days are drill lines of spaces, a few days
-// and one longer break left out, faster and surer from week to week.
+// own pace, and Zayin never asked; the plots' days are drill lines of spaces and
+// passages, a few days and one longer break left out, faster and surer from
+// week to week.
 void write_fixture(const std::string& path) {
   auto store = practice_test::open_store(path);
   const std::vector<char> keys = letters();
@@ -62,6 +63,12 @@ void write_fixture(const std::string& path) {
     const int interval = static_cast<int>(60000.0 / (5.0 * wpm));
     practice_test::write(*store, practice_test::line_of(kHeadlessToday - back, "lesson2",
                                                         {{' ', 200, misses}}, interval));
+    // Passages on two days of three, faster and with fewer misses.
+    if (back % 3 == 1) continue;
+    const int passage_interval = static_cast<int>(60000.0 / (5.0 * (wpm + 12.0)));
+    practice_test::write(
+        *store, practice_test::line_of(kHeadlessToday - back, "passage", {{' ', 400, misses / 3}},
+                                       passage_interval));
   }
 }
 

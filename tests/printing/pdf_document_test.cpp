@@ -14,17 +14,13 @@
 #include "printing/print_menu.h"
 #include "printing/printer_table.h"
 #include "shell/settings.h"
+#include "tests/harness/pdf_render.h"
 #include "tests/printing/print_job_fixture.h"
 #include "tests/printing/queue_client_stub.h"
 
 namespace {
 
 using printing_test::JobBench;
-
-bool have_poppler() {
-  return std::system("pdfinfo -v >/dev/null 2>&1") == 0 &&
-         std::system("pdftoppm -v >/dev/null 2>&1") == 0;
-}
 
 std::string run_text(const std::string& command) {
   const harness::RunResult run = harness::run_command({"/bin/sh", "-c", command});
@@ -43,35 +39,21 @@ std::string pdf_info(const std::string& pdf, const std::string& field) {
 // Page 1 of a PDF rendered by pdftoppm at 300 dots an inch, in black and
 // white, as a page of the interpreters.
 bool render_first_page(const std::string& pdf, page_test::Page& page) {
-  const std::string pbm = pdf + "-1.pbm";
-  const harness::RunResult run = harness::run_command(
-      {"/bin/sh", "-c", "pdftoppm -r 300 -mono -f 1 -l 1 -singlefile " + pdf + " " + pdf + "-1"});
-  if (run.exit_code != 0) return false;
-  const std::string data = harness::read_text_file(pbm);
-  // P4, width, height, one whitespace, then rows of whole bytes, 1 black.
-  size_t at = 0;
-  auto field = [&]() {
-    while (at < data.size() && std::isspace(static_cast<unsigned char>(data[at]))) ++at;
-    const size_t start = at;
-    while (at < data.size() && !std::isspace(static_cast<unsigned char>(data[at]))) ++at;
-    return data.substr(start, at - start);
-  };
-  if (field() != "P4") return false;
-  const int width = std::stoi(field());
-  const int height = std::stoi(field());
-  ++at;
-  if (width != page.width || height != page.height) return false;
-  const int row_bytes = (width + 7) / 8;
-  if (data.size() < at + static_cast<size_t>(row_bytes) * height) return false;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (static_cast<uint8_t>(data[at + static_cast<size_t>(y) * row_bytes + x / 8]) &
-          (0x80 >> (x % 8))) {
-        page.paint(x, y);
-      }
+  harness::RenderedPage rendered;
+  if (!harness::render_pdf_page(pdf, 1, 300, rendered)) return false;
+  if (rendered.width != page.width || rendered.height != page.height) return false;
+  for (int y = 0; y < rendered.height; ++y) {
+    for (int x = 0; x < rendered.width; ++x) {
+      if (rendered.black(x, y)) page.paint(x, y);
     }
   }
   return true;
+}
+
+long differing_dots(const page_test::Page& a, const page_test::Page& b) {
+  long differing = 0;
+  for (size_t i = 0; i < a.ink.size(); ++i) differing += a.ink[i] != b.ink[i];
+  return differing;
 }
 
 // The psalm's seven lines four times over: 28 lines, two pages.
@@ -85,7 +67,8 @@ void two_pages(JobBench& bench) {
 }
 
 TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
-  if (!have_poppler()) GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
+  if (!harness::have_poppler())
+    GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
   for (bool script : {false, true}) {
     JobBench reference("pdf-reference", {.model = 7, .script_font = script});
     two_pages(reference);
@@ -106,12 +89,31 @@ TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
 
     page_test::Page rendered(300);
     ASSERT_TRUE(render_first_page(pdf, rendered));
-    long differing = 0;
-    for (size_t i = 0; i < rendered.ink.size(); ++i)
-      differing += rendered.ink[i] != pcl.pages[0].ink[i];
-    EXPECT_EQ(differing, 0) << (script ? "script" : "block");
+    EXPECT_EQ(differing_dots(rendered, pcl.pages[0]), 0) << (script ? "script" : "block");
     EXPECT_GT(rendered.ink_dots(), 100000);
   }
+}
+
+// A line of 88 wide letters runs past the paper's right edge: its dots
+// there are left out, as on the PCL-4's page.
+TEST(PdfDocument, ALineWiderThanThePaperStopsAtItsEdge) {
+  if (!harness::have_poppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const std::vector<printing_test::DocLine> wide = {{std::string(88, 'm')}, {"avk"}};
+  JobBench reference("pdf-wide-reference", {.model = 7});
+  reference.document(wide);
+  const page_test::Job pcl = reference.interpreted(reference.print());
+  ASSERT_EQ(pcl.pages.size(), 1u);
+  ASSERT_GT(page_test::ink_box(pcl.pages[0], 0, pcl.pages[0].height - 1).right,
+            pcl.pages[0].width - 10);
+
+  JobBench bench("pdf-wide", {.model = printing::kPdfPrinter, .ports_ini = "LPT1=wide.pdf\n"});
+  bench.document(wide);
+  printing::run_print_job();
+  printing::end_print_job();
+  EXPECT_TRUE(bench.reports().empty());
+  page_test::Page rendered(300);
+  ASSERT_TRUE(render_first_page(bench.dir() + "wide.pdf", rendered));
+  EXPECT_EQ(differing_dots(rendered, pcl.pages[0]), 0);
 }
 
 TEST(PdfDocument, ACupsQueueIsHandedTheDocumentToConvert) {
@@ -125,7 +127,7 @@ TEST(PdfDocument, ACupsQueueIsHandedTheDocumentToConvert) {
   EXPECT_EQ(client.args(), "-d\noffice\n");  // no raw option: CUPS converts the PDF
   const std::string input = client.input();
   EXPECT_EQ(input.substr(0, 5), "%PDF-");
-  if (have_poppler()) {
+  if (harness::have_poppler()) {
     harness::write_text_file(bench.dir() + "sent.pdf", input);
     EXPECT_EQ(pdf_info(bench.dir() + "sent.pdf", "Pages"), "2");
   }

@@ -77,6 +77,9 @@ TEST_F(WindowPrint, TwoPagesPrintOnEachModelWithKeysFromTheKeyboard) {
                     << "window.png";
       continue;
     }
+    // The job's end is followed by its note and a drop of the keys typed
+    // during the job: the keys to leave come when the screen is still.
+    session.settle(session.grab(), {300, 3000});
     type(session, kKeysToLeave);
     EXPECT_EQ(session.wait_for_exit(20000), 0) << m.name;
 

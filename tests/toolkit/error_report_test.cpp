@@ -65,6 +65,16 @@ TEST(ErrorMessages, AMessageLongerThan103CharactersIsCut) {
   EXPECT_EQ(message.back(), 'n');
 }
 
+TEST(ErrorMessages, ALongPathIsShortenedInItsMiddleToKeepTheMessageWhole) {
+  std::string path = "/usr/share";
+  while (path.size() < 150) path += "/a-folder-of-an-installed-copy";
+  path += "/LESSON4.KAV";
+  const std::string message = error_message(1, path.c_str());
+  EXPECT_EQ(message.size(), 103u);
+  EXPECT_EQ(message.substr(0, 17), "File \"/usr/share/");
+  EXPECT_EQ(message.substr(message.size() - 27), ".../LESSON4.KAV\" not found ");
+}
+
 TEST(ErrorMessages, AWriteErrorOnAFullFileSystemNamesItsMountPoint) {
   // /proc reports no free blocks at all; a scratch folder has room.
   EXPECT_EQ(error_message(3, "/proc/DOC.KAV"), "Insufficient disk space on '/proc' ");

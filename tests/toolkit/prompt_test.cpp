@@ -14,6 +14,7 @@
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/color_set.h"
 #include "toolkit/key_input.h"
+#include "toolkit/message_fit.h"
 #include "toolkit/prompt.h"
 #include "toolkit/toolkit_style.h"
 
@@ -90,9 +91,69 @@ TEST(PromptAnswer, AQuestionTooWideForTheScreenShortensTheField) {
       answer_prompt(question.c_str(), "", 20, "type abcdefghijklmnopq\nkey Enter\n");
   EXPECT_EQ(out.answer, "abcdefghijklmno");
   EXPECT_EQ(out.flashes, 2);
-  // Wider than the screen: the field takes nothing.
+  // Wider than the screen: the question is cut at its end, and the field
+  // keeps room for the answer offered.
   const std::string too_wide(90, 'q');
-  EXPECT_EQ(answer_prompt(too_wide.c_str(), "AB", 20, "type x\nkey Enter\n").answer, "AB");
+  EXPECT_EQ(answer_prompt(too_wide.c_str(), "AB", 20, "type x\nkey Enter\n").answer, "xB");
+}
+
+TEST(FitPathInText, ALongPathGivesWayInItsMiddle) {
+  ToolkitScreen screen(false, "");
+  const std::string message =
+      "File \"/usr/share/kaviron/a-folder-of-a-long-installation/LESSON4.KAV\" not found ";
+  const int cell = kit::textwidth("x");
+  const struct {
+    const char* what;
+    std::string text;
+    int room_cells;
+    std::string fitted;
+  } cases[] = {
+      {"a text that fits is left alone", message, 90, message},
+      {"the path's head gives way from its end", message, 50,
+       "File \"/usr/share/kaviro.../LESSON4.KAV\" not found "},
+      {"down to nothing of the head", message, 33, "File \".../LESSON4.KAV\" not found "},
+      {"then the words after it, from their end", message, 30, "File \".../LESSON4.KAV\" not ..."},
+      {"a text without a path is left alone", std::string(100, 'q'), 20, std::string(100, 'q')},
+      {"a choice is no path", "Open it? " + std::string(60, 'q') + " (Y/N) ", 20,
+       "Open it? " + std::string(60, 'q') + " (Y/N) "},
+      {"the longest of two paths", "Copy /a/b to /usr/share/kaviron/FONTS/LJ2.ESC now", 36,
+       "Copy /a/b to /usr/sha.../LJ2.ESC now"},
+      {"punctuation after the quotes is the message's",
+       "Error during printing to \"/dev/usb/a-long-name/lp0\": No such file or directory ", 60,
+       "Error during printing to \".../lp0\": No such file or direc..."},
+  };
+  for (const auto& c : cases) {
+    const std::string fitted = toolkit::fit_path_in_text(c.text, c.room_cells * cell);
+    EXPECT_EQ(fitted, c.fitted) << c.what;
+    if (c.fitted != c.text) {
+      EXPECT_LE(kit::textwidth(fitted.c_str()), c.room_cells * cell) << c.what;
+    }
+  }
+}
+
+TEST(ShowMessage, AMessageWithALongPathStaysOnTheScreen) {
+  Script script("message-long-path", "wait 1500\nshot $DIR/long.png\nkey Enter\n");
+  ToolkitScreen screen(false, script.path);
+  toolkit::geometry.origin_x += 60;  // two menus open beneath it
+  toolkit::show_message(
+      "File \"/usr/share/kaviron/a-folder-of-a-long-installation/LESSON4.KAV\" not found ");
+  EXPECT_EQ(harness::compare_with_golden(script.dir + "long.png", "toolkit_message_long_path"), "");
+}
+
+TEST(PromptAnswer, AnOfferedAnswerLongerThanTheFieldIsKeptWholeAndNotDrawnPastIt) {
+  // 60 characters of question and 60 offered: the field gets half the
+  // screen, the answer stays as it is, and End goes to the last cell that
+  // takes a character, inside the field.
+  const std::string question(60, 'q');
+  const std::string offered = "/home/ann/a/long/folder/name/of/an/installed/copy/of/it/xyz";
+  EXPECT_EQ(answer_prompt(question.c_str(), offered.c_str(), 70, "key Enter\n").answer, offered);
+  const std::string typed =
+      answer_prompt(question.c_str(), offered.c_str(), 70, "key End\ntype Z\nkey Enter\n").answer;
+  ASSERT_EQ(typed.size(), offered.size());
+  const size_t changed = typed.find('Z');
+  ASSERT_NE(changed, std::string::npos);
+  EXPECT_LT(changed, offered.size() - 10) << "the field ends well before the answer";
+  EXPECT_EQ(typed.substr(changed + 1), offered.substr(changed + 1));
 }
 
 TEST(PromptAnswer, ShorteningNeverLetsTheFieldGrowPastTheBuffer) {
