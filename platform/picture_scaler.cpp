@@ -21,21 +21,23 @@ int first_picture_line(int n, int screen, int picture) {
 // One screen row into a picture row at a whole factor: each pixel `factor`
 // times. A factor known at compile time lets the compiler unroll the copies.
 template <int factor>
-void widen_row(const uint8_t* source, int width, const uint32_t colours[16], uint32_t* row) {
-  for (int x = 0; x < width; ++x) {
+void widen_row(const uint8_t* source, int first, int end, const uint32_t colours[16],
+               uint32_t* row) {
+  for (int x = first; x < end; ++x) {
     const uint32_t colour = colours[source[x] & 15];
     for (int k = 0; k < factor; ++k) row[x * factor + k] = colour;
   }
 }
 
-// One screen row into a picture row of any width, nearest-neighbour:
+// Picture columns [first, end) of a screen row, nearest-neighbour:
 // column_end[x] is the first picture column past those of screen column x.
-void stretch_row(const uint8_t* source, int width, const int* column_end,
+void stretch_row(const uint8_t* source, int width, const int* column_end, int first, int end,
                  const uint32_t colours[16], uint32_t* row) {
-  int x_out = 0;
-  for (int x = 0; x < width; ++x) {
+  int x = 0;
+  while (x < width && column_end[x] <= first) ++x;
+  for (int x_out = first; x < width && x_out < end; ++x) {
     const uint32_t colour = colours[source[x] & 15];
-    while (x_out < column_end[x]) row[x_out++] = colour;
+    while (x_out < column_end[x] && x_out < end) row[x_out++] = colour;
   }
 }
 
@@ -78,11 +80,12 @@ LineSource sharp_line_source(int y, int screen, int out) {
   return source;
 }
 
-// One screen row into a picture row wider by no whole factor: pure columns,
-// and each column that straddles two screen columns mixed from both.
-void mix_row(const uint8_t* source, const LineSource* columns, int picture_width,
+// Picture columns [first, end) of a screen row into a picture row wider by
+// no whole factor: pure columns, and each column that straddles two screen
+// columns mixed from both.
+void mix_row(const uint8_t* source, const LineSource* columns, int first, int end,
              const uint32_t colours[16], uint32_t* row) {
-  for (int x = 0; x < picture_width; ++x) {
+  for (int x = first; x < end; ++x) {
     const LineSource& c = columns[x];
     const uint32_t colour = colours[source[c.upper] & 15];
     row[x] = c.weight256 == 0 ? colour : blend(colour, colours[source[c.lower] & 15], c.weight256);
@@ -113,30 +116,44 @@ ColumnPlan plan_columns(int screen_width, int picture_width) {
   return plan;
 }
 
-// One screen row as picture colours, `picture_width` wide.
-void draw_row(const uint8_t* source, int width, const ColumnPlan& plan, int picture_width,
+// Picture columns [first, end) of one screen row as picture colours; at a
+// whole factor the span starts and ends at a screen column's edge.
+void draw_row(const uint8_t* source, int width, const ColumnPlan& plan, int first, int end,
               const uint32_t colours[16], uint32_t* row) {
   if (!plan.mixed.empty()) {
-    mix_row(source, plan.mixed.data(), picture_width, colours, row);
+    mix_row(source, plan.mixed.data(), first, end, colours, row);
     return;
   }
-  switch (plan.whole_factor) {
+  const int f = plan.whole_factor;
+  switch (f) {
     case 1:
-      widen_row<1>(source, width, colours, row);
+      widen_row<1>(source, first, end, colours, row);
       break;
     case 2:
-      widen_row<2>(source, width, colours, row);
+      widen_row<2>(source, first / 2, end / 2, colours, row);
       break;
     case 3:
-      widen_row<3>(source, width, colours, row);
+      widen_row<3>(source, first / 3, end / 3, colours, row);
       break;
     case 4:
-      widen_row<4>(source, width, colours, row);
+      widen_row<4>(source, first / 4, end / 4, colours, row);
       break;
     default:
-      stretch_row(source, width, plan.column_end, colours, row);
+      stretch_row(source, width, plan.column_end, first, end, colours, row);
       break;
   }
+}
+
+// The picture columns [first, end) that show screen columns first_column
+// to last_column, with the mixed columns at either edge.
+struct ColumnSpan {
+  int first = 0;
+  int end = 0;
+  size_t bytes() const { return static_cast<size_t>(end - first) * sizeof(uint32_t); }
+};
+ColumnSpan column_span(int first_column, int last_column, int screen_width, int picture_width) {
+  return {static_cast<int>(static_cast<int64_t>(first_column) * picture_width / screen_width),
+          first_picture_line(last_column + 1, screen_width, picture_width)};
 }
 
 // A picture taller than the screen by no whole factor (the EGA screen in a
@@ -144,10 +161,10 @@ void draw_row(const uint8_t* source, int width, const ColumnPlan& plan, int pict
 // that straddles two screen rows mixed from both by how much of it each
 // covers.
 PictureRows draw_sharp_rows(const Frame& frame, int first_row, int last_row,
-                            const uint32_t colours[16], int picture_width, int picture_height,
-                            uint32_t* picture, int pitch_bytes, const ColumnPlan& plan) {
-  std::vector<uint32_t> upper(static_cast<size_t>(picture_width));
-  std::vector<uint32_t> lower(static_cast<size_t>(picture_width));
+                            const uint32_t colours[16], int picture_height, uint32_t* picture,
+                            int pitch_bytes, const ColumnPlan& plan, ColumnSpan span) {
+  std::vector<uint32_t> upper(static_cast<size_t>(span.end));
+  std::vector<uint32_t> lower(static_cast<size_t>(span.end));
   auto* bytes = reinterpret_cast<uint8_t*>(picture);
   PictureRows written{picture_height, 0};
   int drawn_upper = -1, drawn_lower = -1;
@@ -158,20 +175,20 @@ PictureRows draw_sharp_rows(const Frame& frame, int first_row, int last_row,
     written.count = y - written.first + 1;
     auto* row = reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(y) * pitch_bytes);
     if (src.upper != drawn_upper) {
-      draw_row(frame.pixels + src.upper * frame.width, frame.width, plan, picture_width, colours,
-               upper.data());
+      draw_row(frame.pixels + src.upper * frame.width, frame.width, plan, span.first, span.end,
+               colours, upper.data());
       drawn_upper = src.upper;
     }
     if (src.weight256 == 0) {
-      std::memcpy(row, upper.data(), static_cast<size_t>(picture_width) * sizeof(uint32_t));
+      std::memcpy(row + span.first, upper.data() + span.first, span.bytes());
       continue;
     }
     if (src.lower != drawn_lower) {
-      draw_row(frame.pixels + src.lower * frame.width, frame.width, plan, picture_width, colours,
-               lower.data());
+      draw_row(frame.pixels + src.lower * frame.width, frame.width, plan, span.first, span.end,
+               colours, lower.data());
       drawn_lower = src.lower;
     }
-    for (int x = 0; x < picture_width; ++x) row[x] = blend(upper[x], lower[x], src.weight256);
+    for (int x = span.first; x < span.end; ++x) row[x] = blend(upper[x], lower[x], src.weight256);
   }
   return written;
 }
@@ -187,18 +204,25 @@ void argb_colours(uint8_t background, uint32_t colours[16]) {
 
 PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
                               const uint32_t colours[16], int picture_width, int picture_height,
-                              uint32_t* picture, int pitch_bytes) {
+                              uint32_t* picture, int pitch_bytes, int first_column,
+                              int last_column) {
   first_row = std::max(first_row, 0);
   last_row = std::min(last_row, frame.height - 1);
-  if (first_row > last_row || picture_width <= 0 || picture_height <= 0) return {};
+  first_column = std::max(first_column, 0);
+  last_column = std::min(last_column, frame.width - 1);
+  if (first_row > last_row || first_column > last_column || picture_width <= 0 ||
+      picture_height <= 0) {
+    return {};
+  }
   PictureRows written;
   written.first = first_picture_line(first_row, frame.height, picture_height);
   const int end = first_picture_line(last_row + 1, frame.height, picture_height);
   written.count = end - written.first;
   const ColumnPlan plan = plan_columns(frame.width, picture_width);
+  const ColumnSpan span = column_span(first_column, last_column, frame.width, picture_width);
   if (picture_height > frame.height && picture_height % frame.height != 0) {
-    return draw_sharp_rows(frame, first_row, last_row, colours, picture_width, picture_height,
-                           picture, pitch_bytes, plan);
+    return draw_sharp_rows(frame, first_row, last_row, colours, picture_height, picture,
+                           pitch_bytes, plan, span);
   }
   auto* bytes = reinterpret_cast<uint8_t*>(picture);
   for (int y = first_row; y <= last_row; ++y) {
@@ -206,11 +230,11 @@ PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
     const int bottom = first_picture_line(y + 1, frame.height, picture_height);
     if (top == bottom) continue;  // a picture smaller than the screen skips some rows
     auto* row = reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(top) * pitch_bytes);
-    draw_row(frame.pixels + y * frame.width, frame.width, plan, picture_width, colours, row);
+    draw_row(frame.pixels + y * frame.width, frame.width, plan, span.first, span.end, colours, row);
     // The other picture rows of this screen row are copies of the first.
     for (int copy = top + 1; copy < bottom; ++copy) {
-      std::memcpy(bytes + static_cast<ptrdiff_t>(copy) * pitch_bytes, row,
-                  static_cast<size_t>(picture_width) * sizeof(uint32_t));
+      std::memcpy(bytes + static_cast<ptrdiff_t>(copy) * pitch_bytes + span.first * 4,
+                  row + span.first, span.bytes());
     }
   }
   return written;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -121,15 +122,27 @@ bool SdlWindow::changed_rows(const Frame& frame, int& first, int& last) const {
 
 void SdlWindow::changed_columns(const Frame& frame, int first, int last, int& left,
                                 int& right) const {
+  // Eight pixels at a time from either end, then the pixel itself.
+  constexpr int kWord = sizeof(uint64_t);
+  auto word_differs = [](const uint8_t* a, const uint8_t* b) {
+    uint64_t x = 0, y = 0;
+    std::memcpy(&x, a, kWord);
+    std::memcpy(&y, b, kWord);
+    return x != y;
+  };
   left = frame.width;
   right = -1;
   for (int y = first; y <= last; ++y) {
     const uint8_t* now = frame.pixels + y * frame.width;
     const uint8_t* shown = &shown_pixels_[static_cast<size_t>(y) * frame.width];
     int x = 0;
+    while (x + kWord <= left && !word_differs(now + x, shown + x)) x += kWord;
     while (x < left && now[x] == shown[x]) ++x;
     left = std::min(left, x);
     int r = frame.width - 1;
+    while (r - kWord >= right && !word_differs(now + r - kWord + 1, shown + r - kWord + 1)) {
+      r -= kWord;
+    }
     while (r > right && now[r] == shown[r]) --r;
     right = std::max(right, r);
   }
@@ -172,7 +185,7 @@ void SdlWindow::show(const Frame& frame, bool everything) {
     auto* target = static_cast<uint8_t*>(surface->pixels) +
                    static_cast<ptrdiff_t>(place.y) * surface->pitch + place.x * 4;
     rows = draw_picture_rows(frame, first, last, colours, place.width, place.height,
-                             reinterpret_cast<uint32_t*>(target), surface->pitch);
+                             reinterpret_cast<uint32_t*>(target), surface->pitch, left, right);
   } else {
     argb_colours(frame.background, colours);
     scratch_.resize(static_cast<size_t>(place.width) * place.height);

@@ -201,4 +201,31 @@ TEST(PictureScaler, RowsOutsideTheScreenAreIgnored) {
   EXPECT_EQ(picture.draw(frame, -20, -1).count, 0);
 }
 
+TEST(PictureScaler, AnUpdateOfSomeColumnsGivesThePictureAWholeRedrawGives) {
+  // Whole factors, a wider picture mixed at its edges, a narrower one, and
+  // the EGA screen in a 4:3 picture; the changed block sits between columns.
+  struct Case {
+    int height, width, picture_height;
+  };
+  const Case cases[] = {{480, 640, 480},  {480, 1280, 960}, {480, 1366, 1024},
+                        {480, 1000, 750}, {480, 320, 240},  {350, 1366, 1024}};
+  for (const Case& c : cases) {
+    Frame frame;
+    frame.height = c.height;
+    for (int i = 0; i < 640 * c.height; ++i) frame.pixels[i] = static_cast<uint8_t>(i * 7 % 16);
+    Picture updated(c.width, c.picture_height);
+    updated.draw(frame, 0, c.height - 1);
+    for (int y = 40; y <= 60; ++y) {
+      for (int x = 101; x <= 137; ++x) frame.pixels[y * 640 + x] = static_cast<uint8_t>(15 - y % 3);
+    }
+    uint32_t colours[16];
+    platform::argb_colours(frame.background, colours);
+    platform::draw_picture_rows(frame, 40, 60, colours, c.width, c.picture_height,
+                                updated.pixels.data(), c.width * 4, 101, 137);
+    Picture whole(c.width, c.picture_height);
+    whole.draw(frame, 0, c.height - 1);
+    EXPECT_TRUE(updated.pixels == whole.pixels) << c.width << " x " << c.picture_height;
+  }
+}
+
 }  // namespace
