@@ -75,7 +75,7 @@ void BM_FilledKeyBox(benchmark::State& state) {
   open_screen();
   kit::setcolor(15);
   kit::setfillstyle(kit::kSolidFill, 2);
-  for (auto _ : state) toolkit::draw_rounded_box(300, 200, 336, 233, 6, true);
+  for (auto _ : state) toolkit::draw_rounded_box({300, 200, 336, 233}, 6, true);
 }
 BENCHMARK(BM_FilledKeyBox)->Unit(benchmark::kMicrosecond);
 

@@ -92,8 +92,8 @@ void BM_DrawWholePicture(benchmark::State& state) {
   uint32_t colours[16];
   platform::argb_colours(0, colours);
   for (auto _ : state) {
-    platform::draw_picture_rows(frame, 0, frame.height - 1, colours, width, height, picture.data(),
-                                width * 4);
+    platform::draw_picture_rows(frame, 0, frame.height - 1, colours,
+                                {picture.data(), width, height, width * 4});
     benchmark::DoNotOptimize(picture.data());
   }
 }
@@ -116,8 +116,8 @@ void BM_DrawFullScreenPicture(benchmark::State& state) {
   uint32_t colours[16];
   platform::argb_colours(0, colours);
   for (auto _ : state) {
-    platform::draw_picture_rows(frame, 0, frame.height - 1, colours, place.width, place.height,
-                                picture.data(), place.width * 4);
+    platform::draw_picture_rows(frame, 0, frame.height - 1, colours,
+                                {picture.data(), place.width, place.height, place.width * 4});
     benchmark::DoNotOptimize(picture.data());
   }
 }

@@ -20,9 +20,9 @@
 #include <string>
 
 #include "display/keyboard_map.h"
+#include "document/document.h"
+#include "document/document_file.h"
 #include "editor/document_file.h"
-#include "editor/line_records.h"
-#include "editor/text_buffer.h"
 #include "platform/program_dirs.h"
 #include "printing/print_job.h"
 #include "printing/printer_choice.h"
@@ -86,15 +86,13 @@ void operator delete[](void* block, size_t) noexcept {
 namespace {
 
 // The psalm's seven pointed lines over and over, 1000 lines.
-void thousand_lines() {
-  editor::read_document(std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
-  const int psalm = editor::line_count;
-  for (int i = psalm + 1; i <= editor::kMaxLines; ++i) {
-    editor::TextLine* line = editor::allocate_line();
-    *line = editor::line_at((i - 1) % psalm + 1);
-    editor::line_table[i] = line;
+void thousand_lines(doc::Document& document) {
+  doc::read_document(document, std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
+  std::vector<doc::TextLine> lines;
+  for (int i = 1; i <= doc::kMaxLines; ++i) {
+    lines.push_back(document.line((i - 1) % document.line_count() + 1));
   }
-  editor::line_count = editor::kMaxLines;
+  document.assign(lines);
 }
 
 void BM_PrintThousandLines(benchmark::State& state) {
@@ -115,22 +113,26 @@ void BM_PrintThousandLines(benchmark::State& state) {
   keymap::build_keyboard_map();
   platform::program_dir = dir;
   platform::fonts_dir = std::string(KAVIRON_SOURCE_DIR) + "/data/FONTS/";
-  printing::printer_model = model;
-  printing::printer_port = 0;
-  thousand_lines();
+  const printing::PrinterChoice printer{.model = model, .port = 0};
+  doc::Document document;
+  thousand_lines(document);
 
   // The band the job will hold: set up once, outside the timing.
   long band = 0, peak = 0;
-  if (printing::start_print_job() &&
-      printing::set_up_print_font(printing::print_font_base_name())) {
-    band = printing::band.size() + (printing::row_buffer ? 2L * printing::band.row_bytes : 0);
+  {
+    printing::PrintJob job(document, printer);
+    if (printing::start_print_job(job) &&
+        printing::set_up_print_font(job, printing::print_font_base_name())) {
+      band = job.band.size() + (job.row_buffer ? 2L * job.band.row_bytes : 0);
+    }
+    printing::end_print_job(job);
   }
-  printing::end_print_job();
   for (auto _ : state) {
     const long before = g_heap_bytes;
     g_heap_peak = before;
-    printing::run_print_job();
-    printing::end_print_job();
+    printing::PrintJob job(document, printer);
+    printing::run_print_job(job);
+    printing::end_print_job(job);
     peak = std::max(peak, g_heap_peak - before);
   }
   struct stat st {};

@@ -46,6 +46,12 @@ struct Point {
   int x = 0, y = 0;
 };
 
+// A rectangle of the screen from its top left to its bottom right pixel,
+// both included.
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // Set-up. The stroked fonts are part of the program, so registering them
 // always succeeds; the result is kept for the start-up check.
 int register_linked_fonts();

@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Loading a document file into the buffer and storing the buffer in one.
+// Storing a document in its file, with the messages about what went wrong
+// (reading one is document/document_file.h).
 #pragma once
 
 #include <string>
 
+#include "document/document.h"
+
 namespace editor {
 
-// Loads the file into the buffer (the caller draws the screen again). On
-// failure the buffer holds what it held before. A file whose name ends in
-// ".txt" (any case) is read as UTF-8 text: its characters the document
-// cannot hold are counted in a message after it is in.
-bool read_document(const std::string& path);
-// Stores the buffer in the file document_name, keeping the file it replaces
+// A document path as the file commands take it: 79 characters at most.
+constexpr int kMaxPathLength = 79;
+
+// Stores the document in the file of its name, keeping the file it replaces
 // as its backup; a ".txt" name is written as UTF-8 text. A read-only file is
-// written only when the user says so. On failure buffer_modified stays as
-// it was; on success the editor's hint_note says what was saved.
-bool write_document();
+// written only when the user says so. On failure the document stays
+// modified as it was; on success *note, when given, says what was saved. A
+// document practice typing has been over is never stored.
+bool write_document(doc::Document& document, std::string* note = nullptr);
 
 // The backup name of a document file: its extension, if any, replaced by
 // ".BAK" ("notes.v2/LETTER" gives "notes.v2/LETTER.BAK"); a text file's

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Writing the buffer to its document file, or to a UTF-8 text file by its
+// Writing a document to its document file, or to a UTF-8 text file by its
 // name. The new text is written whole under a temporary name and put in
 // place only then, with the old file kept as the backup
 // (platform/backed_up_save.h), so a failed write leaves the old file and its
 // old backup and reports the error.
 #include <vector>
 
-#include "editor/compose_editor.h"
+#include "document/kav_format.h"
+#include "document/text_file.h"
 #include "editor/document_file.h"
-#include "editor/document_format.h"
-#include "editor/notice.h"
-#include "editor/text_buffer.h"
-#include "editor/text_document.h"
 #include "platform/backed_up_save.h"
 #include "platform/files.h"
 #include "toolkit/error_report.h"
@@ -33,7 +30,7 @@ std::string name_only(const std::string& path) {
 std::string backup_name_of(const std::string& path) {
   // A text file keeps its whole name in its backup's, so that NAME.txt and
   // NAME.KAV beside it have backups of their own.
-  if (is_text_file_name(path)) return path + ".bak";
+  if (doc::is_text_file_name(path)) return path + ".bak";
   const size_t slash = path.find_last_of('/');
   const size_t name_start = slash == std::string::npos ? 0 : slash + 1;
   const size_t dot = path.find_last_of('.');
@@ -43,12 +40,12 @@ std::string backup_name_of(const std::string& path) {
   return (has_extension ? path.substr(0, dot) : path) + ".BAK";
 }
 
-bool write_document() {
-  if (practice_mode) {
-    tell("Cannot save file after practice typing. OK? ");
+bool write_document(doc::Document& document, std::string* note) {
+  if (document.practised()) {
+    toolkit::show_note("Cannot save file after practice typing. OK? ");
     return false;
   }
-  const std::string name = document_name;
+  const std::string name = document.name();
   if (platform::is_read_only_file(name)) {
     // Asked with No offered: Enter alone leaves the file as it is.
     char answer[2] = "N";
@@ -58,11 +55,11 @@ bool write_document() {
   }
   // A text file is written as UTF-8 text, any other as a document file.
   std::vector<uint8_t> bytes;
-  if (is_text_file_name(name)) {
-    const std::string text = encode_text_document();
+  if (doc::is_text_file_name(name)) {
+    const std::string text = doc::encode_text_document(document.lines());
     bytes.assign(text.begin(), text.end());
   } else {
-    bytes = encode_document();
+    bytes = doc::encode_document(document.lines());
   }
   platform::SaveOutcome outcome;
   if (!platform::save_with_backup(name, bytes.data(), static_cast<long>(bytes.size()),
@@ -70,11 +67,12 @@ bool write_document() {
     toolkit::report_error(kWriteError, name.c_str());
     return false;
   }
-  buffer_modified = false;
-  hint_note = "Saved " + name_only(name);
-  if (!outcome.backup_error.empty()) {
-    hint_note +=
-        " (no backup: " + name_only(backup_name_of(outcome.written)) + " cannot be written)";
+  document.set_modified(false);
+  if (note) {
+    *note = "Saved " + name_only(name);
+    if (!outcome.backup_error.empty()) {
+      *note += " (no backup: " + name_only(backup_name_of(outcome.written)) + " cannot be written)";
+    }
   }
   return true;
 }

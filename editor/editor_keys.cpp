@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Every key that changes the text marks the buffer modified, whether or not
-// it changed anything (a mark key at column 0, Del at the document's end).
+// Every key that changes the text marks the document modified, whether or
+// not it changed anything (a mark key at column 0, Del at the document's end).
 #include "editor/editor_keys.h"
 
 #include "display/keyboard_map.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
+#include "document/edit_snapshot.h"
+#include "document/mark_edits.h"
 #include "editor/compose_editor.h"
-#include "editor/document_file.h"
-#include "editor/edit_snapshot.h"
 #include "editor/editor_menu.h"
 #include "editor/file_commands.h"
-#include "editor/line_edit.h"
-#include "editor/mark_commands.h"
-#include "editor/text_buffer.h"
 #include "platform/platform.h"
+#include "printing/print_menu.h"
 
 namespace editor {
 namespace {
@@ -24,121 +22,125 @@ using toolkit::Key;
 constexpr int kTextColor = 14;
 constexpr int kBackgroundColor = 0;
 
-// An edit that a closed window interrupts (in a message it shows, or in the
-// flash of a refusal) is given up whole, so that what may be saved on the
-// way out is the text as it was before the key, never half of an edit.
+// An edit at the cursor, shown on the screen. One that a closed window
+// interrupts (in a message it shows, or in the flash of a refusal) is given
+// up whole, so that what may be saved on the way out is the text as it was
+// before the key, never half of an edit.
 template <typename Edit>
-void edit_whole(Edit edit) {
-  EditSnapshot before;
+void edit(EditorSession& session, Edit make_edit) {
+  doc::EditSnapshot before(session.document, session.view.cursor());
+  const int top = session.view.top_line();
+  const doc::Change change = make_edit(session.document, session.view.cursor());
   try {
-    edit();
+    show_edit(session, change);
   } catch (const platform::QuitRequest&) {
-    before.restore();
+    before.restore(session.view.cursor());
+    session.view.show_from(top);
     throw;
   }
 }
 
 // A dialog of the file commands or the print menu that could not put back
 // the screen under it leaves the screen to be drawn again.
-void redraw_after(toolkit::MenuResult result) {
-  if (result == toolkit::MenuResult::kRedraw) editor_menu_command(false);
-}
-
-void backspace() {
-  hide_cursor();
-  if (cursor_col > 0) {
-    cursor_back();
-    delete_char();
-  } else if (current_line > 1) {
-    cursor_up();
-    cursor_end();
-    join_next_line();
-  }
-  show_cursor();
+void redraw_after(EditorSession& session, toolkit::MenuResult result) {
+  if (result == toolkit::MenuResult::kRedraw) editor_menu_command(session, false);
 }
 
 // A control character; true while the editor runs.
-bool control_key(uint8_t character) {
+bool control_key(EditorSession& session, uint8_t character) {
+  doc::TextLine& cut = session.cut_line;
   switch (character) {
     case toolkit::kCtrlB:
-      cut_head(cut_line);
+      edit(session, [&](doc::Document& d, doc::Cursor& c) { return d.cut_head(c, cut); });
       break;
     case toolkit::kCtrlE:
-      cut_tail(cut_line, CutMode::kKeep);
+      edit(session, [&](doc::Document& d, doc::Cursor& c) { return d.cut_tail(c, cut); });
       break;
     case toolkit::kBackspace:
-      backspace();
+      session.view.hide_caret();
+      edit(session, [&](doc::Document& d, doc::Cursor& c) { return d.delete_back(c, cut); });
+      session.view.show_caret();
       break;
     case toolkit::kEnter:
-      edit_whole(split_line);
+      edit(session, [](doc::Document& d, doc::Cursor& c) { return d.split_line(c); });
       break;
     case toolkit::kCtrlP:
-      if (print_menu_slot) redraw_after(print_menu_slot());
+      redraw_after(session,
+                   printing::print_menu(session.document, session.printer, session.hint_note));
       hebrew::set_text_colors(kTextColor, kBackgroundColor);
-      if (!hint_note.empty()) show_editor_hint();
+      if (!session.hint_note.empty()) show_editor_hint(session);
       return true;
     case toolkit::kCtrlR:
-      return editor_menu_command(false);
+      return editor_menu_command(session, false);
     case toolkit::kCtrlS:
-      redraw_after(save_command());
-      if (!hint_note.empty()) show_editor_hint();
+      redraw_after(session, save_command(session));
+      if (!session.hint_note.empty()) show_editor_hint(session);
       return true;
     case toolkit::kCtrlY:
-      delete_line();
+      edit(session, [&](doc::Document& d, doc::Cursor& c) { return d.delete_line(c, cut); });
       break;
     case toolkit::kEsc:
-      return editor_menu_command(true);
+      return editor_menu_command(session, true);
     default:
       return true;  // other control characters are ignored
   }
-  buffer_modified = true;
+  session.document.set_modified(true);
   return true;
 }
 
-// The marks' keys and the keys that change the text; false for any other.
-bool changing_extended_key(uint16_t scan) {
+// The mark keys' vowel sets.
+const doc::VowelSet* vowel_set_of(uint16_t scan) {
   switch (scan) {
     case toolkit::kF1:
     case toolkit::kAltA:
-      set_vowel(kVowelSetA);
-      return true;
+      return &doc::kVowelSetA;
     case toolkit::kF2:
     case toolkit::kAltE:
-      set_vowel(kVowelSetE);
-      return true;
+      return &doc::kVowelSetE;
     case toolkit::kF3:
     case toolkit::kAltI:
-      set_vowel(kVowelSetI);
-      return true;
+      return &doc::kVowelSetI;
     case toolkit::kF4:
     case toolkit::kAltO:
-      set_vowel(kVowelSetO);
-      return true;
+      return &doc::kVowelSetO;
     case toolkit::kF5:
     case toolkit::kAltU:
-      set_vowel(kVowelSetU);
-      return true;
+      return &doc::kVowelSetU;
     case toolkit::kF6:
     case toolkit::kAltEquals:
-      set_vowel(kVowelSetSheva);
-      return true;
+      return &doc::kVowelSetSheva;
+    default:
+      return nullptr;
+  }
+}
+
+// The marks' keys and the keys that change the text; false for any other.
+bool changing_extended_key(EditorSession& session, uint16_t scan) {
+  using doc::Cursor;
+  using doc::Document;
+  if (const doc::VowelSet* set = vowel_set_of(scan)) {
+    edit(session, [set](Document& d, Cursor& c) { return d.set_vowel(c, *set); });
+    return true;
+  }
+  doc::TextLine& cut = session.cut_line;
+  switch (scan) {
     case toolkit::kF7:
     case toolkit::kAltD:
-      toggle_dagesh();
+      edit(session, [](Document& d, Cursor& c) { return d.toggle_dagesh(c); });
       return true;
     case toolkit::kF8:
     case toolkit::kAltH:
-      toggle_shin_dot();
+      edit(session, [](Document& d, Cursor& c) { return d.toggle_shin_dot(c); });
       return true;
     case toolkit::kF9:
     case toolkit::kAlt0:
-      remove_mark();
+      edit(session, [](Document& d, Cursor& c) { return d.remove_mark(c); });
       return true;
     case toolkit::kIns:
-      edit_whole([] { paste_line(cut_line); });
+      edit(session, [&](Document& d, Cursor& c) { return d.paste_line(c, cut); });
       return true;
     case toolkit::kDel:
-      delete_char();
+      edit(session, [&](Document& d, Cursor& c) { return d.delete_char(c, cut); });
       return true;
     default:
       return false;
@@ -146,43 +148,43 @@ bool changing_extended_key(uint16_t scan) {
 }
 
 // The keys that move the cursor or the view.
-void moving_key(uint16_t scan) {
+void moving_key(lessons::TextView& view, uint16_t scan) {
   switch (scan) {
     case toolkit::kHome:
-      cursor_home();
+      view.home();
       break;
     case toolkit::kUp:
-      cursor_up();
+      view.up();
       break;
     case toolkit::kPageUp:
-      page_up();
+      view.page_up();
       break;
     case toolkit::kLeft:
-      cursor_forward();  // leftward on the screen: on to the next character
+      view.forward();  // leftward on the screen: on to the next character
       break;
     case toolkit::kRight:
-      cursor_back();
+      view.back();
       break;
     case toolkit::kEnd:
-      cursor_end();
+      view.end();
       break;
     case toolkit::kDown:
-      cursor_down();
+      view.down();
       break;
     case toolkit::kPageDown:
-      page_down();
+      view.page_down();
       break;
     case toolkit::kCtrlLeft:
-      next_word();
+      view.next_word();
       break;
     case toolkit::kCtrlRight:
-      previous_word();
+      view.previous_word();
       break;
     case toolkit::kCtrlEnd:
-      place_cursor(bottom_line - top_line + 1, cursor_col);
+      view.place(view.bottom_line() - view.top_line() + 1, view.cursor().col);
       break;
     case toolkit::kCtrlHome:
-      place_cursor(1, cursor_col);
+      view.place(1, view.cursor().col);
       break;
     default:
       break;  // other extended keys are ignored
@@ -191,25 +193,26 @@ void moving_key(uint16_t scan) {
 
 }  // namespace
 
-bool handle_editor_key(const Key& key) {
+bool handle_editor_key(EditorSession& session, const Key& key) {
   if (key.character != 0) {
     const uint8_t code = keymap::display_code_of(key.character);
-    if (!hebrew::is_drawable(code)) return control_key(key.character);
-    hide_cursor();
-    edit_whole([code] { insert_char(code, kNoMark); });
-    show_cursor();
-    buffer_modified = true;
+    if (!hebrew::is_drawable(code)) return control_key(session, key.character);
+    session.view.hide_caret();
+    edit(session,
+         [code](doc::Document& d, doc::Cursor& c) { return d.insert_char(c, code, doc::kNoMark); });
+    session.view.show_caret();
+    session.document.set_modified(true);
     return true;
   }
-  if (key.scan == toolkit::kF10) return editor_menu_command(true);
-  if (changing_extended_key(key.scan)) {
-    buffer_modified = true;
+  if (key.scan == toolkit::kF10) return editor_menu_command(session, true);
+  if (changing_extended_key(session, key.scan)) {
+    session.document.set_modified(true);
   } else {
-    moving_key(key.scan);
+    moving_key(session.view, key.scan);
   }
   // A vertical move can leave the column past the end of a shorter line;
   // the caret shown again puts it at that end.
-  show_cursor();
+  session.view.show_caret();
   return true;
 }
 

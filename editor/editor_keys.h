@@ -3,11 +3,12 @@
 // map, the control keys and the extended keys.
 #pragma once
 
+#include "editor/editor_session.h"
 #include "toolkit/key_input.h"
 
 namespace editor {
 
 // Carries out one key; false when the editor is to be left.
-bool handle_editor_key(const toolkit::Key& key);
+bool handle_editor_key(EditorSession& session, const toolkit::Key& key);
 
 }  // namespace editor

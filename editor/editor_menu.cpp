@@ -8,12 +8,10 @@
 #include "editor/file_commands.h"
 #include "editor/file_menu.h"
 #include "editor/help_viewer.h"
-#include "editor/text_buffer.h"
+#include "printing/print_menu.h"
 #include "toolkit/prompt.h"
 
 namespace editor {
-
-toolkit::MenuHandler print_menu_slot;
 
 namespace {
 
@@ -23,7 +21,7 @@ using display_code::kShinRightDot;
 constexpr int kMainMenuItem = 3;
 constexpr int kYesAnswerLength = 2;
 
-// The labels; the slots are filled in each time the menu opens.
+// The labels; the handlers are given the session each time the menu opens.
 const toolkit::MenuItem kItems[] = {
     {.english = "File", .hebrew = "ecmho", .vowel_row = "\xA4\x9C\xA6"},
     {.english = "Print", .hebrew = "vspxv", .vowel_row = "\x9E\xA4\x9D\x9C"},
@@ -36,19 +34,21 @@ const toolkit::MenuItem kItems[] = {
 
 }  // namespace
 
-bool ask_save_changes(ScreenRestore& restore) {
+bool ask_save_changes(EditorSession& session, ScreenRestore& restore) {
   char answer[kYesAnswerLength] = "Y";
   restore |= toolkit::prompt_answer("Save changes? (Esc to cancel) ", answer, kYesAnswerLength);
   if (answer[0] == 0) return false;
-  if (answer[0] == 'Y' || answer[0] == 'y') save_command();
+  if (answer[0] == 'Y' || answer[0] == 'y') save_command(session);
   return true;
 }
 
-EditorMenuResult run_editor_menu() {
+EditorMenuResult run_editor_menu(EditorSession& session) {
   toolkit::MenuItem items[std::size(kItems)];
   std::copy(std::begin(kItems), std::end(kItems), items);
-  items[0].handler = file_menu;
-  items[1].handler = print_menu_slot;
+  items[0].handler = [&session] { return file_menu(session); };
+  items[1].handler = [&session] {
+    return printing::print_menu(session.document, session.printer, session.hint_note);
+  };
   items[2].handler = help_subjects_menu;
   ScreenRestore restore = ScreenRestore::kRestored;
   for (;;) {
@@ -57,13 +57,11 @@ EditorMenuResult run_editor_menu() {
     restore |= choice.restore;
     if (choice.item != kMainMenuItem) break;
     // The editor is left whatever the save did; Esc opens the menu again.
-    if (!buffer_modified || ask_save_changes(restore)) return EditorMenuResult::kLeave;
+    if (!session.document.modified() || ask_save_changes(session, restore)) {
+      return EditorMenuResult::kLeave;
+    }
   }
   return restore == ScreenRestore::kFailed ? EditorMenuResult::kRedraw : EditorMenuResult::kStay;
-}
-
-void reset_editor_menu() {
-  print_menu_slot = nullptr;
 }
 
 }  // namespace editor

@@ -3,13 +3,10 @@
 // leaving with unsaved changes asks.
 #pragma once
 
+#include "editor/editor_session.h"
 #include "toolkit/menu.h"
 
 namespace editor {
-
-// Filled at start-up by the print menu, for the menu's "Print" and Ctrl+P.
-// Empty until then: the item has no handler and Ctrl+P does nothing.
-extern toolkit::MenuHandler print_menu_slot;
 
 enum class EditorMenuResult {
   kStay,    // the screen under the menu is as it was
@@ -19,13 +16,11 @@ enum class EditorMenuResult {
 
 // Runs the menu; "Main menu" with unsaved changes asks "Save changes?" first,
 // and Esc at that question opens the menu again.
-EditorMenuResult run_editor_menu();
+EditorMenuResult run_editor_menu(EditorSession& session);
 
 // Asks "Save changes? (Esc to cancel) " and saves on an answer beginning with
 // Y; false after Esc. restore is set to failed when the question could not
 // put back the screen under it.
-bool ask_save_changes(toolkit::ScreenRestore& restore);
-
-void reset_editor_menu();
+bool ask_save_changes(EditorSession& session, toolkit::ScreenRestore& restore);
 
 }  // namespace editor

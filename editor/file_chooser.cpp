@@ -5,11 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "editor/document_file.h"
 #include "editor/name_pattern.h"
-#include "editor/notice.h"
 #include "editor/passage_title.h"
 #include "editor/search_pattern.h"
-#include "editor/text_buffer.h"
 #include "platform/directory.h"
 #include "toolkit/menu.h"
 #include "toolkit/prompt.h"
@@ -85,14 +84,14 @@ std::string choose_file(const std::string& start, toolkit::ScreenRestore& restor
 
   const std::vector<std::string> names = matching_files(dir, name_part);
   if (names.empty()) {
-    restore |= tell("No files found. OK? ");
+    restore |= toolkit::show_note("No files found. OK? ");
     return "";
   }
   const std::string name = pick_name(dir, names, with_titles, restore);
   if (name.empty()) return "";
   const std::string path = dir + name;
   if (static_cast<int>(path.size()) > kMaxPathLength) {
-    restore |= tell("File name too long. OK? ");
+    restore |= toolkit::show_note("File name too long. OK? ");
     return "";
   }
   if (from_setting) search_pattern = pattern;

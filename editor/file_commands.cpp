@@ -4,18 +4,14 @@
 #include <cstring>
 #include <string>
 
-#include "editor/compose_editor.h"
+#include "document/document_file.h"
 #include "editor/document_file.h"
 #include "editor/file_chooser.h"
-#include "editor/text_buffer.h"
 #include "platform/directory.h"
 #include "platform/files.h"
 #include "toolkit/prompt.h"
 
 namespace editor {
-
-bool text_redraw_pending = false;
-
 namespace {
 
 using toolkit::MenuResult;
@@ -41,15 +37,16 @@ void offer_path(char* answer, const std::string& path) {
 
 // The save question of Open and New. False when it was answered with Esc,
 // which ends the command.
-bool save_question(ScreenRestore& restore) {
-  if (!buffer_modified) return true;
-  const std::string question = document_name.empty()
+bool save_question(EditorSession& session, ScreenRestore& restore) {
+  const doc::Document& document = session.document;
+  if (!document.modified()) return true;
+  const std::string question = document.name().empty()
                                    ? std::string("Save current buffer? (Esc to cancel) ")
-                                   : "Save " + document_name + "? (Esc to cancel) ";
+                                   : "Save " + document.name() + "? (Esc to cancel) ";
   char answer[kYesAnswerLength] = "Y";
   restore |= toolkit::prompt_answer(question.c_str(), answer, kYesAnswerLength);
   if (answer[0] == 0) return false;
-  if ((answer[0] == 'Y' || answer[0] == 'y') && save_command() == MenuResult::kRedraw) {
+  if ((answer[0] == 'Y' || answer[0] == 'y') && save_command(session) == MenuResult::kRedraw) {
     restore = ScreenRestore::kFailed;
   }
   return true;
@@ -57,59 +54,64 @@ bool save_question(ScreenRestore& restore) {
 
 }  // namespace
 
-MenuResult open_command() {
+MenuResult open_command(EditorSession& session) {
   ScreenRestore restore = ScreenRestore::kRestored;
-  if (!save_question(restore)) return stay(restore);
+  if (!save_question(session, restore)) return stay(restore);
   const std::string path = choose_file("", restore);
-  if (!path.empty() && read_document(path)) {
-    text_redraw_pending = true;
+  if (!path.empty() && doc::read_document(session.document, path)) {
+    session.view.go_to_start();
+    session.text_redraw_pending = true;
     return MenuResult::kClose;
   }
   return stay(restore);
 }
 
-MenuResult new_command() {
+MenuResult new_command(EditorSession& session) {
   ScreenRestore restore = ScreenRestore::kRestored;
-  if (!save_question(restore)) return stay(restore);
-  clear_buffer(true);
-  text_redraw_pending = true;
+  if (!save_question(session, restore)) return stay(restore);
+  session.document.clear();
+  session.view.go_to_start();
+  session.text_redraw_pending = true;
   return MenuResult::kClose;
 }
 
-MenuResult save_command() {
+MenuResult save_command(EditorSession& session) {
+  doc::Document& document = session.document;
   ScreenRestore restore = ScreenRestore::kRestored;
-  if (document_name.empty()) {
+  if (document.name().empty()) {
     char answer[kPathBytes] = "";
     restore |= toolkit::prompt_answer("Save file name: ", answer, kPathBytes);
-    document_name = answer;
-    if (!document_name.empty() && platform::path_exists(document_name) &&
+    document.set_name(answer);
+    if (!document.name().empty() && platform::path_exists(document.name()) &&
         !toolkit::ask_yes_no("File already exists. Overwrite? ")) {
-      document_name.clear();
+      document.set_name("");
       return stay(restore);
     }
   }
-  if (!document_name.empty() && write_document()) return MenuResult::kClose;
+  if (!document.name().empty() && write_document(document, &session.hint_note))
+    return MenuResult::kClose;
   return stay(restore);
 }
 
-MenuResult save_as_command() {
+MenuResult save_as_command(EditorSession& session) {
+  doc::Document& document = session.document;
   ScreenRestore restore = ScreenRestore::kRestored;
-  const std::string remembered = document_name;
+  const std::string remembered = document.name();
   char answer[kPathBytes];
-  offer_path(answer, document_name);
+  offer_path(answer, document.name());
   restore |= toolkit::prompt_answer("Enter file name: ", answer, kPathBytes);
   if (answer[0] == 0) {
-    document_name = remembered;
+    document.set_name(remembered);
     return stay(restore);
   }
-  document_name = answer;
-  if (platform::path_exists(document_name) &&
+  document.set_name(answer);
+  if (platform::path_exists(document.name()) &&
       !toolkit::ask_yes_no("File already exists. Overwrite?")) {
-    document_name = remembered;
+    document.set_name(remembered);
     return stay(restore);
   }
-  if (write_document()) return MenuResult::kClose;
-  document_name = remembered;
+  if (write_document(document, &session.hint_note)) return MenuResult::kClose;
+  document.set_name(remembered);
   return stay(restore);
 }
 
@@ -123,11 +125,6 @@ MenuResult change_directory_command() {
     toolkit::show_note(note.c_str());
   }
   return MenuResult::kClose;
-}
-
-void reset_file_commands() {
-  text_redraw_pending = false;
-  hint_note.clear();
 }
 
 }  // namespace editor

@@ -4,21 +4,17 @@
 // or closes it when it has done its work.
 #pragma once
 
+#include "editor/editor_session.h"
 #include "toolkit/menu.h"
 
 namespace editor {
 
-// Set when a command changed the document; the editor draws its text area
-// again when its menu closes.
-extern bool text_redraw_pending;
-
-toolkit::MenuResult open_command();
-toolkit::MenuResult new_command();
+// A command that changed the document sets the session's text_redraw_pending.
+toolkit::MenuResult open_command(EditorSession& session);
+toolkit::MenuResult new_command(EditorSession& session);
 // Also Ctrl-S, and the editor's question when it is left.
-toolkit::MenuResult save_command();
-toolkit::MenuResult save_as_command();
+toolkit::MenuResult save_command(EditorSession& session);
+toolkit::MenuResult save_as_command(EditorSession& session);
 toolkit::MenuResult change_directory_command();
-
-void reset_file_commands();
 
 }  // namespace editor

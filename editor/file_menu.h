@@ -3,6 +3,7 @@
 // and Previous menu.
 #pragma once
 
+#include "editor/editor_session.h"
 #include "toolkit/menu.h"
 
 namespace editor {
@@ -10,6 +11,6 @@ namespace editor {
 // A handler of the editor's menu: closes it too when an item was chosen;
 // after Esc stays (redrawing it when the screen under the File menu could not
 // be put back).
-toolkit::MenuResult file_menu();
+toolkit::MenuResult file_menu(EditorSession& session);
 
 }  // namespace editor

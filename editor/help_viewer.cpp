@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "display/row_band.h"
 #include "display/text_draw.h"
 #include "editor/help_file.h"
@@ -83,11 +84,10 @@ class HelpWindow {
 };
 
 void HelpWindow::draw_line(int i, int row) {
-  const kit::ViewSettings view = kit::getviewsettings();
+  const kit::StateSaver keep;
   // Whatever a line draws stays inside the text area.
   kit::setviewport(g_.text_left, g_.text_top, g_.text_right(), g_.text_bottom(), true);
   draw_help_line(help_line_content(file_.line(i)), row * g_.line_height(), g_.area);
-  kit::setviewport(view.left, view.top, view.right, view.bottom, view.clip);
 }
 
 void HelpWindow::fill_text_rows(int y0, int y1) {
@@ -162,16 +162,16 @@ toolkit::ScreenRestore show_help(const char* subject) {
   const HelpGeometry g = help_geometry();
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
   uint32_t size = 0;
-  const SavedArea saved(toolkit::save_screen_area(g.left, g.top, g.right, g.bottom,
+  const SavedArea saved(toolkit::save_screen_area({g.left, g.top, g.right, g.bottom},
                                                   toolkit::SaveMode::kAlways, size));
   if (!saved) restore = toolkit::ScreenRestore::kFailed;
   OpenHelpFile file;
   if (!file.load(platform::program_dir + kHelpFileName, subject ? subject : "")) return restore;
 
   hebrew::set_text_colors(kHebrewColor, kWindowColor);
-  toolkit::clear_box_area(g.left, g.top, g.right, g.bottom, false);
+  toolkit::clear_box_area({g.left, g.top, g.right, g.bottom}, false);
   kit::setfillstyle(kit::kSolidFill, kWindowColor);
-  toolkit::draw_panel(g.left, g.top, g.right, g.bottom);
+  toolkit::draw_panel({g.left, g.top, g.right, g.bottom});
   HelpWindow window(g, file);
   window.show_page();
 
@@ -207,7 +207,7 @@ toolkit::ScreenRestore show_help(const char* subject) {
   if (saved) {
     kit::putimage(g.left, g.top, saved.get(), kit::kCopyPut);
   } else {
-    toolkit::clear_box_area(g.left, g.top, g.right, g.bottom, true);
+    toolkit::clear_box_area({g.left, g.top, g.right, g.bottom}, true);
   }
   if (help_box) kit::putimage(help_x, help_y, help_box.get(), kit::kCopyPut);
   kit::settextstyle(kit::kDefaultFont, 0, 0);

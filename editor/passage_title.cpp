@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "display/display_codes.h"
-#include "editor/document_format.h"
-#include "editor/passage_practice.h"
+#include "document/kav_format.h"
+#include "lessons/passages/passage_practice.h"
 #include "platform/files.h"
 
 namespace editor {
 namespace {
 
 // The first line entry is all a title needs.
-constexpr long kFirstEntryBytes = 2L * kMaxPartBytes;
+constexpr long kFirstEntryBytes = 2L * doc::kMaxPartBytes;
 
 bool is_precomposed(uint8_t code) {
   return code >= display_code::kLamedHolam && code <= display_code::kKaphSofitQamats;
@@ -24,8 +24,8 @@ PassageTitle passage_title(const std::string& path) {
   PassageTitle title;
   std::vector<uint8_t> bytes;
   if (!platform::read_whole_file(path, bytes, kFirstEntryBytes)) return title;
-  DocumentParser parser(bytes.data(), bytes.size());
-  TextLine line{};
+  doc::DocumentParser parser(bytes.data(), bytes.size());
+  doc::TextLine line{};
   if (!parser.next_entry(line)) return title;
   // As many whole words as fit, or the start of a long first word.
   int end = line.length;
@@ -37,7 +37,7 @@ PassageTitle passage_title(const std::string& path) {
   int precomposed = 0;
   for (int i = 0; i < end; ++i) {
     const uint8_t code = line.text[i];
-    const uint8_t key = code == ' ' ? ' ' : key_for_code(code);
+    const uint8_t key = code == ' ' ? ' ' : lessons::key_for_code(code);
     if (key == 0) continue;  // nothing that a key types: left out
     if (is_precomposed(code)) {
       if (precomposed == 2) break;  // a label holds two

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "document/document_file.h"
+#include "document/kav_format.h"
 #include "editor/document_file.h"
-#include "editor/document_format.h"
-#include "editor/text_buffer.h"
 #include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -65,11 +65,11 @@ std::string recovery_note_path() {
   return data_folder() + "recovered.txt";
 }
 
-bool write_recovery() {
-  const std::vector<uint8_t> bytes = encode_document();
+bool write_recovery(const doc::Document& document) {
+  const std::vector<uint8_t> bytes = doc::encode_document(document.lines());
   // The note: the time, then the document's name (empty for an unnamed one).
   const std::string note =
-      std::to_string(platform::wall_clock_seconds()) + "\n" + document_name + "\n";
+      std::to_string(platform::wall_clock_seconds()) + "\n" + document.name() + "\n";
   std::string why;
   if (platform::write_file_atomic(recovery_path(), bytes.data(), static_cast<long>(bytes.size()),
                                   &why) &&
@@ -82,7 +82,7 @@ bool write_recovery() {
   return false;
 }
 
-bool offer_recovery() {
+bool offer_recovery(doc::Document& document) {
   if (!platform::is_regular_file(recovery_path())) return false;
   std::vector<uint8_t> bytes;
   platform::read_whole_file(recovery_note_path(), bytes, kLongestNote);
@@ -100,9 +100,9 @@ bool offer_recovery() {
   char answer[2] = "Y";
   toolkit::prompt_answer(question_for(shown, date_of(seconds)).c_str(), answer, 2);
   bool taken = false;
-  if ((answer[0] == 'Y' || answer[0] == 'y') && read_document(recovery_path())) {
-    document_name = name;
-    buffer_modified = true;
+  if ((answer[0] == 'Y' || answer[0] == 'y') && doc::read_document(document, recovery_path())) {
+    document.set_name(name);
+    document.set_modified(true);
     taken = true;
   }
   remove_recovery();

@@ -8,16 +8,18 @@
 
 #include <string>
 
+#include "document/document.h"
+
 namespace editor {
 
-// Writes the buffer as the recovered copy of document_name; false when it
-// could not be written (told on standard error, since the program ends).
-bool write_recovery();
-// At the editor's start with an empty buffer: a recovered copy, when there
+// Writes the document as its recovered copy; false when it could not be
+// written (told on standard error, since the program ends).
+bool write_recovery(const doc::Document& document);
+// At the editor's start with a new document: a recovered copy, when there
 // is one, is offered ("A recovered copy of NAME from DATE exists. Open it?
-// (Y/N)"); Y puts it in the buffer, unsaved, under its document's name.
+// (Y/N)"); Y puts it in the document, unsaved, under its document's name.
 // Taken or refused, it is removed. True when it was taken.
-bool offer_recovery();
+bool offer_recovery(doc::Document& document);
 
 // The recovery file and its note (the document's name and the time).
 std::string recovery_path();

@@ -44,18 +44,6 @@ struct LandingTones {
   }
 };
 
-// Esc ends the game instead of unwinding past it, whoever started it.
-class EscUnwindOff {
- public:
-  EscUnwindOff() : saved_(toolkit::esc_unwind_enabled) { toolkit::esc_unwind_enabled = false; }
-  ~EscUnwindOff() { toolkit::esc_unwind_enabled = saved_; }
-  EscUnwindOff(const EscUnwindOff&) = delete;
-  EscUnwindOff& operator=(const EscUnwindOff&) = delete;
-
- private:
-  bool saved_;
-};
-
 // Asks the level; false when the answer gives none from 1 to 10. An answer
 // that starts with a digit becomes the level even then, so the next question
 // offers it again.
@@ -196,7 +184,8 @@ int32_t game_score() {
 }
 
 toolkit::MenuResult play_letter_invaders() {
-  const EscUnwindOff esc_ends_the_game;
+  // Esc ends the game instead of unwinding past it, whoever started it.
+  const toolkit::EscUnwindScope esc_ends_the_game(false);
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
   if (!ask_level(restore)) {
     return restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw

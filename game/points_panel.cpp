@@ -33,7 +33,7 @@ void draw_points_panel(int x1, int y1, int x2, int y2) {
   p.center_x = (x1 + x2) / 2;
   kit::setcolor(game_panel_color());
   kit::setfillstyle(kit::kSolidFill, kPanelFill);
-  toolkit::draw_rounded_box(x1, y1, x2, y2, kPanelRadius, true);
+  toolkit::draw_rounded_box({x1, y1, x2, y2}, kPanelRadius, true);
   int y = y1 + kit::textwidth("y") / 2;
   hebrew::set_text_colors(game_panel_color(), kPanelFill);
   const int pen_x = p.center_x + hebrew::key_text_width(kHebrewPoints) / 2;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "platform/wall_clock.h"
 
 namespace lessons {
@@ -108,15 +109,13 @@ int value_y(const DayPlot& p, double value) {
 }
 
 void draw_plot_axes(const DayPlot& p) {
-  const kit::TextSettings saved = kit::gettextsettings();
+  const kit::StateSaver keep;
   kit::settextstyle(kit::kDefaultFont, 0, 0);
   draw_value_ticks(p);
   draw_day_ticks(p);
   kit::setcolor(kAxisColor);
   kit::line(p.left, p.top, p.left, p.bottom);
   kit::line(p.left, p.bottom, p.right, p.bottom);
-  kit::settextstyle(saved.font, saved.direction, saved.size);
-  kit::settextjustify(saved.horizontal, saved.vertical);
 }
 
 void draw_day_values(const DayPlot& p, const std::vector<DayValue>& values, int color) {

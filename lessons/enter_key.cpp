@@ -3,6 +3,7 @@
 // part that reaches into the row above, joined by a concave fillet at the
 // inner corner.
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "lessons/key_drawing.h"
 #include "lessons/keyboard_style.h"
 
@@ -93,14 +94,16 @@ void fill_enter_face(const EnterCorners& c, const CornerArc arcs[5], int e,
   kit::bar(p[4].x + r, p[4].y + e + 1, p[2].x - r, p[2].y - e - 1);
   // The fillet of the inner corner. The fill is held to the key's own
   // rectangle, so a gap in the outline cannot let it run over the screen.
-  const kit::ViewSettings view = kit::getviewsettings();
   const int pen_x = kit::getx(), pen_y = kit::gety();
-  kit::setviewport(view.left + p[0].x, view.top + p[4].y, view.left + p[2].x, view.top + p[2].y,
-                   true);
-  const kit::ViewSettings key_view = kit::getviewsettings();
-  kit::floodfill(view.left + p[5].x - key_view.left, view.top + p[5].y - key_view.top,
-                 s.outline_color);
-  kit::setviewport(view.left, view.top, view.right, view.bottom, view.clip);
+  {
+    const kit::StateSaver keep;
+    const kit::ViewSettings view = kit::getviewsettings();
+    kit::setviewport(view.left + p[0].x, view.top + p[4].y, view.left + p[2].x, view.top + p[2].y,
+                     true);
+    const kit::ViewSettings key_view = kit::getviewsettings();
+    kit::floodfill(view.left + p[5].x - key_view.left, view.top + p[5].y - key_view.top,
+                   s.outline_color);
+  }
   kit::moveto(pen_x, pen_y);
 }
 

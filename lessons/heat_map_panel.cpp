@@ -2,6 +2,7 @@
 #include <string>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "display/mark_keys.h"
 #include "display/mark_sign.h"
 #include "display/text_draw.h"
@@ -38,6 +39,7 @@ void draw_heat_legend(const HeatLayout& l, bool marks) {
   kit::setcolor(kLessonTextColor);
   kit::outtextxy(0, l.legend_caption, marks ? kMarks : kLetters);
   const int width = 56, gap = 8;
+  const kit::StateSaver keep;
   kit::settextjustify(kit::kCenterText, kit::kTopText);
   for (int step = 0; step <= kHeatSteps; ++step) {
     // The keys not typed stand apart from the scale.
@@ -58,7 +60,6 @@ void draw_heat_legend(const HeatLayout& l, bool marks) {
     kit::setcolor(kLessonTextColor);
     kit::outtextxy(left + width / 2, bottom + 2, label.c_str());
   }
-  kit::settextjustify(kit::kLeftText, kit::kTopText);
 }
 
 void draw_heat_figures(const HeatMap& map) {

@@ -40,10 +40,10 @@ void draw_face(int x, int y, int width, int mode, const KeyboardStyle& s) {
   const int r = keyboard_metrics.corner_radius;
   kit::setcolor(s.outline_color);
   kit::setfillstyle(kit::kSolidFill, s.face_color);
-  toolkit::draw_rounded_box(x, y, x + width, y + s.key_height, r, mode != kRingOnly);
+  toolkit::draw_rounded_box({x, y, x + width, y + s.key_height}, r, mode != kRingOnly);
   if (mode == kRingOnly) {
     kit::setcolor(s.face_color);
-    toolkit::draw_rounded_box(x + 1, y + 1, x + width - 1, y + s.key_height - 1, r - 1, false);
+    toolkit::draw_rounded_box({x + 1, y + 1, x + width - 1, y + s.key_height - 1}, r - 1, false);
   }
 }
 

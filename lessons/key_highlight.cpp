@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Lighting a key's ring and hiding a key's Hebrew label.
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "display/text_draw.h"
 #include "lessons/key_caps.h"
 #include "lessons/key_drawing.h"
@@ -23,7 +24,7 @@ void draw_ring(uint8_t character, const KeyboardStyle& style) {
 
 void highlight_key(uint8_t character, bool on) {
   if (character < 32 || character > 126 || !key_of(character)) return;
-  const int saved_color = kit::getcolor();
+  const kit::StateSaver keep;
   if (on) {
     // Outline and inner ring both in the highlight colour: a ring two pixels wide.
     KeyboardStyle ring = keyboard_style();
@@ -33,17 +34,15 @@ void highlight_key(uint8_t character, bool on) {
   } else {
     draw_ring(character, keyboard_style());
   }
-  kit::setcolor(saved_color);
 }
 
 void hide_key_letter(uint8_t character) {
   if (!key_of(character)) return;
-  const int saved_color = kit::getcolor();
+  const kit::StateSaver keep;
   const KeyboardStyle s = keyboard_style();
   hebrew::set_text_colors(s.face_color, s.face_color);
   draw_key(character, kFaceAndLabels);
   hebrew::set_text_colors(s.hebrew_label_color, s.face_color);
-  kit::setcolor(saved_color);
 }
 
 }  // namespace lessons

@@ -24,6 +24,7 @@ namespace {
 constexpr char kCacheName[] = "keyboard.bmp";
 constexpr int kFileHeaderBytes = kKeyboardStyleBytes + 4;
 constexpr uint32_t kLargestImage = 0xFFFF;  // the size word is 16 bits
+constexpr int kImageHeadBytes = 4;          // the image's width and height words
 
 // The picture the cache must hold: its image size and dimensions.
 struct PictureShape {
@@ -46,50 +47,33 @@ void expected_header(const PictureShape& shape, uint8_t header[kFileHeaderBytes]
   header[23] = static_cast<uint8_t>(shape.image_bytes >> 8);
 }
 
-// Reads exactly bytes bytes; false at a short read or an error.
-bool read_fully(platform::File& file, void* buffer, long bytes) {
-  uint8_t* out = static_cast<uint8_t*>(buffer);
-  while (bytes > 0) {
-    const long got = file.read(out, bytes);
-    if (got <= 0) return false;
-    out += got;
-    bytes -= got;
-  }
-  return true;
+bool has_shape(const void* image, const PictureShape& shape) {
+  return kit::image_width(image) == shape.width && kit::image_height(image) == shape.height;
 }
 
 // Checks the cache file against the picture and, when image is given, reads
-// the image into it. Without image the bytes are only counted.
+// the image into it. Without image the rest of the file is not read: the
+// dimensions at the image's head and a file long enough for the whole image
+// tell as much.
 bool read_valid_cache(const PictureShape& shape, void* image) {
   auto file =
       platform::File::open(platform::kept_file_read_path(kCacheName), platform::File::Mode::kRead);
   if (!file) return false;
   uint8_t want[kFileHeaderBytes], have[kFileHeaderBytes];
   expected_header(shape, want);
-  if (!read_fully(*file, have, kFileHeaderBytes)) return false;
+  if (!file->read_exact(have, kFileHeaderBytes)) return false;
   if (std::memcmp(want, have, kFileHeaderBytes) != 0) return false;
-  uint8_t chunk[4096];
-  uint8_t* out = static_cast<uint8_t*>(image);
-  uint32_t left = shape.image_bytes;
-  bool first = true;
-  while (left > 0) {
-    const long step =
-        left < sizeof chunk ? static_cast<long>(left) : static_cast<long>(sizeof chunk);
-    uint8_t* target = out ? out : chunk;
-    if (!read_fully(*file, target, step)) return false;
-    if (first &&
-        (kit::image_width(target) != shape.width || kit::image_height(target) != shape.height)) {
-      return false;
-    }
-    first = false;
-    if (out) out += step;
-    left -= static_cast<uint32_t>(step);
+  if (image) {
+    return file->read_exact(image, static_cast<long>(shape.image_bytes)) &&
+           has_shape(image, shape);
   }
-  return true;
+  uint8_t head[kImageHeadBytes];
+  return file->read_exact(head, kImageHeadBytes) && has_shape(head, shape) &&
+         file->size() >= kFileHeaderBytes + static_cast<long>(shape.image_bytes);
 }
 
 bool cacheable(const PictureShape& shape) {
-  return shape.image_bytes >= 4 && shape.image_bytes <= kLargestImage;
+  return shape.image_bytes >= kImageHeadBytes && shape.image_bytes <= kLargestImage;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "lessons/keyboard_style.h"
 #include "lessons/on_screen_keyboard.h"
 #include "platform/platform.h"
@@ -15,15 +16,15 @@ namespace {
 // The screen under the box, given back however the wait ends.
 class SavedArea {
  public:
-  SavedArea(int left, int top, int right, int bottom)
-      : left_(left),
-        top_(top),
-        image_(platform::allocate(static_cast<long>(kit::imagesize(left, top, right, bottom)))) {
-    if (image_) kit::getimage(left, top, right, bottom, image_);
+  explicit SavedArea(const kit::Rect& area)
+      : area_(area),
+        image_(platform::allocate(
+            static_cast<long>(kit::imagesize(area.left, area.top, area.right, area.bottom)))) {
+    if (image_) kit::getimage(area.left, area.top, area.right, area.bottom, image_);
   }
   ~SavedArea() {
     if (!image_) return;
-    kit::putimage(left_, top_, image_, kit::kCopyPut);
+    kit::putimage(area_.left, area_.top, image_, kit::kCopyPut);
     platform::release(image_);
   }
   SavedArea(const SavedArea&) = delete;
@@ -31,7 +32,7 @@ class SavedArea {
   bool saved() const { return image_ != nullptr; }
 
  private:
-  int left_, top_;
+  kit::Rect area_;
   void* image_;
 };
 
@@ -46,15 +47,16 @@ void show_keyboard_hint(const char* message, const char* second_line) {
   const int bottom = keyboard_top() - 5;
   const int top = bottom - (second_line ? 5 : 3) * line;
   const int left = (kit::getmaxx() - width) / 2;
-  SavedArea area(left, top, left + width, bottom);
+  SavedArea area({left, top, left + width, bottom});
   if (!area.saved()) return;
-  const int saved_color = kit::getcolor();
-  kit::setfillstyle(kit::kSolidFill, 8);
-  kit::bar(left, top, left + width, bottom);
-  kit::setcolor(keyboard_style().outline_color);
-  kit::outtextxy(left + kit::textwidth(" "), top + line, message);
-  if (second_line) kit::outtextxy(left + kit::textwidth(" "), top + 3 * line, second_line);
-  kit::setcolor(saved_color);
+  {
+    const kit::StateSaver keep;
+    kit::setfillstyle(kit::kSolidFill, 8);
+    kit::bar(left, top, left + width, bottom);
+    kit::setcolor(keyboard_style().outline_color);
+    kit::outtextxy(left + kit::textwidth(" "), top + line, message);
+    if (second_line) kit::outtextxy(left + kit::textwidth(" "), top + 3 * line, second_line);
+  }
   while (!toolkit::key_available()) platform::wait_for_input();
 }
 

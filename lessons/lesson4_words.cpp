@@ -7,14 +7,13 @@
 #include "display/kit.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_text.h"
+#include "lessons/passages/passage_practice.h"
 #include "lessons/typing_drill.h"
 #include "platform/program_dirs.h"
 #include "toolkit/key_input.h"
 
 namespace lessons {
 namespace {
-
-DocumentPractice g_practice;
 
 // A blank line of a screen: one extra line height.
 constexpr const char* kBlank = "";
@@ -83,23 +82,14 @@ void explain() {
 
 }  // namespace
 
-void set_document_practice(DocumentPractice practice) {
-  g_practice = std::move(practice);
-}
-
 void run_words_lesson() {
   show_lesson_title("Lesson 4 - Words repetition");
   measure_lesson_lines();
   kit::setcolor(kLessonTextColor);
   explain();
   // Esc in practice is practice's own way out, not the end of the lesson.
-  toolkit::esc_unwind_enabled = false;
-  if (g_practice) g_practice(platform::program_dir + kLesson4FileName);
-  toolkit::esc_unwind_enabled = true;
-}
-
-void reset_words_lesson() {
-  g_practice = nullptr;
+  const toolkit::EscUnwindScope esc_is_practice_s(false);
+  practise_document_file(platform::program_dir + kLesson4FileName);
 }
 
 }  // namespace lessons

@@ -14,13 +14,11 @@
 namespace lessons {
 namespace {
 
-// Puts the screen and the text state back as the menus expect them, and the
-// Esc-unwind flag as the caller had it.
-void clean_up(bool saved_unwind) {
+// Puts the screen and the text state back as the menus expect them.
+void clean_up() {
   const int maxx = kit::getmaxx(), maxy = kit::getmaxy();
   kit::setviewport(0, 0, maxx, maxy, true);
   kit::clearviewport();
-  toolkit::esc_unwind_enabled = saved_unwind;
   hebrew::set_text_scale(0);
   kit::settextstyle(kit::kDefaultFont, 0, 0);
   kit::settextjustify(kit::kLeftText, kit::kTopText);
@@ -48,21 +46,19 @@ void run_lesson(int n) {
 }
 
 void run_lesson_body(LessonBody body) {
-  const bool saved_unwind = toolkit::esc_unwind_enabled;
   kit::cleardevice();
   lesson_screen.small_font_size = kit::ega_mode() ? 6 : 7;
-  // The landing point: an Esc read anywhere inside the lesson ends up here.
-  try {
-    toolkit::esc_unwind_enabled = true;
-    set_up_frame();
-    const KeyboardMarks marks;
-    if (body) body();
-  } catch (const toolkit::EscUnwind&) {
-  } catch (...) {
-    toolkit::esc_unwind_enabled = saved_unwind;
-    throw;
+  {
+    // The landing point: an Esc read anywhere inside the lesson ends up here.
+    const toolkit::EscUnwindScope esc_ends_the_lesson(true);
+    try {
+      set_up_frame();
+      const KeyboardMarks marks;
+      if (body) body();
+    } catch (const toolkit::EscUnwind&) {
+    }
   }
-  clean_up(saved_unwind);
+  clean_up();
 }
 
 }  // namespace lessons

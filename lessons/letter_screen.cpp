@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "display/text_draw.h"
 #include "lessons/alphabet_table.h"
 #include "lessons/lesson1_alphabet.h"
@@ -74,7 +75,7 @@ void show_pronunciation(const char* name, const char* fragment1, const char* fra
 
 void show_letter(int y, int i, LineRecording* recording) {
   const LetterEntry& letter = alphabet_table[i];
-  const int saved_color = kit::getcolor();
+  const kit::StateSaver keep;
   const int maxx = lesson_screen.maxx;
   clear_lesson_area(y);
   kit::settextjustify(kit::kRightText, kit::kTopText);
@@ -96,7 +97,6 @@ void show_letter(int y, int i, LineRecording* recording) {
   kit::settextjustify(kit::kLeftText, kit::kTopText);
   show_pronunciation(letter.name, letter.examples[0], letter.examples[1], letter.examples[2]);
   wait_for_typed_key(static_cast<uint8_t>(letter.key), recording);
-  kit::setcolor(saved_color);
 }
 
 }  // namespace lessons

@@ -34,7 +34,7 @@ void draw_whole_picture(int top) {
   const KeyboardMetrics& m = keyboard_metrics;
   const int w = s.key_width, g = m.horizontal_gap, step = w + g;
   kit::setcolor(s.outline_color);
-  toolkit::draw_rounded_box(0, top, m.picture_width, top + m.picture_height, m.corner_radius,
+  toolkit::draw_rounded_box({0, top, m.picture_width, top + m.picture_height}, m.corner_radius,
                             false);
   hebrew::set_text_colors(s.hebrew_label_color, s.face_color);
   clear_key_caps();

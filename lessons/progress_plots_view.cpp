@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "lessons/day_plot.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/practice_record.h"
@@ -126,12 +127,11 @@ void show_progress_plots() {
   draw_band(middle, footer, "Accuracy, per cent of the keys typed right", kinds, false, plot);
   kit::setcolor(kLessonGreyColor);
   if (days.empty()) {
+    const kit::StateSaver keep;
     kit::setcolor(kLessonTextColor);
     kit::settextjustify(kit::kCenterText, kit::kTopText);
     kit::outtextxy(kit::getmaxx() / 2, top + (middle - top) / 2,
                    "No practice has been recorded yet.");
-    kit::settextjustify(kit::kLeftText, kit::kTopText);
-    kit::setcolor(kLessonGreyColor);
   }
   kit::outtextxy(0, footer, "Press any key to return to the menu.");
   toolkit::read_key();

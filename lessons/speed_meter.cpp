@@ -2,6 +2,7 @@
 #include "lessons/speed_meter.h"
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "lessons/key_caps.h"
 #include "lessons/key_drawing.h"
 #include "lessons/keyboard_style.h"
@@ -29,9 +30,9 @@ void draw_speed_box(int mode, int16_t words) {
   draw_key_box(*cap, width, mode == kWholeBox ? kWholeKey : kFaceAndLabels, s);
   kit::setcolor(s.hebrew_label_color);
   kit::moveto(cap->x + width / 2, cap->y + s.key_height / 2);
+  const kit::StateSaver keep;
   kit::settextjustify(kit::kCenterText, kit::kCenterText);
   kit::outtext(speed_text(words).c_str());
-  kit::settextjustify(kit::kLeftText, kit::kTopText);
 }
 
 void reset_speed_box() {

@@ -4,7 +4,8 @@
 // from the program's directory.
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,17 @@ namespace lessons {
 constexpr const char* kVowelWordFiles[] = {"VOWELS.KAV", "LESSON4.KAV", "PSALM23.KAV",
                                            "PSALM133.KAV"};
 
-// Reads the lines of a document file; false when it cannot be read.
-// Documents are read above the lessons, so start-up fills this slot.
-using PointedTextReader =
-    std::function<bool(const std::string& path, std::vector<PointedText>& lines)>;
-void set_pointed_text_reader(PointedTextReader reader);
+// The lines of the bytes of a document file (display codes and vowel rows),
+// as many as a document holds.
+std::vector<PointedText> pointed_lines_of(const uint8_t* data, size_t size);
+
+// Reads the lines of the document file at path (display codes and vowel
+// rows); false when it cannot be read. A damaged file gives the lines that
+// could be read.
+bool read_pointed_lines(const std::string& path, std::vector<PointedText>& lines);
 
 // The words of a group from every file that can be read (none when none
 // can), in the order they are first met.
 std::vector<PointedText> words_of_group(int group);
-
-void reset_vowel_words();
 
 }  // namespace lessons

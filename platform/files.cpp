@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -16,6 +17,10 @@ namespace platform {
 namespace {
 
 DeviceErrorHandler g_device_error_handler = nullptr;
+
+// The least a whole-file read grows its buffer by when the file turns out
+// longer than it said.
+constexpr long kFirstGrowthBytes = 8192;
 
 // Asks the installed handler whether to retry after os_error.
 bool retry_after(int os_error, bool writing, const std::string& path) {
@@ -189,6 +194,17 @@ long File::read(void* buffer, long bytes) {
   }
 }
 
+bool File::read_exact(void* buffer, long bytes) {
+  auto* out = static_cast<uint8_t*>(buffer);
+  while (bytes > 0) {
+    const long got = read(out, bytes);
+    if (got <= 0) return false;
+    out += got;
+    bytes -= got;
+  }
+  return true;
+}
+
 bool File::write(const void* buffer, long bytes) {
   if (fd_ < 0 || mode_ != Mode::kWrite) return false;
   if (bytes < 0) {
@@ -223,23 +239,50 @@ bool File::close() {
   return ok && !failed_;
 }
 
+long File::size() const {
+  struct stat st;
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
+  return static_cast<long>(st.st_size);
+}
+
 bool read_whole_file(const std::string& path, std::vector<uint8_t>& contents, long max_bytes,
                      bool* cut) {
   contents.clear();
   if (cut) *cut = false;
   auto file = File::open(path, File::Mode::kRead);
-  if (!file) return false;
-  uint8_t chunk[8192];
-  while (static_cast<long>(contents.size()) < max_bytes) {
-    const long want = std::min<long>(sizeof chunk, max_bytes - static_cast<long>(contents.size()));
-    const long got = file->read(chunk, want);
-    if (got < 0) return false;
-    if (got == 0) return true;
-    contents.insert(contents.end(), chunk, chunk + got);
+  return file && read_rest_of_file(*file, contents, max_bytes, cut);
+}
+
+bool read_rest_of_file(File& file, std::vector<uint8_t>& contents, long max_bytes, bool* cut) {
+  contents.clear();
+  if (cut) *cut = false;
+  if (max_bytes < 0) max_bytes = 0;
+  // One byte more than is kept tells whether the file goes on past
+  // max_bytes. The room is what the file holds now (and that byte); a file
+  // that says it is empty but is not (as the kernel's own files do), or
+  // that grows while it is read, gets more room as it fills, never more
+  // than max_bytes and that byte.
+  const long limit = max_bytes + 1;
+  const long length = file.size();
+  long room = std::min(limit, std::max(length, 0L) + 1);
+  contents.resize(static_cast<size_t>(room));
+  long used = 0;
+  for (;;) {
+    if (used == room) {
+      if (room == limit) break;
+      room = std::min(limit, std::max(2 * room, kFirstGrowthBytes));
+      contents.resize(static_cast<size_t>(room));
+    }
+    const long got = file.read(contents.data() + used, room - used);
+    if (got < 0) {
+      contents.clear();
+      return false;
+    }
+    if (got == 0) break;
+    used += got;
   }
-  // Full: one more byte tells whether the file goes on.
-  uint8_t more = 0;
-  if (cut) *cut = file->read(&more, 1) == 1;
+  if (cut) *cut = used > max_bytes;
+  contents.resize(static_cast<size_t>(std::min(used, max_bytes)));
   return true;
 }
 

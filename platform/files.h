@@ -73,6 +73,9 @@ class File {
   File& operator=(const File&) = delete;
 
   long read(void* buffer, long bytes);  // bytes read; 0 at the end; -1 on error
+  // Reads exactly bytes bytes; false when the file ends first or fails.
+  bool read_exact(void* buffer, long bytes);
+  long size() const;  // the file's length now; -1 if it cannot be told
   bool write(const void* buffer, long bytes);
   bool flush();  // to the disk
   bool close();  // false if anything written was lost
@@ -90,5 +93,10 @@ class File {
 // *cut, when given, is set).
 bool read_whole_file(const std::string& path, std::vector<uint8_t>& contents, long max_bytes,
                      bool* cut = nullptr);
+// The same from a file already open, from where it stands to its end. The
+// buffer is sized from the file's length, not from max_bytes, which only
+// limits what is read.
+bool read_rest_of_file(File& file, std::vector<uint8_t>& contents, long max_bytes,
+                       bool* cut = nullptr);
 
 }  // namespace platform

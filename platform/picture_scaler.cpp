@@ -203,9 +203,11 @@ void argb_colours(uint8_t background, uint32_t colours[16]) {
 }
 
 PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
-                              const uint32_t colours[16], int picture_width, int picture_height,
-                              uint32_t* picture, int pitch_bytes, int first_column,
+                              const uint32_t colours[16], const Picture& target, int first_column,
                               int last_column) {
+  const int picture_width = target.width, picture_height = target.height;
+  uint32_t* const picture = target.pixels;
+  const int pitch_bytes = target.pitch_bytes;
   first_row = std::max(first_row, 0);
   last_row = std::min(last_row, frame.height - 1);
   first_column = std::max(first_column, 0);

@@ -20,6 +20,15 @@ namespace platform {
 // index 0 shows the colour `background`.
 void argb_colours(uint8_t background, uint32_t colours[16]);
 
+// A 32-bit picture in memory: width x height pixels, its rows pitch_bytes
+// apart.
+struct Picture {
+  uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitch_bytes = 0;
+};
+
 // The picture rows [first, first + count) that some screen rows cover.
 struct PictureRows {
   int first = 0;
@@ -27,14 +36,12 @@ struct PictureRows {
 };
 
 // Draws screen rows first_row to last_row (inclusive) of the frame into the
-// picture of picture_width x picture_height pixels at `picture`, whose rows
-// lie pitch_bytes apart, colouring index i with colours[i]. Only the picture
-// columns that show screen columns first_column to last_column are written
-// (those from first_column * picture_width / width, rounded down, to where
+// picture, colouring index i with colours[i]. Only the picture columns that
+// show screen columns first_column to last_column are written (those from
+// first_column * picture width / screen width, rounded down, to where
 // last_column ends, rounded up). Returns the picture rows it wrote.
 PictureRows draw_picture_rows(const Frame& frame, int first_row, int last_row,
-                              const uint32_t colours[16], int picture_width, int picture_height,
-                              uint32_t* picture, int pitch_bytes, int first_column = 0,
-                              int last_column = kScreenWidth - 1);
+                              const uint32_t colours[16], const Picture& picture,
+                              int first_column = 0, int last_column = kScreenWidth - 1);
 
 }  // namespace platform

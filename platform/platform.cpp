@@ -24,7 +24,6 @@ constexpr long kDefaultMemoryBudget = 64L * 1024 * 1024;
 
 struct State {
   std::unique_ptr<Backend> backend;
-  Frame frame;
   std::string program_dir;
   long budget = kDefaultMemoryBudget;
   long allocated = 0;
@@ -33,6 +32,13 @@ struct State {
 State& state() {
   static State s;
   return s;
+}
+
+// The screen, apart from the rest so that the compiler makes it: its 300 KB
+// start as untouched zero pages instead of being cleared at every start.
+Frame& screen() {
+  static constinit Frame frame;
+  return frame;
 }
 
 // Each block carries its size in front, so release can give it back to the budget.
@@ -129,7 +135,7 @@ void stop() {
   State& s = state();
   // A terminal a print job left in raw mode gets its settings back.
   restore_printer_terminals();
-  if (s.backend) s.backend->finish(s.frame);
+  if (s.backend) s.backend->finish(screen());
   s.backend.reset();
 }
 
@@ -141,7 +147,7 @@ void reset() {
   State& s = state();
   s.backend.reset();
   use_virtual_wall_clock(false);
-  s.frame = Frame{};
+  screen() = Frame{};
   s.program_dir.clear();
   s.budget = kDefaultMemoryBudget;
   s.allocated = 0;
@@ -149,11 +155,12 @@ void reset() {
 
 bool open_display(int height) {
   State& s = state();
-  s.frame.height = height;
-  s.frame.background = 0;
-  std::memset(s.frame.pixels, 0, sizeof s.frame.pixels);
-  ++s.frame.generation;
-  return s.backend && s.backend->open_display(s.frame);
+  Frame& f = screen();
+  f.height = height;
+  f.background = 0;
+  std::memset(f.pixels, 0, sizeof f.pixels);
+  ++f.generation;
+  return s.backend && s.backend->open_display(f);
 }
 
 void close_display() {
@@ -161,11 +168,11 @@ void close_display() {
 }
 
 Frame& frame() {
-  return state().frame;
+  return screen();
 }
 
 void frame_changed() {
-  ++state().frame.generation;
+  ++screen().generation;
 }
 
 bool key_waiting(KeyEvent* peeked) {
@@ -173,7 +180,7 @@ bool key_waiting(KeyEvent* peeked) {
   if (!s.backend) return false;
   // A request to end the program takes the path of a closed window.
   if (take_shutdown_request()) throw QuitRequest{0, false, true};
-  s.backend->present(s.frame);
+  s.backend->present(screen());
   return s.backend->key_waiting(peeked);
 }
 

@@ -42,7 +42,7 @@ constexpr int64_t kStallMs = 30000;
 constexpr int64_t kFinishMs = 30000;
 constexpr long kLookStepNs = 10L * 1000 * 1000;
 
-PrinterWaitCheck g_wait_check = nullptr;
+PrinterWaitCheck g_wait_check;
 
 int64_t monotonic_ms() {
   timespec now{};
@@ -272,7 +272,7 @@ std::unique_ptr<PrinterDevice> open_queue(const std::string& queue, bool raw, st
 }  // namespace
 
 void set_printer_wait_check(PrinterWaitCheck check) {
-  g_wait_check = check;
+  g_wait_check = std::move(check);
 }
 
 std::unique_ptr<PrinterDevice> open_queue_printer(const std::string& queue, std::string* why) {

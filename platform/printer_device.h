@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -89,7 +90,7 @@ std::unique_ptr<PrinterDevice> open_printer_device(const PrinterDestination& des
 // job), this is asked every few milliseconds; true cancels the wait and
 // drops the job. It may also throw, as a key check does when the program is
 // to end, which drops the job too.
-using PrinterWaitCheck = bool (*)();
+using PrinterWaitCheck = std::function<bool()>;
 void set_printer_wait_check(PrinterWaitCheck check);
 
 // The status of a destination that no job holds open: a device is asked,

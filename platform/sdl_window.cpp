@@ -184,13 +184,15 @@ void SdlWindow::show(const Frame& frame, bool everything) {
     }
     auto* target = static_cast<uint8_t*>(surface->pixels) +
                    static_cast<ptrdiff_t>(place.y) * surface->pitch + place.x * 4;
-    rows = draw_picture_rows(frame, first, last, colours, place.width, place.height,
-                             reinterpret_cast<uint32_t*>(target), surface->pitch, left, right);
+    rows = draw_picture_rows(
+        frame, first, last, colours,
+        {reinterpret_cast<uint32_t*>(target), place.width, place.height, surface->pitch}, left,
+        right);
   } else {
     argb_colours(frame.background, colours);
     scratch_.resize(static_cast<size_t>(place.width) * place.height);
-    rows = draw_picture_rows(frame, first, last, colours, place.width, place.height,
-                             scratch_.data(), place.width * 4);
+    rows = draw_picture_rows(frame, first, last, colours,
+                             {scratch_.data(), place.width, place.height, place.width * 4});
     auto* target = static_cast<uint8_t*>(surface->pixels) +
                    static_cast<ptrdiff_t>(place.y + rows.first) * surface->pitch +
                    place.x * surface->format->BytesPerPixel;

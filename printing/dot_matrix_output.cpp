@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "printing/dot_columns.h"
-#include "printing/draft_mode.h"
 #include "printing/page_geometry.h"
 #include "printing/print_job.h"
 #include "printing/printer_output.h"
@@ -23,13 +22,13 @@ constexpr int kLargestFeed = 255;
 // Columns of one band byte in each output format: 9-pin and draft (eight
 // pins, three band dots a column), the LQ-1500 (two band dots a column) and
 // the other 24-pin models (a column a band dot).
-bool eight_pin_columns() {
-  return draft_mode || is_nine_pin(printer_model);
+bool eight_pin_columns(PrintJob& job) {
+  return job.printer.draft || is_nine_pin(job.printer.model);
 }
 
-int graphics_columns(int band_bytes) {
-  if (eight_pin_columns()) return (8 * band_bytes + 2) / 3;
-  if (printer_model == 1) return 4 * band_bytes;
+int graphics_columns(PrintJob& job, int band_bytes) {
+  if (eight_pin_columns(job)) return (8 * band_bytes + 2) / 3;
+  if (job.printer.model == 1) return 4 * band_bytes;
   return 8 * band_bytes;
 }
 
@@ -63,147 +62,145 @@ long last_ink_byte(const uint8_t* bits, long size) {
   return -1;
 }
 
-bool ibm_24_pin() {
-  return is_ibm(printer_model) && !is_nine_pin(printer_model);
+bool ibm_24_pin(PrintJob& job) {
+  return is_ibm(job.printer.model) && !is_nine_pin(job.printer.model);
 }
 
-void send_count(int count) {
+void send_count(PrintJob& job, int count) {
   const uint8_t bytes[2] = {static_cast<uint8_t>(count & 0xFF),
                             static_cast<uint8_t>((count >> 8) & 0xFF)};
-  send_bytes(bytes, 2);
+  send_bytes(job, bytes, 2);
 }
 
 // One pass: band rows start to start + rows - 1, band bytes 0 to
 // band_bytes - 1, as graphics columns. head_x moves with the columns.
-void send_pass(int start, int rows, int band_bytes) {
-  const uint8_t* bits = band.bits + static_cast<long>(start) * band.row_bytes;
-  const long stride = band.row_bytes;
+void send_pass(PrintJob& job, int start, int rows, int band_bytes) {
+  const uint8_t* bits = job.band.bits + static_cast<long>(start) * job.band.row_bytes;
+  const long stride = job.band.row_bytes;
   uint8_t out[24];
-  if (eight_pin_columns()) {
+  if (eight_pin_columns(job)) {
     // Three band bytes make eight columns; the last group may be short.
-    const int columns = graphics_columns(band_bytes);
+    const int columns = graphics_columns(job, band_bytes);
     int sent = 0;
     for (int group = 0; group < band_bytes; group += 3) {
       const int in_group = std::min(3, band_bytes - group);
       pin_columns_8(bits + group, in_group, stride, rows, out);
-      head_x += 8 * in_group;
+      job.head_x += 8 * in_group;
       const int count = std::min(8, columns - sent);
-      send_bytes(out, count);
+      send_bytes(job, out, count);
       sent += count;
     }
     return;
   }
-  const bool lq1500 = printer_model == 1;
+  const bool lq1500 = job.printer.model == 1;
   for (int i = 0; i < band_bytes; ++i) {
     if (lq1500) {
       pin_columns_two_dots(bits + i, stride, rows, out);
     } else {
       pin_columns_24(bits + i, stride, rows, out);
     }
-    send_bytes(out, lq1500 ? 12 : 24);
-    head_x += 8;
+    send_bytes(job, out, lq1500 ? 12 : 24);
+    job.head_x += 8;
   }
 }
 
 }  // namespace
 
-int dot_line_top = 0;
-bool dot_line_past_reach = false;
-
-int dot_line_feed() {
-  return printer_model_entry(printer_model).feed_units / 3;
+int dot_line_feed(PrintJob& job) {
+  return printer_model_entry(job.printer.model).feed_units / 3;
 }
 
-void position_dot_head(int x) {
+void position_dot_head(PrintJob& job, int x) {
   // Positions are rounded down, also left of the left text edge (a line
   // wider than the text width), so the head never stands right of x and the
   // rest of the way is always made inside the band. A place left of the
   // head's reach (a line far wider than the page) is the head's leftmost.
-  const std::string& absolute = printer_command(Command::horiz_60_abs);
-  if (!absolute.empty() && absolute[0] == 27 && !is_nine_pin(printer_model)) {
+  const std::string& absolute = printer_command(job, Command::horiz_60_abs);
+  if (!absolute.empty() && absolute[0] == 27 && !is_nine_pin(job.printer.model)) {
     const int n = std::max(0, floor_div(x, 6) + kDotLeftEdgeSixtieths);
-    send_command(Command::horiz_60_abs);
-    send_count(n);
-    head_x = (n - kDotLeftEdgeSixtieths) * 6;
+    send_command(job, Command::horiz_60_abs);
+    send_count(job, n);
+    job.head_x = (n - kDotLeftEdgeSixtieths) * 6;
   } else {
     const int n = std::clamp(floor_div(x, 36) + kDotLeftEdgeColumns, 0, 255);
-    send_command(Command::select_10_cpi);
-    send_command(Command::set_left_margin);
-    send_byte(static_cast<uint8_t>(n));
-    if (is_ibm(printer_model)) send_byte(0);
-    send_byte(kCarriageReturn);
-    head_x = (n - kDotLeftEdgeColumns) * 36;
+    send_command(job, Command::select_10_cpi);
+    send_command(job, Command::set_left_margin);
+    send_byte(job, static_cast<uint8_t>(n));
+    if (is_ibm(job.printer.model)) send_byte(job, 0);
+    send_byte(job, kCarriageReturn);
+    job.head_x = (n - kDotLeftEdgeColumns) * 36;
   }
   // The rest of the way is made inside the band.
-  if (head_x < x) band.x += x - head_x;
-  if (head_x > x) dot_line_past_reach = true;
+  if (job.head_x < x) job.band.x += x - job.head_x;
+  if (job.head_x > x) job.dot_line_past_reach = true;
 }
 
-void feed_paper(int units) {
+void feed_paper(PrintJob& job, int units) {
   if (units <= 0) return;
-  paper_y += units;
+  job.paper_y += units;
   while (units > 0) {
     const int step = std::min(units, kLargestFeed);
-    send_command(Command::vert_180_down);
-    send_byte(static_cast<uint8_t>(step));
+    send_command(job, Command::vert_180_down);
+    send_byte(job, static_cast<uint8_t>(step));
     units -= step;
   }
 }
 
-bool send_graphics_header(int columns) {
-  if (check_print_cancel()) return false;
-  if (draft_mode) {
-    send_command(Command::send_graphics_60_120_draft);
-    send_count(columns);
-  } else if (ibm_24_pin()) {
+bool send_graphics_header(PrintJob& job, int columns) {
+  if (check_print_cancel(job)) return false;
+  if (job.printer.draft) {
+    send_command(job, Command::send_graphics_60_120_draft);
+    send_count(job, columns);
+  } else if (ibm_24_pin(job)) {
     // The count (of the mode byte and three bytes a column) goes inside the
     // stored command, in its fourth and fifth bytes.
-    std::string command = printer_command(Command::send_graphics_180_360);
+    std::string command = printer_command(job, Command::send_graphics_180_360);
     const int count = 3 * columns + 1;
     if (command.size() >= 5) {
       command[3] = static_cast<char>(count & 0xFF);
       command[4] = static_cast<char>((count >> 8) & 0xFF);
     }
-    send_text(command);
+    send_text(job, command);
   } else {
-    send_command(static_cast<Command>(printer_model_entry(printer_model).graphics_command));
-    send_count(columns);
+    send_command(job,
+                 static_cast<Command>(printer_model_entry(job.printer.model).graphics_command));
+    send_count(job, columns);
   }
-  return !print_cancelled;
+  return !job.cancelled;
 }
 
-bool flush_dot_band() {
+bool flush_dot_band(PrintJob& job) {
   // The line's band starts where the line belongs. That is where the paper
   // stands, unless the passes of a line taller than the line feed took it
   // further: then this line starts lower, but every line after it is back
   // in its place, and the page's lines do not drift down.
-  const int y0 = dot_line_top;
-  dot_line_top += dot_line_feed();
-  const int x0 = head_x;
-  const long size = band.size();
-  const long first = first_ink_byte(band.bits, size);
-  const long last = first < 0 ? -1 : last_ink_byte(band.bits, size);
-  if (band.used == 0 || first < 0) {
-    feed_paper(dot_line_feed() + y0 - paper_y);
-    clear_band();
+  const int y0 = job.dot_line_top;
+  job.dot_line_top += dot_line_feed(job);
+  const int x0 = job.head_x;
+  const long size = job.band.size();
+  const long first = first_ink_byte(job.band.bits, size);
+  const long last = first < 0 ? -1 : last_ink_byte(job.band.bits, size);
+  if (job.band.used == 0 || first < 0) {
+    feed_paper(job, dot_line_feed(job) + y0 - job.paper_y);
+    clear_band(job);
     return true;
   }
-  const int r0 = static_cast<int>(first / band.row_bytes);
-  const int r1 = static_cast<int>(last / band.row_bytes);
+  const int r0 = static_cast<int>(first / job.band.row_bytes);
+  const int r1 = static_cast<int>(last / job.band.row_bytes);
   const int passes = (r1 - r0 + kPassRows) / kPassRows;
   const int s = std::max(0, r1 + 1 - kPassRows * passes);
-  feed_paper(y0 + s - paper_y);
-  const int band_bytes = (band.used + 7) / 8;
-  const int columns = graphics_columns(band_bytes);
+  feed_paper(job, y0 + s - job.paper_y);
+  const int band_bytes = (job.band.used + 7) / 8;
+  const int columns = graphics_columns(job, band_bytes);
   for (int start = s; start <= r1; start += kPassRows) {
-    position_dot_head(x0);
-    if (!send_graphics_header(columns)) return false;
-    send_pass(start, std::min(kPassRows, r1 - start + 1), band_bytes);
-    if (start + kPassRows <= r1) feed_paper(ibm_24_pin() ? 29 : 24);
+    position_dot_head(job, x0);
+    if (!send_graphics_header(job, columns)) return false;
+    send_pass(job, start, std::min(kPassRows, r1 - start + 1), band_bytes);
+    if (start + kPassRows <= r1) feed_paper(job, ibm_24_pin(job) ? 29 : 24);
   }
   // Exactly one line feed for the whole line.
-  feed_paper(dot_line_feed() + y0 - paper_y);
-  clear_band();
+  feed_paper(job, dot_line_feed(job) + y0 - job.paper_y);
+  clear_band(job);
   return true;
 }
 

@@ -16,114 +16,114 @@ constexpr uint8_t kCarriageReturn = 13;
 constexpr uint8_t kFormFeed = 12;
 constexpr int kSpace = 32;
 
-bool dot_matrix() {
-  return is_dot_matrix(printer_model);
+bool dot_matrix(PrintJob& job) {
+  return is_dot_matrix(job.printer.model);
 }
-bool laserjet() {
-  return is_laserjet(printer_model);
+bool laserjet(PrintJob& job) {
+  return is_laserjet(job.printer.model);
 }
 
 }  // namespace
 
-void flush_page_band() {
-  if (is_pdf(printer_model)) {
-    put_band_on_pdf_page();
+void flush_page_band(PrintJob& job) {
+  if (is_pdf(job.printer.model)) {
+    put_band_on_pdf_page(job);
   } else {
-    flush_raster_band();
+    flush_raster_band(job);
   }
 }
 
-void home_head() {
-  if (dot_matrix()) {
-    if (head_x < 0) send_byte(kCarriageReturn);
-    position_dot_head(0);
+void home_head(PrintJob& job) {
+  if (dot_matrix(job)) {
+    if (job.head_x < 0) send_byte(job, kCarriageReturn);
+    position_dot_head(job, 0);
     return;
   }
-  send_template(Command::horiz_300, kLaserLeftEdge);
-  head_x = kLaserLeftEdge;
+  send_template(job, Command::horiz_300, kLaserLeftEdge);
+  job.head_x = kLaserLeftEdge;
 }
 
-void top_of_page() {
-  if (dot_matrix()) {
-    const int target = printer_model_entry(printer_model).feed_units;  // one inch
-    if (paper_y < target) feed_paper(target - paper_y);
-    dot_line_top = paper_y;
-  } else if (laserjet()) {
+void top_of_page(PrintJob& job) {
+  if (dot_matrix(job)) {
+    const int target = printer_model_entry(job.printer.model).feed_units;  // one inch
+    if (job.paper_y < target) feed_paper(job, target - job.paper_y);
+    job.dot_line_top = job.paper_y;
+  } else if (laserjet(job)) {
     // The first line's baseline, one line advance below the top margin.
-    send_template(Command::vert_300, kMarginDots + kLaserLineAdvance);
-    paper_y = kMarginDots + kLaserLineAdvance;
+    send_template(job, Command::vert_300, kMarginDots + kLaserLineAdvance);
+    job.paper_y = kMarginDots + kLaserLineAdvance;
   } else {
-    send_template(Command::vert_300, kMarginDots);
-    paper_y = kMarginDots;
+    send_template(job, Command::vert_300, kMarginDots);
+    job.paper_y = kMarginDots;
   }
 }
 
-void start_print_line(int width) {
-  if (dot_matrix()) {
-    position_dot_head(kDotTextWidth - width);
+void start_print_line(PrintJob& job, int width) {
+  if (dot_matrix(job)) {
+    position_dot_head(job, kDotTextWidth - width);
     return;
   }
   // A line wider than the text width starts left of the margin by the
   // excess, but never left of the printer's origin: a negative position
   // would be taken as a move to the left.
-  head_x = std::max(0, kLaserRightEdge - width);
-  send_template(Command::horiz_300, head_x);
+  job.head_x = std::max(0, kLaserRightEdge - width);
+  send_template(job, Command::horiz_300, job.head_x);
 }
 
-void put_print_code(uint8_t code) {
-  if (laserjet()) {
-    if (code > kSpace && !downloaded(code)) download_print_char(code);
-    send_byte(code);
+void put_print_code(PrintJob& job, uint8_t code) {
+  if (laserjet(job)) {
+    if (code > kSpace && !downloaded(job, code)) download_print_char(job, code);
+    send_byte(job, code);
     return;
   }
-  draw_band_glyph(code);
+  draw_band_glyph(job, code);
 }
 
-void move_print_pen(int dx) {
-  if (!laserjet()) {
-    band.x += dx;
+void move_print_pen(PrintJob& job, int dx) {
+  if (!laserjet(job)) {
+    job.band.x += dx;
     return;
   }
-  if (dx > 0) send_template(Command::horiz_300_right, dx);
-  if (dx < 0) send_template(Command::horiz_300, dx);
+  if (dx > 0) send_template(job, Command::horiz_300_right, dx);
+  if (dx < 0) send_template(job, Command::horiz_300, dx);
 }
 
-bool end_print_line() {
-  if (print_cancelled || check_print_cancel()) {
+bool end_print_line(PrintJob& job) {
+  if (job.cancelled || check_print_cancel(job)) {
     // A parallel printer is reset, which drops the half-printed line.
-    if (!is_serial_port(printer_port) && !is_pdf(printer_model)) {
-      wait_printer_ready(printer_port, true);
+    if (!is_serial_port(job.printer.port) && !is_pdf(job.printer.model)) {
+      wait_printer_ready(job, job.printer.port, true);
     }
-    if (!laserjet()) clear_band();
+    if (!laserjet(job)) clear_band(job);
     return false;
   }
   bool flushed = true;
-  if (dot_matrix()) {
-    flushed = flush_dot_band();
+  if (dot_matrix(job)) {
+    flushed = flush_dot_band(job);
   } else {
-    if (!laserjet()) {
-      flush_page_band();
-      clear_band();
+    if (!laserjet(job)) {
+      flush_page_band(job);
+      clear_band(job);
     }
-    send_template(Command::vert_300_down, kLaserLineAdvance);
-    paper_y += kLaserLineAdvance;
+    send_template(job, Command::vert_300_down, kLaserLineAdvance);
+    job.paper_y += kLaserLineAdvance;
   }
-  return flushed && !print_cancelled;
+  return flushed && !job.cancelled;
 }
 
-void end_print_page() {
-  if (dot_matrix()) {
-    flush_dot_band();
-  } else if (!laserjet()) {
-    flush_page_band();
-    clear_band();
+void end_print_page(PrintJob& job) {
+  if (dot_matrix(job)) {
+    flush_dot_band(job);
+  } else if (!laserjet(job)) {
+    flush_page_band(job);
+    clear_band(job);
   }
-  if (is_pdf(printer_model)) finish_pdf_page();
-  send_byte(kFormFeed);
-  if (laserjet()) return;
-  head_x = -1;
-  home_head();
-  paper_y = dot_matrix() ? kDotPaperStart : 0;
+  if (is_pdf(job.printer.model)) finish_pdf_page(job);
+  send_byte(job, kFormFeed);
+  if (laserjet(job)) return;
+  job.head_x = -1;
+  home_head(job);
+  job.paper_y = dot_matrix(job) ? kDotPaperStart : 0;
 }
 
 }  // namespace printing

@@ -13,37 +13,36 @@ namespace {
 
 constexpr int kFontNumber = 0;
 constexpr int kDescriptorBytes = 16;
-std::bitset<256> g_downloaded;
 
 void put_be16(uint8_t* at, int value) {
   at[0] = static_cast<uint8_t>((value >> 8) & 0xFF);
   at[1] = static_cast<uint8_t>(value & 0xFF);
 }
 
-void reset_after_cancel() {
-  if (!is_serial_port(printer_port)) wait_printer_ready(printer_port, true);
+void reset_after_cancel(PrintJob& job) {
+  if (!is_serial_port(job.printer.port)) wait_printer_ready(job, job.printer.port, true);
 }
 
 }  // namespace
 
-bool download_print_font() {
-  PrintFont* font = job_print_font();
+bool download_print_font(PrintJob& job) {
+  PrintFont* font = job.font.get();
   if (!font) return false;
-  send_template(Command::assign_font_id, kFontNumber);
-  send_text("\033)s" + std::to_string(kFontHeaderBytes) + "W");
-  send_bytes(font->header, kFontHeaderBytes);
-  if (print_cancelled) {
-    reset_after_cancel();
+  send_template(job, Command::assign_font_id, kFontNumber);
+  send_text(job, "\033)s" + std::to_string(kFontHeaderBytes) + "W");
+  send_bytes(job, font->header, kFontHeaderBytes);
+  if (job.cancelled) {
+    reset_after_cancel(job);
     return false;
   }
-  send_command(Command::make_font_permanent);
-  g_downloaded.reset();
-  send_template(Command::select_font_id, kFontNumber);
+  send_command(job, Command::make_font_permanent);
+  job.downloaded_codes.reset();
+  send_template(job, Command::select_font_id, kFontNumber);
   return true;
 }
 
-void download_print_char(uint8_t code) {
-  PrintFont* font = job_print_font();
+void download_print_char(PrintJob& job, uint8_t code) {
+  PrintFont* font = job.font.get();
   const PrintGlyph* glyph = font ? print_glyph(*font, code) : nullptr;
   if (!glyph) return;
   const int size = (glyph->width + 7) / 8 * glyph->height;
@@ -53,20 +52,16 @@ void download_print_char(uint8_t code) {
   put_be16(descriptor + 10, glyph->width);
   put_be16(descriptor + 12, glyph->height);
   put_be16(descriptor + 14, glyph->advance * 4);
-  send_template(Command::assign_font_id, kFontNumber);
-  send_text("\033*c" + std::to_string(code) + "E\033(s" + std::to_string(size + kDescriptorBytes) +
-            "W");
-  send_bytes(descriptor, kDescriptorBytes);
-  send_bytes(glyph_bitmap(*font, *glyph), size);
-  if (!print_cancelled) g_downloaded.set(code);
+  send_template(job, Command::assign_font_id, kFontNumber);
+  send_text(job, "\033*c" + std::to_string(code) + "E\033(s" +
+                     std::to_string(size + kDescriptorBytes) + "W");
+  send_bytes(job, descriptor, kDescriptorBytes);
+  send_bytes(job, glyph_bitmap(*font, *glyph), size);
+  if (!job.cancelled) job.downloaded_codes.set(code);
 }
 
-bool downloaded(uint8_t code) {
-  return g_downloaded.test(code);
-}
-
-void reset_printer_output() {
-  g_downloaded.reset();
+bool downloaded(PrintJob& job, uint8_t code) {
+  return job.downloaded_codes.test(code);
 }
 
 }  // namespace printing

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 
-#include "editor/text_buffer.h"
 #include "platform/pdf_writer.h"
 #include "platform/platform.h"
 #include "printing/page_geometry.h"
@@ -22,16 +21,9 @@ constexpr int kPrintingError = 12;
 constexpr int kDpi = 300;
 constexpr int kPageRowBytes = (kPageWidthDots + 7) / 8;
 
-std::unique_ptr<platform::PrinterDevice> g_sink;
-std::unique_ptr<platform::PdfDocument> g_document;
-std::string g_destination;
-std::string g_file_written;
-uint8_t* g_page = nullptr;
-bool g_lost = false;  // a page or the document's end could not be written
-
-void release_page() {
-  platform::release(g_page);
-  g_page = nullptr;
+void release_page(PrintJob& job) {
+  platform::release(job.pdf.page);
+  job.pdf.page = nullptr;
 }
 
 }  // namespace
@@ -43,55 +35,55 @@ std::string pdf_file_name(const std::string& document_name) {
   return name + ".pdf";
 }
 
-bool open_pdf_output() {
-  reset_pdf_output();
-  g_file_written.clear();
-  const platform::PrinterDestination destination = load_port_destinations()[printer_port];
+bool open_pdf_output(PrintJob& job, const std::string& document_name) {
+  const platform::PrinterDestination destination = load_port_destinations()[job.printer.port];
   using Kind = platform::PrinterDestination::Kind;
   if (destination.kind == Kind::kRefused) {
     // Never the documents folder in its place.
-    report_destination_error(platform::destination_text(destination), destination.reason);
+    report_destination_error(job, platform::destination_text(destination), destination.reason);
     return false;
   }
   if (destination.kind == Kind::kQueue) {
-    g_destination = destination.target;
-    g_sink = platform::open_queue_printer_converting(destination.target);
+    job.pdf.destination = destination.target;
+    job.pdf.sink = platform::open_queue_printer_converting(destination.target);
   } else {
     if (destination.kind == Kind::kFile) {
-      g_destination = destination.target;
+      job.pdf.destination = destination.target;
     } else {
       // A port left at its printer device: the documents folder.
       const std::string folder = platform::user_documents_dir();
-      g_destination =
-          folder.empty() ? std::string() : folder + pdf_file_name(editor::document_name);
+      job.pdf.destination = folder.empty() ? std::string() : folder + pdf_file_name(document_name);
     }
-    if (!g_destination.empty()) g_sink = platform::open_file_printer(g_destination);
+    if (!job.pdf.destination.empty())
+      job.pdf.sink = platform::open_file_printer(job.pdf.destination);
   }
-  if (g_sink) g_document = platform::PdfDocument::begin(*g_sink);
-  if (!g_document) {
-    report_print_error(kPrintingError, g_destination.empty() ? "PDF" : g_destination);
-    reset_pdf_output();
+  if (job.pdf.sink) job.pdf.document = platform::PdfDocument::begin(*job.pdf.sink);
+  if (!job.pdf.document) {
+    job.reports.error(kPrintingError, job.pdf.destination.empty() ? "PDF" : job.pdf.destination);
+    // Nothing was written: the job ends without a second report.
+    if (job.pdf.sink) job.pdf.sink->close(false);
+    job.pdf.sink.reset();
     return false;
   }
   return true;
 }
 
-bool set_up_pdf_page() {
-  release_page();
+bool set_up_pdf_page(PrintJob& job) {
+  release_page(job);
   const long size = static_cast<long>(kPageRowBytes) * kPageHeightDots;
-  g_page = static_cast<uint8_t*>(platform::allocate(size));
-  if (!g_page) {
-    report_print_error(kNotEnoughMemory, "print");
+  job.pdf.page = static_cast<uint8_t*>(platform::allocate(size));
+  if (!job.pdf.page) {
+    job.reports.error(kNotEnoughMemory, "print");
     return false;
   }
-  std::memset(g_page, 0, static_cast<size_t>(size));
+  std::memset(job.pdf.page, 0, static_cast<size_t>(size));
   return true;
 }
 
-void put_band_on_pdf_page() {
-  if (!g_page || !band.bits || band.used == 0) return;
-  const int bytes = (band.used + 7) / 8;
-  const int left = kLaserOriginDots + head_x;  // the band's dot 0 on the paper
+void put_band_on_pdf_page(PrintJob& job) {
+  if (!job.pdf.page || !job.band.bits || job.band.used == 0) return;
+  const int bytes = (job.band.used + 7) / 8;
+  const int left = kLaserOriginDots + job.head_x;  // the band's dot 0 on the paper
   const int shift = ((left % 8) + 8) % 8;
   const int first = (left - shift) / 8;  // the page byte of band byte 0
   // Whole bytes ORed in, split over two page bytes; dots off the paper's
@@ -101,11 +93,11 @@ void put_band_on_pdf_page() {
   const int left_from = std::max(0, -first), left_to = std::min(bytes, kPageRowBytes - first);
   const int right_from = std::max(0, -first - 1);
   const int right_to = std::min(bytes, kPageRowBytes - first - 1);
-  for (int row = 0; row < band.rows; ++row) {
-    const int y = paper_y + row;
+  for (int row = 0; row < job.band.rows; ++row) {
+    const int y = job.paper_y + row;
     if (y < 0 || y >= kPageHeightDots) continue;
-    const uint8_t* in = band.bits + static_cast<long>(row) * band.row_bytes;
-    uint8_t* out = g_page + static_cast<long>(y) * kPageRowBytes;
+    const uint8_t* in = job.band.bits + static_cast<long>(row) * job.band.row_bytes;
+    uint8_t* out = job.pdf.page + static_cast<long>(y) * kPageRowBytes;
     for (int i = left_from; i < left_to; ++i) {
       out[first + i] |= static_cast<uint8_t>(in[i] >> shift);
     }
@@ -116,48 +108,35 @@ void put_band_on_pdf_page() {
   }
 }
 
-void finish_pdf_page() {
-  if (!g_document || !g_page) return;
-  if (!print_cancelled &&
-      !g_document->add_page(g_page, kPageWidthDots, kPageHeightDots, kPageRowBytes, kDpi)) {
-    g_lost = true;
-    print_cancelled = true;
+void finish_pdf_page(PrintJob& job) {
+  if (!job.pdf.document || !job.pdf.page) return;
+  if (!job.cancelled && !job.pdf.document->add_page(job.pdf.page, kPageWidthDots, kPageHeightDots,
+                                                    kPageRowBytes, kDpi)) {
+    job.pdf.lost = true;
+    job.cancelled = true;
   }
-  std::memset(g_page, 0, static_cast<size_t>(kPageRowBytes) * kPageHeightDots);
+  std::memset(job.pdf.page, 0, static_cast<size_t>(kPageRowBytes) * kPageHeightDots);
 }
 
-void close_pdf_output() {
-  release_page();
-  if (!g_sink) return;
+void close_pdf_output(PrintJob& job) {
+  release_page(job);
+  if (!job.pdf.sink) return;
   bool kept = false;
-  if (!print_cancelled && g_document && g_document->finish()) {
-    g_document.reset();
-    kept = g_sink->close(true);
+  if (!job.cancelled && job.pdf.document && job.pdf.document->finish()) {
+    job.pdf.document.reset();
+    kept = job.pdf.sink->close(true);
   } else {
-    g_document.reset();
-    g_sink->close(false);
+    job.pdf.document.reset();
+    job.pdf.sink->close(false);
   }
-  g_sink.reset();
+  job.pdf.sink.reset();
   const bool to_file =
-      load_port_destinations()[printer_port].kind != platform::PrinterDestination::Kind::kQueue;
-  if (kept && to_file) g_file_written = g_destination;
-  if (!kept && !print_esc_pressed && (g_lost || !print_cancelled)) {
-    report_print_error(kPrintingError, g_destination);
+      load_port_destinations()[job.printer.port].kind != platform::PrinterDestination::Kind::kQueue;
+  if (kept && to_file) job.pdf.file_written = job.pdf.destination;
+  if (!kept && !job.esc_pressed && (job.pdf.lost || !job.cancelled)) {
+    job.reports.error(kPrintingError, job.pdf.destination);
   }
-  if (!kept) print_cancelled = true;
-}
-
-const std::string& pdf_file_written() {
-  return g_file_written;
-}
-
-void reset_pdf_output() {
-  release_page();
-  g_document.reset();
-  if (g_sink) g_sink->close(false);
-  g_sink.reset();
-  g_destination.clear();
-  g_lost = false;
+  if (!kept) job.cancelled = true;
 }
 
 }  // namespace printing

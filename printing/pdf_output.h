@@ -11,28 +11,28 @@
 
 namespace printing {
 
-// Opens the document for the job at the port's destination; false after
+struct PrintJob;
+
+// Opens the PDF document for the job at the port's destination (in the
+// documents folder named after the printed document's name); false after
 // error 12 with the destination's name when it cannot be written.
-bool open_pdf_output();
+bool open_pdf_output(PrintJob& job, const std::string& document_name);
 // Takes the page image; false after error 10 when memory is short.
-bool set_up_pdf_page();
+bool set_up_pdf_page(PrintJob& job);
 // Puts the band's ink on the page image at the line's place.
-void put_band_on_pdf_page();
+void put_band_on_pdf_page(PrintJob& job);
 // Writes the page image as a page of the document and clears it; a page
 // that cannot be written cancels the job.
-void finish_pdf_page();
+void finish_pdf_page(PrintJob& job);
 // At the end of a job: the document is finished and put in place, or after
 // a cancel dropped; a document that was lost is error 12 with the
 // destination's name (unless the user pressed Esc).
-void close_pdf_output();
-// The file the last document went to when it was written to one and kept;
+void close_pdf_output(PrintJob& job);
+// The file a finished job's document went to (job.pdf.file_written) stays
 // empty for a queue or a lost document.
-const std::string& pdf_file_written();
 
 // The file a document of this name goes to in the documents folder:
 // LETTER.KAV gives LETTER.pdf, an unnamed document UNTITLED.pdf.
 std::string pdf_file_name(const std::string& document_name);
-
-void reset_pdf_output();
 
 }  // namespace printing

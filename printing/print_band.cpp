@@ -13,33 +13,30 @@
 
 namespace printing {
 
-PrintBand band;
-uint8_t* row_buffer = nullptr;
-
-void clear_band() {
-  if (band.bits) std::memset(band.bits, 0, static_cast<size_t>(band.size()));
-  band.x = 0;
-  band.used = 0;
+void clear_band(PrintJob& job) {
+  if (job.band.bits) std::memset(job.band.bits, 0, static_cast<size_t>(job.band.size()));
+  job.band.x = 0;
+  job.band.used = 0;
 }
 
-void release_band() {
-  platform::release(band.bits);
-  platform::release(row_buffer);
-  band = PrintBand{};
-  row_buffer = nullptr;
+void release_band(PrintJob& job) {
+  platform::release(job.band.bits);
+  platform::release(job.row_buffer);
+  job.band = PrintBand{};
+  job.row_buffer = nullptr;
 }
 
 namespace {
 
 // ORs a plain bitmap into the band with its top-left dot at (x, top).
-void or_bitmap(const uint8_t* bitmap, int width, int height, int x, int top) {
+void or_bitmap(PrintJob& job, const uint8_t* bitmap, int width, int height, int x, int top) {
   const int row_bytes = (width + 7) / 8;
   const int shift = x & 7;
   const int first_byte = x >> 3;
   for (int r = 0; r < height; ++r) {
     const int band_row = top + r;
-    if (band_row < 0 || band_row >= band.rows) continue;
-    uint8_t* out = band.bits + static_cast<long>(band_row) * band.row_bytes + first_byte;
+    if (band_row < 0 || band_row >= job.band.rows) continue;
+    uint8_t* out = job.band.bits + static_cast<long>(band_row) * job.band.row_bytes + first_byte;
     const uint8_t* in = bitmap + static_cast<long>(r) * row_bytes;
     for (int b = 0; b < row_bytes; ++b) {
       const uint8_t byte = in[b];
@@ -52,40 +49,42 @@ void or_bitmap(const uint8_t* bitmap, int width, int height, int x, int top) {
 
 // True when a glyph whose bitmap starts at dot x (before the clamp at the
 // band's left edge) lies inside the band's rows, every byte of it.
-bool fits_band(int x, int width) {
+bool fits_band(PrintJob& job, int x, int width) {
   x = std::max(0, x);
   const int bytes = (x >> 3) + (width + 7) / 8 + ((x & 7) ? 1 : 0);
-  return bytes <= band.row_bytes;
+  return bytes <= job.band.row_bytes;
 }
 
 }  // namespace
 
-void draw_band_glyph(uint8_t code) {
-  PrintFont* font = job_print_font();
-  const PrintGlyph* glyph = font && band.bits ? print_glyph(*font, code) : nullptr;
+void draw_band_glyph(PrintJob& job, uint8_t code) {
+  PrintFont* font = job.font.get();
+  const PrintGlyph* glyph = font && job.band.bits ? print_glyph(*font, code) : nullptr;
   if (!glyph) return;
-  if (lays_out_raster(printer_model) && (band.x + glyph->width >= band.width_dots() ||
-                                         !fits_band(band.x + glyph->left, glyph->width))) {
+  if (lays_out_raster(job.printer.model) &&
+      (job.band.x + glyph->width >= job.band.width_dots() ||
+       !fits_band(job, job.band.x + glyph->left, glyph->width))) {
     // The band is full: what it holds goes out, and the line goes on in a
     // fresh band from where the pen stands.
-    flush_page_band();
-    head_x += band.x;
-    send_template(Command::horiz_300, head_x);
-    clear_band();
+    flush_page_band(job);
+    job.head_x += job.band.x;
+    send_template(job, Command::horiz_300, job.head_x);
+    clear_band(job);
   }
-  band.x += glyph->left;
-  if (band.x < 0) band.x = 0;
-  if (fits_band(band.x, glyph->width)) {
-    or_bitmap(glyph_bitmap(*font, *glyph), glyph->width, glyph->height, band.x, glyph->top_row);
-    band.used = std::max(band.used, band.x + glyph->width);
+  job.band.x += glyph->left;
+  if (job.band.x < 0) job.band.x = 0;
+  if (fits_band(job, job.band.x, glyph->width)) {
+    or_bitmap(job, glyph_bitmap(*font, *glyph), glyph->width, glyph->height, job.band.x,
+              glyph->top_row);
+    job.band.used = std::max(job.band.used, job.band.x + glyph->width);
   } else {
     // A dot matrix band has no continuation (it is narrower than the line
     // only when memory was short, or the line far wider than the page): the
     // glyph is left out and the pen goes on.
-    band.clipped = true;
+    job.band.clipped = true;
   }
-  band.x -= glyph->left;
-  band.x += glyph->advance;
+  job.band.x -= glyph->left;
+  job.band.x += glyph->advance;
 }
 
 }  // namespace printing

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "printing/print_font_format.h"
+#include "printing/print_reports.h"
 
 namespace printing {
 
@@ -44,12 +45,13 @@ struct PrintFont {
 // ".E24" for the others (KTAV18 gives KTAV18R.300 or KTAV18R.E24).
 std::string print_font_file_name(const std::string& base_name, bool laser);
 
-// Opens the font of base_name for the current printer_model and walks its
-// entries. Null when the file cannot be opened, is not a print font (error 9
-// reported), has a short header (error 2) or memory runs out. Entries out of
-// order or outside the character set end the walk with error 2; the font
-// keeps the entries before them.
-std::unique_ptr<PrintFont> open_print_font(const std::string& base_name);
+// Opens the font of base_name (at 300 dots an inch for a laser printer, else
+// the dot matrix one) and walks its entries. Null when the file cannot be
+// opened, is not a print font (error 9 reported), has a short header (error
+// 2) or memory runs out. Entries out of order or outside the character set
+// end the walk with error 2; the font keeps the entries before them.
+std::unique_ptr<PrintFont> open_print_font(const std::string& base_name, bool laser,
+                                           const PrintReports& reports);
 
 // The glyph of code, its bitmap read from the file on first use; null when
 // the font has none or it cannot be read (it then stays absent).
@@ -62,13 +64,14 @@ const uint8_t* glyph_bitmap(PrintFont& font, const PrintGlyph& glyph);
 // Releases every loaded glyph, the scratch area and the font.
 void close_print_font(std::unique_ptr<PrintFont>& font);
 
+struct PrintJob;
+
 // The print job's font. Opens base_name's font for the job; unless the job
-// is cancelled first (cancelled returns true: no message), a font that cannot
-// be opened shows "Could not load font" and fails the job.
-bool load_print_font(const std::string& base_name, bool (*cancelled)());
-PrintFont* job_print_font();
+// is cancelled first (by Esc: no message), a font that cannot be opened
+// shows "Could not load font" and fails the job.
+bool load_print_font(PrintJob& job, const std::string& base_name);
 // The advance of the job's font's glyph of code; 0 without one.
-int glyph_advance(uint8_t code);
-void close_job_print_font();
+int glyph_advance(PrintJob& job, uint8_t code);
+void close_job_print_font(PrintJob& job);
 
 }  // namespace printing

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Reading pieces of a print font file: whole blocks, skipped bytes and the
-// little-endian fields of its entries.
+// Reading pieces of a print font file: skipped bytes and the little-endian
+// fields of its entries (whole blocks: File::read_exact).
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,6 @@
 
 namespace printing {
 
-// Reads exactly bytes bytes; false at a short read or an error.
-bool read_exactly(platform::File& file, void* buffer, long bytes);
 // Reads past bytes bytes; false when the file ends first or fails.
 bool skip_bytes(platform::File& file, long bytes);
 

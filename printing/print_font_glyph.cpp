@@ -22,8 +22,8 @@ std::unique_ptr<PrintGlyph> read_glyph(const PrintFont& font, uint8_t code) {
   const long position = font.positions[code];
   uint8_t stored_code = 0;
   uint8_t header[kGlyphHeaderBytes];
-  if (!file || !skip_bytes(*file, position - 1) || !read_exactly(*file, &stored_code, 1) ||
-      stored_code != code || !read_exactly(*file, header, sizeof header)) {
+  if (!file || !skip_bytes(*file, position - 1) || !file->read_exact(&stored_code, 1) ||
+      stored_code != code || !file->read_exact(header, sizeof header)) {
     return nullptr;
   }
   std::unique_ptr<PrintGlyph> glyph(new (std::nothrow) PrintGlyph);
@@ -41,7 +41,7 @@ std::unique_ptr<PrintGlyph> read_glyph(const PrintFont& font, uint8_t code) {
   if (glyph->width < 0 || glyph->height < 0 || plain > font.largest_plain) return nullptr;
   const long stored = glyph->data_size > 0 ? glyph->data_size : plain;
   glyph->data.reset(new (std::nothrow) uint8_t[std::max<long>(stored, 1)]);
-  if (!glyph->data || !read_exactly(*file, glyph->data.get(), stored)) return nullptr;
+  if (!glyph->data || !file->read_exact(glyph->data.get(), stored)) return nullptr;
   return glyph;
 }
 

@@ -25,7 +25,8 @@ constexpr long kLargestGlyphBytes = 65520;
 
 // Records the entries from the first one on; stops at the end of the file,
 // at a damaged entry (reported) or at an entry cut short by the file's end.
-void walk_entries(platform::File& file, const uint8_t* set, PrintFont& font) {
+void walk_entries(platform::File& file, const uint8_t* set, PrintFont& font,
+                  const PrintReports& reports) {
   long position = kGlyphEntriesOffset;
   int previous = -1;
   const std::string path = file.path();
@@ -34,21 +35,21 @@ void walk_entries(platform::File& file, const uint8_t* set, PrintFont& font) {
     const long got = file.read(&code, 1);
     if (got == 0) return;
     if (got < 0) {
-      report_print_error(kReadError, path);
+      reports.error(kReadError, path);
       return;
     }
     ++position;
     if (code <= previous || !((set[code / 8] >> (code & 7)) & 1)) {
-      report_print_error(kReadError, path);
+      reports.error(kReadError, path);
       return;
     }
     uint8_t header[kGlyphHeaderBytes];
-    if (!read_exactly(file, header, sizeof header)) return;
+    if (!file.read_exact(header, sizeof header)) return;
     const int width = little_endian_16(header + kGlyphWidth);
     const int height = little_endian_16(header + kGlyphHeight);
     const long plain = plain_bitmap_bytes(width, height);
     if (width < 0 || height < 0 || plain > kLargestGlyphBytes) {
-      report_print_error(kReadError, path);
+      reports.error(kReadError, path);
       return;
     }
     const int data_size = little_endian_16(header + kGlyphDataSize);
@@ -70,29 +71,30 @@ std::string print_font_file_name(const std::string& base_name, bool laser) {
   return name;
 }
 
-std::unique_ptr<PrintFont> open_print_font(const std::string& base_name) {
-  const std::string name = print_font_file_name(base_name, uses_300_dpi_fonts(printer_model));
+std::unique_ptr<PrintFont> open_print_font(const std::string& base_name, bool laser,
+                                           const PrintReports& reports) {
+  const std::string name = print_font_file_name(base_name, laser);
   const std::string path = platform::fonts_dir + name;
   auto file = platform::File::open(path, platform::File::Mode::kRead);
   if (!file) return nullptr;
 
   uint8_t signature[sizeof kPrintFontSignature];
-  if (!read_exactly(*file, signature, sizeof signature) ||
+  if (!file->read_exact(signature, sizeof signature) ||
       std::memcmp(signature, kPrintFontSignature, sizeof signature) != 0) {
-    report_print_error(kWrongFormat, path);
+    reports.error(kWrongFormat, path);
     return nullptr;
   }
   uint8_t header[kFontHeaderBytes];
   uint8_t set[kCharacterSetBytes];
-  if (!read_exactly(*file, header, sizeof header) || !skip_bytes(*file, kFontUnusedBytes) ||
-      !read_exactly(*file, set, sizeof set)) {
-    report_print_error(kReadError, path);
+  if (!file->read_exact(header, sizeof header) || !skip_bytes(*file, kFontUnusedBytes) ||
+      !file->read_exact(set, sizeof set)) {
+    reports.error(kReadError, path);
     return nullptr;
   }
   const int cell_height = (header[kHeaderCellHeight] << 8) | header[kHeaderCellHeight + 1];
   if (cell_height == 0) {
     // The print job's band would have no rows.
-    report_print_error(kWrongFormat, path);
+    reports.error(kWrongFormat, path);
     return nullptr;
   }
 
@@ -102,7 +104,7 @@ std::unique_ptr<PrintFont> open_print_font(const std::string& base_name) {
   font->cell_height = cell_height;
   font->baseline = little_endian_16(header + kHeaderBaseline);
   std::memcpy(font->header, header, sizeof header);
-  walk_entries(*file, set, *font);
+  walk_entries(*file, set, *font, reports);
   file.reset();
 
   font->scratch.reset(new (std::nothrow) uint8_t[std::max<long>(font->largest_plain, 1)]);

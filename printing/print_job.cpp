@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "display/screen_font.h"
-#include "editor/compose_editor.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/printer_device.h"
@@ -23,9 +22,6 @@
 #include "toolkit/error_report.h"
 
 namespace printing {
-
-int head_x = -1;
-int paper_y = 0;
 
 namespace {
 
@@ -44,38 +40,33 @@ std::string home_shortened(const std::string& path) {
 }
 constexpr int kPrintingError = 12;
 
-// Set once the job has begun to print the document. A job that never got
-// so far leaves nothing behind: its output is dropped at the end, as a
-// cancelled job's is, so no file or queued job holds only the set-up.
-bool g_document_started = false;
-
 // Sizes the band for the print font: the wanted width, capped at 65520
 // bytes and at the free memory (less the DeskJet's row buffer).
-bool set_up_band(const PrintFont& font) {
-  release_band();
+bool set_up_band(PrintJob& job, const PrintFont& font) {
+  release_band(job);
   const int rows = font.cell_height;
-  const int wanted_width = is_dot_matrix(printer_model) ? kDotBandWidth : kRasterBandWidth;
+  const int wanted_width = is_dot_matrix(job.printer.model) ? kDotBandWidth : kRasterBandWidth;
   long size = static_cast<long>(wanted_width) * rows / 8;
   size = std::min(size, kLargestBandBytes);
   long free = platform::free_memory_bytes();
   // The row buffer takes two band rows more.
-  if (is_deskjet(printer_model)) free = free / (rows + 2) * rows;
+  if (is_deskjet(job.printer.model)) free = free / (rows + 2) * rows;
   size = std::min(size, free);
   const int row_bytes = static_cast<int>(size / rows);
   if (row_bytes >= kSmallestBandRowBytes) {
-    band.bits = static_cast<uint8_t*>(platform::allocate(static_cast<long>(row_bytes) * rows));
-    if (band.bits && is_deskjet(printer_model)) {
-      row_buffer = static_cast<uint8_t*>(platform::allocate(2L * row_bytes));
+    job.band.bits = static_cast<uint8_t*>(platform::allocate(static_cast<long>(row_bytes) * rows));
+    if (job.band.bits && is_deskjet(job.printer.model)) {
+      job.row_buffer = static_cast<uint8_t*>(platform::allocate(2L * row_bytes));
     }
   }
-  if (!band.bits || (is_deskjet(printer_model) && !row_buffer)) {
-    release_band();
-    report_print_error(kNotEnoughMemory, "print");
+  if (!job.band.bits || (is_deskjet(job.printer.model) && !job.row_buffer)) {
+    release_band(job);
+    job.reports.error(kNotEnoughMemory, "print");
     return false;
   }
-  band.rows = rows;
-  band.row_bytes = row_bytes;
-  clear_band();
+  job.band.rows = rows;
+  job.band.row_bytes = row_bytes;
+  clear_band(job);
   return true;
 }
 
@@ -85,61 +76,73 @@ const char* print_font_base_name() {
   return hebrew::script_font_current() ? "KTAV18" : "TRAD18";
 }
 
-bool start_print_job() {
-  print_cancelled = false;
-  printer_prompt_shown = false;
-  print_esc_pressed = false;
-  reset_printer_output();
-  if (is_pdf(printer_model)) {
+PrintJob::PrintJob(const doc::Document& printed, const PrinterChoice& chosen,
+                   PrintReports reports_to)
+    : document(printed), printer(chosen), reports(std::move(reports_to)) {}
+
+PrintJob::~PrintJob() {
+  // The check of a destination that makes the job wait went with the job.
+  platform::set_printer_wait_check({});
+  close_job_print_font(*this);
+  release_band(*this);
+  platform::release(pdf.page);
+  pdf.document.reset();
+  if (pdf.sink) pdf.sink->close(false);
+  drop_printer_output(*this);
+}
+
+bool start_print_job(PrintJob& job) {
+  if (is_pdf(job.printer.model)) {
     // No printer to set up: the document is made here.
-    clear_printer_commands();
-    return open_pdf_output();
+    clear_printer_commands(job);
+    return open_pdf_output(job, job.document.name());
   }
-  if (!load_printer_definition()) return false;
-  if (!open_printer_output()) return false;
-  send_command(Command::reset);
-  if (print_cancelled) {
+  if (!load_printer_definition(job)) return false;
+  if (!open_printer_output(job)) return false;
+  send_command(job, Command::reset);
+  if (job.cancelled) {
     // A printer that takes nothing at the start of a job is said to, unless
     // the user has already seen why (a printer message, Esc).
-    if (!printer_prompt_shown && !print_esc_pressed) {
-      report_destination_error(port_destination_text(), "the printer took nothing");
+    if (!job.prompt_shown && !job.esc_pressed) {
+      report_destination_error(job, port_destination_text(job), "the printer took nothing");
     }
-    print_cancelled = false;
+    job.cancelled = false;
     return false;
   }
-  if (is_dot_matrix(printer_model)) {
-    send_command(Command::select_letter_quality);
-    send_command(Command::select_unidirection);
-    head_x = -1;
-    home_head();
-    paper_y = kDotPaperStart;
+  if (is_dot_matrix(job.printer.model)) {
+    send_command(job, Command::select_letter_quality);
+    send_command(job, Command::select_unidirection);
+    job.head_x = -1;
+    home_head(job);
+    job.paper_y = kDotPaperStart;
   } else {
-    send_template(Command::set_top_margin, 0);
-    send_template(Command::graphics_res, 300);
+    send_template(job, Command::set_top_margin, 0);
+    send_template(job, Command::graphics_res, 300);
   }
-  if (print_cancelled) {
-    print_cancelled = false;
+  if (job.cancelled) {
+    job.cancelled = false;
     return false;
   }
   return true;
 }
 
-bool set_up_print_font(const std::string& base_name) {
-  if (!load_print_font(base_name, check_print_cancel)) return false;
-  if (is_laserjet(printer_model)) return download_print_font();
-  if (!set_up_band(*job_print_font())) return false;
-  return !is_pdf(printer_model) || set_up_pdf_page();
+bool set_up_print_font(PrintJob& job, const std::string& base_name) {
+  if (!load_print_font(job, base_name)) return false;
+  if (is_laserjet(job.printer.model)) return download_print_font(job);
+  if (!set_up_band(job, *job.font.get())) return false;
+  return !is_pdf(job.printer.model) || set_up_pdf_page(job);
 }
 
-toolkit::MenuResult run_print_job() {
+toolkit::MenuResult run_print_job(PrintJob& job) {
   toolkit::printing_in_progress = true;
-  g_document_started = false;
-  // A destination that makes the job wait (a queue's client) lets Esc
-  // cancel it and a request to end the program end it.
-  platform::set_printer_wait_check(check_print_cancel);
-  if (start_print_job() && set_up_print_font(print_font_base_name())) {
-    g_document_started = true;
-    print_document();
+  job.document_started = false;
+  // A destination that makes the job wait (a queue's client, also while it
+  // is closed at the job's end) lets Esc cancel it and a request to end the
+  // program end it.
+  platform::set_printer_wait_check([&job] { return check_print_cancel(job); });
+  if (start_print_job(job) && set_up_print_font(job, print_font_base_name())) {
+    job.document_started = true;
+    print_document(job);
   }
   toolkit::printing_in_progress = false;
   return toolkit::MenuResult::kClose;
@@ -147,55 +150,44 @@ toolkit::MenuResult run_print_job() {
 
 // The note the editor shows after a job that ended well: where a file
 // went, and the lines that were too wide for the paper.
-void note_job_end() {
+std::string note_of_job_end(PrintJob& job) {
   std::string note;
-  const platform::PrinterDestination destination = load_port_destinations()[printer_port];
-  const std::string file = is_pdf(printer_model) ? pdf_file_written()
+  const platform::PrinterDestination destination = load_port_destinations()[job.printer.port];
+  const std::string file = is_pdf(job.printer.model) ? job.pdf.file_written
                            : destination.kind == platform::PrinterDestination::Kind::kFile
                                ? destination.target
                                : std::string();
   if (!file.empty()) note = "Printed to " + home_shortened(file);
-  if (lines_too_wide > 0) {
+  if (job.lines_too_wide > 0) {
     if (!note.empty()) note += "; ";
-    note += lines_too_wide == 1 ? std::string("1 line was")
-                                : std::to_string(lines_too_wide) + " lines were";
+    note += job.lines_too_wide == 1 ? std::string("1 line was")
+                                    : std::to_string(job.lines_too_wide) + " lines were";
     note += " too wide for the paper";
   }
-  editor::hint_note = note;
+  return note;
 }
 
-void end_print_job() {
-  close_job_print_font();
-  release_band();
-  if (!g_document_started) print_cancelled = true;
-  if (is_pdf(printer_model)) {
+std::string end_print_job(PrintJob& job) {
+  std::string note;
+  close_job_print_font(job);
+  release_band(job);
+  if (!job.document_started) job.cancelled = true;
+  if (is_pdf(job.printer.model)) {
     // The document reports a loss itself, by its destination's name.
-    close_pdf_output();
+    close_pdf_output(job);
   } else {
-    close_printer_output(printer_command(Command::reset).c_str());
+    close_printer_output(job, printer_command(job, Command::reset).c_str());
   }
-  if (g_document_started && !print_cancelled) note_job_end();
-  if (g_document_started && print_cancelled && !printer_prompt_shown && !print_esc_pressed &&
-      !is_pdf(printer_model)) {
-    if (output_failure().empty()) {
-      report_print_error(kPrintingError, kPortNames[printer_port]);
+  if (job.document_started && !job.cancelled) note = note_of_job_end(job);
+  if (job.document_started && job.cancelled && !job.prompt_shown && !job.esc_pressed &&
+      !is_pdf(job.printer.model)) {
+    if (job.output_failure.empty()) {
+      job.reports.error(kPrintingError, kPortNames[job.printer.port]);
     } else {
-      report_destination_error(port_destination_text(), output_failure());
+      report_destination_error(job, port_destination_text(job), job.output_failure);
     }
   }
-  clear_print_flags();
-  reset_printer_output();
-  g_document_started = false;
-}
-
-void reset_print_job() {
-  reset_pdf_output();
-  release_band();
-  close_job_print_font();
-  reset_printer_output();
-  head_x = -1;
-  paper_y = 0;
-  g_document_started = false;
+  return note;
 }
 
 }  // namespace printing

@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The print job: the document in the text buffer printed on the chosen
-// printer, one printed line per document line, right-aligned, 27 lines to a
-// page. The job's state lives here while it runs: where the head (or the
-// laser's cursor) stands, and the band, the one-line bitmap that dot matrix
-// and raster printers have their glyphs drawn into before it is sent.
+// The print job: a document printed on the chosen printer, one printed line
+// per document line, right-aligned, 27 lines to a page. A job is one object
+// that lives while the job runs and is handed to every step of it: where the
+// head (or the laser's cursor) stands, where the paper stands, the band (the
+// one-line bitmap that dot matrix and raster printers have their glyphs
+// drawn into before it is sent), the channel to the port and its cancel
+// state, the chosen model with its commands and its print font.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "editor/text_line.h"
+#include "document/document.h"
+#include "document/text_line.h"
+#include "platform/pdf_writer.h"
+#include "platform/printer_device.h"
+#include "printing/print_font.h"
+#include "printing/print_reports.h"
+#include "printing/printer_choice.h"
+#include "printing/printer_commands.h"
 #include "toolkit/menu.h"
 
 namespace printing {
@@ -29,49 +40,99 @@ struct PrintBand {
   long size() const { return static_cast<long>(rows) * row_bytes; }
 };
 
-// Dot matrix: 1/360 inch from the left text edge, -1 when unknown; laser:
-// dots from the printer's origin.
-extern int head_x;
-// Dot matrix: feed units from the top of the page; laser: dots.
-extern int paper_y;
-extern PrintBand band;
-// The DeskJet's buffer for one compressed row: 2 x band_bytes bytes.
-extern uint8_t* row_buffer;
+// The "PDF document" printer's output: the document being written, where it
+// goes, and the 1-bit image of the page being laid out.
+struct PdfOutput {
+  std::unique_ptr<platform::PrinterDevice> sink;
+  std::unique_ptr<platform::PdfDocument> document;
+  std::string destination;
+  std::string file_written;  // the file a finished job left, "" for a queue
+  uint8_t* page = nullptr;
+  bool lost = false;  // a page or the document's end could not be written
+};
 
-// The handler behind "Printing now. Press Esc to cancel.": prints the
+struct PrintJob {
+  PrintJob(const doc::Document& document, const PrinterChoice& printer, PrintReports reports = {});
+  ~PrintJob();
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+  const doc::Document& document;
+  const PrinterChoice printer;
+  const PrintReports reports;
+  // The model's commands, from its definition file.
+  std::array<std::string, kCommandCount> commands;
+  std::unique_ptr<PrintFont> font;
+
+  // Dot matrix: 1/360 inch from the left text edge, -1 when unknown; laser:
+  // dots from the printer's origin.
+  int head_x = -1;
+  // Dot matrix: feed units from the top of the page; laser: dots.
+  int paper_y = 0;
+  PrintBand band;
+  // The DeskJet's buffer for one compressed row: 2 x band_bytes bytes.
+  uint8_t* row_buffer = nullptr;
+  // Dot matrix: where the next line's band belongs, in feed units from the
+  // top of the page (a line feed below the last line's), and whether the
+  // head was asked to stand left of its reach, so that the line lost its
+  // first letters (a line wider than the paper).
+  int dot_line_top = 0;
+  bool dot_line_past_reach = false;
+  // The lines the job printed that were wider than the printer's reach.
+  int lines_too_wide = 0;
+  // The LaserJet's codes downloaded in this job.
+  std::bitset<256> downloaded_codes;
+  PdfOutput pdf;
+
+  // The channel. The job must stop: nothing more is sent; the user pressed
+  // Esc; a printer status message was shown; the parallel printer was reset.
+  bool cancelled = false;
+  bool esc_pressed = false;
+  bool prompt_shown = false;
+  bool reinitialised = false;
+  // The serial device while the job runs on a serial port, and the parallel
+  // port's device while it runs on one.
+  std::unique_ptr<platform::PrinterDevice> serial_output;
+  std::unique_ptr<platform::PrinterDevice> parallel_output;
+  int parallel_port = -1;
+  // Why the job's output was lost, as its destination tells it.
+  std::string output_failure;
+  // Set once the job has begun to print the document. A job that never got
+  // so far leaves nothing behind: its output is dropped at the end, as a
+  // cancelled job's is, so no file or queued job holds only the set-up.
+  bool document_started = false;
+};
+
+// The handler behind "Printing now. Press Esc to cancel.": prints the job's
 // document with the print font of the current screen font's typeface.
 // Always closes its menu.
-toolkit::MenuResult run_print_job();
-// Clears the flags, reads the printer definition, opens the port and sets
-// the printer up. False when the job cannot start.
-bool start_print_job();
+toolkit::MenuResult run_print_job(PrintJob& job);
+// Reads the printer definition, opens the port (a PDF document's
+// destination may be named after the document) and sets the printer up.
+// False when the job cannot start.
+bool start_print_job(PrintJob& job);
 // Opens the print font and sizes the band (or downloads the font to a
 // LaserJet). False, after any report, when the job cannot run.
-bool set_up_print_font(const std::string& base_name);
+bool set_up_print_font(PrintJob& job, const std::string& base_name);
 // Every document line, page by page.
-void print_document();
-// The lines of the last job that were wider than the printer's reach and
-// lost their first letters (dot matrix printers).
-extern int lines_too_wide;
+void print_document(PrintJob& job);
 // A line's width in print dots, for right alignment.
-int measure_print_line(const editor::TextLine& line);
+int measure_print_line(PrintJob& job, const doc::TextLine& line);
 // Puts a line's characters from its left end on paper to its right end.
-void print_line_characters(const editor::TextLine& line);
+void print_line_characters(PrintJob& job, const doc::TextLine& line);
 // Releases the font and the band, closes the port and reports a job that
-// failed unseen; clears the job's flags.
-void end_print_job();
+// failed unseen. Returns the note for the editor of a job that ended well
+// (where a file went, lines too wide), or "".
+std::string end_print_job(PrintJob& job);
 
 // The print font's base name for the current screen font.
 const char* print_font_base_name();
 
 // Clears the band's bits and its pen.
-void clear_band();
+void clear_band(PrintJob& job);
 // Releases the band and the row buffer.
-void release_band();
+void release_band(PrintJob& job);
 // Draws code's glyph into the band at the pen and moves the pen on.
-void draw_band_glyph(uint8_t code);
-
-// Forgets the job (tests).
-void reset_print_job();
+void draw_band_glyph(PrintJob& job, uint8_t code);
 
 }  // namespace printing

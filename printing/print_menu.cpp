@@ -19,38 +19,41 @@ MenuResult restore_result(const toolkit::MenuChoice& choice) {
 
 }  // namespace
 
-MenuResult print_now() {
-  if (printer_model == kNoPrinter) {
-    select_printer();
-    if (printer_model == kNoPrinter) return MenuResult::kStay;
+MenuResult print_now(const doc::Document& document, PrinterChoice& printer, std::string& note,
+                     const PrintReports& reports) {
+  if (printer.model == kNoPrinter) {
+    select_printer(printer);
+    if (printer.model == kNoPrinter) return MenuResult::kStay;
   }
+  PrintJob job(document, printer, reports);
   const toolkit::MenuItem printing_now[] = {
-      {.english = kPrintingNowLabel, .handler = run_print_job},
+      {.english = kPrintingNowLabel, .handler = [&job] { return run_print_job(job); }},
   };
   toolkit::run_menu(printing_now, 0, toolkit::SaveMode::kWhenMemoryAllows);
-  end_print_job();
+  note = end_print_job(job);
   // Keys pressed while the printer printed do not reach the editor.
   while (toolkit::key_available()) toolkit::get_key();
   return MenuResult::kClose;
 }
 
-MenuResult print_menu() {
-  static const toolkit::MenuItem kItems[] = {
+MenuResult print_menu(const doc::Document& document, PrinterChoice& printer, std::string& note,
+                      const PrintReports& reports) {
+  const toolkit::MenuItem items[] = {
       {.english = "Print now",
        .hebrew = "vspx gfahu",
        .vowel_row = "\x9E\xA4\xA1  \x9E\xA4\x9C",
-       .handler = print_now},
+       .handler = [&] { return print_now(document, printer, note, reports); }},
       {.english = "Print quality",
        .hebrew = "thfu, vspxv",
        .vowel_row = "\xA0  \x01  \x9E\xA4\x9D\x9C",
-       .handler = print_quality},
+       .handler = [&printer] { return print_quality(printer); }},
       {.english = "Select printer",
        .hebrew = "xud nspx,",
        .vowel_row = " \x01  \x9E\xA4\xA3\xA2",
-       .handler = select_printer},
+       .handler = [&printer] { return select_printer(printer); }},
   };
   const toolkit::MenuChoice choice =
-      toolkit::run_menu(kItems, 0, toolkit::SaveMode::kWhenMemoryAllows);
+      toolkit::run_menu(items, 0, toolkit::SaveMode::kWhenMemoryAllows);
   if (!choice.escaped()) return MenuResult::kClose;
   return restore_result(choice);
 }

@@ -2,7 +2,6 @@
 // Print quality: letter quality or draft, which only dot matrix printers
 // tell apart. The LaserJet refuses the choice with a note; the raster
 // printers take it and print as before.
-#include "printing/draft_mode.h"
 #include "printing/print_menu.h"
 #include "printing/printer_choice.h"
 #include "printing/printer_table.h"
@@ -10,8 +9,8 @@
 
 namespace printing {
 
-toolkit::MenuResult print_quality() {
-  if (is_laserjet(printer_model)) {
+toolkit::MenuResult print_quality(PrinterChoice& printer) {
+  if (is_laserjet(printer.model)) {
     toolkit::show_note(kLaserQualityNote);
     return toolkit::MenuResult::kStay;
   }
@@ -24,8 +23,8 @@ toolkit::MenuResult print_quality() {
        .vowel_row = "\x9E\xA4\x9D\x9E  \xA4 \xA8\x9C"},
   };
   const toolkit::MenuChoice choice =
-      toolkit::run_menu(kItems, draft_mode ? 1 : 0, toolkit::SaveMode::kWhenMemoryAllows);
-  if (!choice.escaped()) draft_mode = choice.item == 1;
+      toolkit::run_menu(kItems, printer.draft ? 1 : 0, toolkit::SaveMode::kWhenMemoryAllows);
+  if (!choice.escaped()) printer.draft = choice.item == 1;
   return choice.restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
                                                            : toolkit::MenuResult::kStay;
 }

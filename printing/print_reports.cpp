@@ -6,30 +6,20 @@
 
 namespace printing {
 
-namespace {
-
-PrintReportCatcher g_catcher = nullptr;
-
-}  // namespace
-
-void report_print_error(int code, const std::string& argument) {
-  if (g_catcher) {
-    g_catcher(code, argument);
+void PrintReports::error(int code, const std::string& argument) const {
+  if (catcher_) {
+    catcher_(code, argument);
   } else {
     toolkit::report_error(code, argument.c_str());
   }
 }
 
-void show_print_message(const std::string& message) {
-  if (g_catcher) {
-    g_catcher(0, message);
+void PrintReports::message(const std::string& text) const {
+  if (catcher_) {
+    catcher_(0, text);
   } else {
-    toolkit::show_message(message.c_str());
+    toolkit::show_message(text.c_str());
   }
-}
-
-void catch_print_reports(PrintReportCatcher catcher) {
-  g_catcher = catcher;
 }
 
 }  // namespace printing

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The chosen printer model and the port it is on, kept between runs in the
-// settings file.
+// The chosen printer model, the port it is on and the print quality, kept
+// between runs in the settings file.
 #pragma once
 
 namespace printing {
@@ -24,11 +24,15 @@ constexpr bool is_printer_choice(int model) {
   return (model >= 0 && model < kPrinterModelCount) || model == kPdfPrinter;
 }
 
-// Index into the printer table; kNoPrinter until one is chosen.
-extern int printer_model;
-// Index of the printer port, 0 to kPrinterPortCount - 1.
-extern int printer_port;
+struct PrinterChoice {
+  // Index into the printer table; kNoPrinter until one is chosen.
+  int model = kNoPrinter;
+  // Index of the printer port, 0 to kPrinterPortCount - 1.
+  int port = 0;
+  // Draft (fast) printing on the 24-pin Epson printers.
+  bool draft = false;
 
-void reset_printer_choice();
+  bool operator==(const PrinterChoice&) const = default;
+};
 
 }  // namespace printing

@@ -53,20 +53,20 @@ constexpr size_t kCommandBytes = 15;
 // The names of the slots, as written in the definition files.
 extern const char* const kCommandNames[kCommandCount];
 
-// The slots; empty means the command sends nothing.
-extern std::array<std::string, kCommandCount> printer_commands;
+struct PrintJob;
 
-const std::string& printer_command(Command command);
-const std::string& printer_command(int slot);  // an empty one out of range
+// The job's command slots; empty means the command sends nothing.
+const std::string& printer_command(const PrintJob& job, Command command);
+const std::string& printer_command(const PrintJob& job, int slot);  // an empty one out of range
 // The slot of a name (compared exactly, case and blanks count), or -1.
 int command_slot(const std::string& name);
 
 // A template command with its first "%d" replaced by number in decimal
 // (negative with a minus sign). Every other byte stays as it is: the
 // command is file data and is never used as a format.
-std::string expand_command(Command command, int number);
+std::string expand_command(const PrintJob& job, Command command, int number);
 
-// Empties every slot.
-void clear_printer_commands();
+// Empties every slot of the job.
+void clear_printer_commands(PrintJob& job);
 
 }  // namespace printing

@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/program_dirs.h"
+#include "printing/print_job.h"
 #include "printing/print_reports.h"
 #include "printing/printer_choice.h"
 #include "printing/printer_table.h"
@@ -66,7 +67,7 @@ void DefinitionReader::take_piece() {
   const std::string name = line.substr(0, equals);
   const int slot = command_slot(name);
   if (slot < 0) {
-    report_print_error(kUnknownName, name);
+    reports_.error(kUnknownName, name);
     all_taken_ = false;
     return;
   }
@@ -79,7 +80,7 @@ void DefinitionReader::take_piece() {
   if (text.size() > kCommandBytes) {
     // Cutting it would send the printer half a command: the line is refused
     // and the slot keeps what it had.
-    show_print_message("Command \"" + name + "\" in .ESC file is longer than 15 bytes ");
+    reports_.message("Command \"" + name + "\" in .ESC file is longer than 15 bytes ");
     all_taken_ = false;
     return;
   }
@@ -87,25 +88,25 @@ void DefinitionReader::take_piece() {
   commands_[static_cast<size_t>(slot)] = text;
 }
 
-bool load_printer_definition() {
-  clear_printer_commands();
-  const PrinterModel& model = printer_model_entry(printer_model);
+bool load_printer_definition(PrintJob& job) {
+  clear_printer_commands(job);
+  const PrinterModel& model = printer_model_entry(job.printer.model);
   if (model.definition_file == nullptr) return false;
   const std::string path = platform::fonts_dir + model.definition_file;
   auto file = platform::File::open(path, platform::File::Mode::kRead);
   if (!file) {
     // "Not found" only for a file that is not there.
-    report_print_error(platform::path_exists(path) ? kReadError : kNotFound, path);
+    job.reports.error(platform::path_exists(path) ? kReadError : kNotFound, path);
     return false;
   }
-  DefinitionReader reader(printer_commands);
+  DefinitionReader reader(job.commands, job.reports);
   uint8_t chunk[4096];
   for (;;) {
     const long got = file->read(chunk, sizeof chunk);
     if (got < 0) {
       // Half a definition would drive the printer with commands missing.
-      clear_printer_commands();
-      report_print_error(kReadError, path);
+      clear_printer_commands(job);
+      job.reports.error(kReadError, path);
       return false;
     }
     if (got == 0) break;

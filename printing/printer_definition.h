@@ -10,24 +10,28 @@
 #include <cstdint>
 #include <string>
 
+#include "printing/print_reports.h"
 #include "printing/printer_commands.h"
 
 namespace printing {
 
-// Empties the command table and reads the definition file of the current
-// printer_model into it. False, after reporting, when the file is missing or
+struct PrintJob;
+
+// Empties the job's command table and reads the definition file of its
+// printer model into it. False, after reporting, when the file is missing or
 // cannot be read, or held an unknown name or a command too long for its slot;
 // the rest of the file is still read.
-bool load_printer_definition();
+bool load_printer_definition(PrintJob& job);
 
-// Reads a definition file's bytes, given in any pieces, into a command table.
+// Reads a definition file's bytes, given in any pieces, into a command table;
+// a line naming no command is reported.
 // The bytes are taken as a text-mode read gives them: CR LF is a line end and
 // the DOS end-of-file mark ends the file. Lines are taken in pieces of at most
 // 79 characters, each handled as a line of its own.
 class DefinitionReader {
  public:
-  explicit DefinitionReader(std::array<std::string, kCommandCount>& commands)
-      : commands_(commands) {}
+  DefinitionReader(std::array<std::string, kCommandCount>& commands, const PrintReports& reports)
+      : commands_(commands), reports_(reports) {}
   void feed(const uint8_t* data, size_t size);
   // Takes the last line; true when every line with "=" named a command and
   // every command fitted its slot.
@@ -38,6 +42,7 @@ class DefinitionReader {
   void take_piece();
 
   std::array<std::string, kCommandCount>& commands_;
+  const PrintReports& reports_;
   std::string piece_;
   bool carriage_return_ = false;  // a CR waits to see whether LF follows
   bool ended_ = false;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/printer_device.h"
+#include "printing/print_job.h"
 #include "printing/printer_choice.h"
 
 namespace printing {
@@ -28,19 +29,10 @@ constexpr const char* kOutOfPaperMessage = "Printer is out of paper ";
 constexpr const char* kTimeoutMessage = "Printer timeout (maybe jammed)";
 constexpr const char* kOffLineMessage = "Printer is off line ";
 
-// The channel while a job runs. The four flags are cleared when a job
-// starts and when it ends (clear_print_flags).
-extern bool print_cancelled;        // the job must stop: nothing more is sent
-extern bool print_esc_pressed;      // the user pressed Esc
-extern bool printer_prompt_shown;   // a printer status message was shown
-extern bool printer_reinitialised;  // the parallel printer was reset
-// The serial device while a job runs on a serial port, and the parallel
-// port's device while a job runs on one; otherwise none.
-extern std::unique_ptr<platform::PrinterDevice> serial_output;
-extern std::unique_ptr<platform::PrinterDevice> parallel_output;
+struct PrintJob;
 
 // The device of the parallel port while a job runs on it, else null.
-platform::PrinterDevice* open_parallel_device(int port);
+platform::PrinterDevice* open_parallel_device(PrintJob& job, int port);
 
 // True when a status byte means ready, and when it means a byte was taken.
 inline bool printer_ready(uint8_t status) {
@@ -51,46 +43,43 @@ inline bool byte_accepted(uint8_t status) {
 }
 
 // The status byte of a parallel port.
-uint8_t printer_status(int port);
+uint8_t printer_status(PrintJob& job, int port);
 // True when the parallel printer is ready. With initialise it is reset
 // first and its answer decides; otherwise the user is asked while it is not
 // ready, and a refused retry gives false.
-bool wait_printer_ready(int port, bool initialise);
+bool wait_printer_ready(PrintJob& job, int port, bool initialise);
 // Tells the user what is wrong with the printer of the current port; true
 // to try again (Enter), false to give up (Esc, which resets the printer). A
 // time-out (0x11) that clears within five seconds is retried unasked.
-bool printer_error_prompt(uint8_t status);
+bool printer_error_prompt(PrintJob& job, uint8_t status);
 // The message printer_error_prompt shows for a status.
 const char* printer_error_message(uint8_t status);
 // Takes a waiting key; Esc cancels the job (true), any other key is dropped.
-bool check_print_cancel();
+bool check_print_cancel(PrintJob& job);
 
 // Hands bytes to a parallel port; the count it took.
-int send_to_parallel(int port, const uint8_t* bytes, int count);
+int send_to_parallel(PrintJob& job, int port, const uint8_t* bytes, int count);
 // Sends bytes to the current port unless the job is cancelled; a short count
 // cancels it. The count sent.
-int send_printer_bytes(const uint8_t* bytes, int count);
-int send_printer_string(const char* text);
+int send_printer_bytes(PrintJob& job, const uint8_t* bytes, int count);
+int send_printer_string(PrintJob& job, const char* text);
 
 // At the start of a job: opens the current port's destination, and on a
 // parallel port waits for the printer. False fails the start; a
 // destination that cannot be opened is reported with the reason, and
 // nothing is sent anywhere else.
-bool open_printer_output();
+bool open_printer_output(PrintJob& job);
 // The current port's destination as written ("cups:office", "/dev/lp0").
-std::string port_destination_text();
+std::string port_destination_text(PrintJob& job);
 // The printer error message with the destination and the reason.
-void report_destination_error(const std::string& destination, const std::string& reason);
-// Why the output of the job that just ended was lost, when its destination
-// could tell (a queue's client that took nothing); else empty.
-const std::string& output_failure();
+void report_destination_error(PrintJob& job, const std::string& destination,
+                              const std::string& reason);
 // At the end of a job: sends the printer definition's reset string, or
 // resets a parallel printer after a cancel, and closes the output; a close
 // that fails cancels the job.
-void close_printer_output(const char* reset_string);
+void close_printer_output(PrintJob& job, const char* reset_string);
 
-void clear_print_flags();
-// Closes any output (dropping it) and clears the flags (tests).
-void reset_printer_port();
+// Closes any output, dropping what it holds.
+void drop_printer_output(PrintJob& job);
 
 }  // namespace printing

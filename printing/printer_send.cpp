@@ -13,16 +13,16 @@ constexpr int kRetryWaitMs = 1000;
 
 }  // namespace
 
-int send_to_parallel(int port, const uint8_t* bytes, int count) {
-  const uint8_t status = printer_status(port);
-  if (!byte_accepted(status) && !printer_error_prompt(status)) return 0;
-  if (check_print_cancel()) return 0;
+int send_to_parallel(PrintJob& job, int port, const uint8_t* bytes, int count) {
+  const uint8_t status = printer_status(job, port);
+  if (!byte_accepted(status) && !printer_error_prompt(job, status)) return 0;
+  if (check_print_cancel(job)) return 0;
   int sent = 0;
   int failures = 0;  // of the byte at sent
   while (sent < count) {
     platform::PrinterWrite put;
     put.status = platform::kPrinterIoError;
-    if (platform::PrinterDevice* device = open_parallel_device(port)) {
+    if (platform::PrinterDevice* device = open_parallel_device(job, port)) {
       put = device->write(bytes + sent, count - sent);
     }
     if (put.taken > 0) {
@@ -34,30 +34,30 @@ int send_to_parallel(int port, const uint8_t* bytes, int count) {
     // second (and the user a chance to press Esc); after that the user is
     // asked.
     if (++failures == 1) {
-      if (check_print_cancel()) return 0;
+      if (check_print_cancel(job)) return 0;
       toolkit::delay_ms(kRetryWaitMs);
-    } else if (!printer_error_prompt(put.status)) {
+    } else if (!printer_error_prompt(job, put.status)) {
       return sent;
     }
   }
   return count;
 }
 
-int send_printer_bytes(const uint8_t* bytes, int count) {
-  if (print_cancelled || count <= 0 || bytes == nullptr) return 0;
+int send_printer_bytes(PrintJob& job, const uint8_t* bytes, int count) {
+  if (job.cancelled || count <= 0 || bytes == nullptr) return 0;
   int written = 0;
-  if (!is_serial_port(printer_port)) {
-    written = send_to_parallel(printer_port, bytes, count);
-  } else if (serial_output) {
-    written = static_cast<int>(serial_output->write(bytes, count).taken);
+  if (!is_serial_port(job.printer.port)) {
+    written = send_to_parallel(job, job.printer.port, bytes, count);
+  } else if (job.serial_output) {
+    written = static_cast<int>(job.serial_output->write(bytes, count).taken);
   }
-  if (written < count) print_cancelled = true;
+  if (written < count) job.cancelled = true;
   return written;
 }
 
-int send_printer_string(const char* text) {
+int send_printer_string(PrintJob& job, const char* text) {
   if (text == nullptr) return 0;
-  return send_printer_bytes(reinterpret_cast<const uint8_t*>(text),
+  return send_printer_bytes(job, reinterpret_cast<const uint8_t*>(text),
                             static_cast<int>(std::strlen(text)));
 }
 

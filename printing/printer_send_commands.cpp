@@ -7,24 +7,24 @@
 namespace printing {
 
 // The PDF document has no port: its pages are images, not commands.
-void send_bytes(const uint8_t* bytes, int count) {
-  if (!is_pdf(printer_model)) send_printer_bytes(bytes, count);
+void send_bytes(PrintJob& job, const uint8_t* bytes, int count) {
+  if (!is_pdf(job.printer.model)) send_printer_bytes(job, bytes, count);
 }
 
-void send_byte(uint8_t byte) {
-  send_bytes(&byte, 1);
+void send_byte(PrintJob& job, uint8_t byte) {
+  send_bytes(job, &byte, 1);
 }
 
-void send_text(const std::string& text) {
-  send_bytes(reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()));
+void send_text(PrintJob& job, const std::string& text) {
+  send_bytes(job, reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()));
 }
 
-void send_command(Command command) {
-  send_text(printer_command(command));
+void send_command(PrintJob& job, Command command) {
+  send_text(job, printer_command(job, command));
 }
 
-void send_template(Command command, int number) {
-  send_text(expand_command(command, number));
+void send_template(PrintJob& job, Command command, int number) {
+  send_text(job, expand_command(job, command, number));
 }
 
 }  // namespace printing

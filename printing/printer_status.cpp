@@ -18,27 +18,28 @@ constexpr uint8_t kSelectedAndTimedOut = platform::kPrinterSelected | platform::
 
 // The printer service's "initialise": resets the printer, which drops what
 // it holds, and gives the status after.
-uint8_t initialise_printer(int port) {
-  if (platform::PrinterDevice* device = open_parallel_device(port)) return device->initialise();
-  return printer_status(port);
+uint8_t initialise_printer(PrintJob& job, int port) {
+  if (platform::PrinterDevice* device = open_parallel_device(job, port))
+    return device->initialise();
+  return printer_status(job, port);
 }
 
 }  // namespace
 
-uint8_t printer_status(int port) {
+uint8_t printer_status(PrintJob& job, int port) {
   if (port < 0 || port >= kFirstSerialPort) return platform::kPrinterIoError;
-  if (platform::PrinterDevice* device = open_parallel_device(port)) return device->status();
+  if (platform::PrinterDevice* device = open_parallel_device(job, port)) return device->status();
   return platform::probe_printer_status(load_port_destinations()[port]);
 }
 
-bool wait_printer_ready(int port, bool initialise) {
+bool wait_printer_ready(PrintJob& job, int port, bool initialise) {
   if (initialise) {
-    printer_reinitialised = true;
-    return printer_ready(initialise_printer(port));
+    job.reinitialised = true;
+    return printer_ready(initialise_printer(job, port));
   }
-  for (uint8_t status = printer_status(port); !printer_ready(status);
-       status = printer_status(port)) {
-    if (!printer_error_prompt(status)) return false;
+  for (uint8_t status = printer_status(job, port); !printer_ready(status);
+       status = printer_status(job, port)) {
+    if (!printer_error_prompt(job, status)) return false;
   }
   return true;
 }
@@ -51,34 +52,34 @@ const char* printer_error_message(uint8_t status) {
   return kOffLineMessage;
 }
 
-bool printer_error_prompt(uint8_t status) {
+bool printer_error_prompt(PrintJob& job, uint8_t status) {
   // A printer that timed out while selected is often only busy for a while
   // (a form feed, a long line): it is given a few seconds before the user is
   // told.
   if (status == kSelectedAndTimedOut) {
     for (int wait = 0; wait < kTimeoutWaits; ++wait) {
       toolkit::delay_ms(kTimeoutWaitMs);
-      if (byte_accepted(printer_status(printer_port))) return true;
+      if (byte_accepted(printer_status(job, job.printer.port))) return true;
     }
   }
-  printer_prompt_shown = true;
+  job.prompt_shown = true;
   if (toolkit::show_retry_message(printer_error_message(status)) ==
       toolkit::MessageAnswer::kEnter) {
     return true;
   }
-  initialise_printer(printer_port);
-  printer_reinitialised = true;
+  initialise_printer(job, job.printer.port);
+  job.reinitialised = true;
   return false;
 }
 
-bool check_print_cancel() {
+bool check_print_cancel(PrintJob& job) {
   if (!toolkit::key_available()) return false;
   // While a journal plays back a key is always "available"; only a key
   // really waiting on the keyboard is taken, so the job never stops for one.
   if (toolkit::playback_open() && !platform::key_waiting(nullptr)) return false;
   if (!toolkit::read_key().is(toolkit::kEsc)) return false;
-  print_cancelled = true;
-  print_esc_pressed = true;
+  job.cancelled = true;
+  job.esc_pressed = true;
   return true;
 }
 

@@ -8,46 +8,46 @@
 
 namespace printing {
 
-void send_raster_row(const uint8_t* row, int bytes) {
-  if (is_deskjet(printer_model) && row_buffer) {
-    const int packed = pack_bits(row, bytes, row_buffer);
-    send_template(Command::send_graphics, packed);
-    send_bytes(row_buffer, packed);
+void send_raster_row(PrintJob& job, const uint8_t* row, int bytes) {
+  if (is_deskjet(job.printer.model) && job.row_buffer) {
+    const int packed = pack_bits(row, bytes, job.row_buffer);
+    send_template(job, Command::send_graphics, packed);
+    send_bytes(job, job.row_buffer, packed);
     return;
   }
-  send_template(Command::send_graphics, bytes);
-  send_bytes(row, bytes);
+  send_template(job, Command::send_graphics, bytes);
+  send_bytes(job, row, bytes);
 }
 
-void flush_raster_band() {
-  const long size = band.size();
+void flush_raster_band(PrintJob& job) {
+  const long size = job.band.size();
   long first = -1, last = -1;
-  if (band.used > 0) {
+  if (job.band.used > 0) {
     for (long i = 0; i < size; ++i) {
-      if (band.bits[i]) {
+      if (job.band.bits[i]) {
         if (first < 0) first = i;
         last = i;
       }
     }
   }
   if (first < 0) {
-    clear_band();
+    clear_band(job);
     return;
   }
-  const int r0 = static_cast<int>(first / band.row_bytes);
-  const int r1 = static_cast<int>(last / band.row_bytes);
-  send_template(Command::horiz_300, head_x);
-  send_template(Command::vert_300, paper_y + r0);
-  send_command(Command::start_graphics);
-  if (is_deskjet(printer_model)) send_command(Command::tiff_compress);
-  const int bytes = (band.used + 7) / 8;
-  for (int row = r0; row <= r1 && !print_cancelled; ++row) {
-    send_raster_row(band.bits + static_cast<long>(row) * band.row_bytes, bytes);
+  const int r0 = static_cast<int>(first / job.band.row_bytes);
+  const int r1 = static_cast<int>(last / job.band.row_bytes);
+  send_template(job, Command::horiz_300, job.head_x);
+  send_template(job, Command::vert_300, job.paper_y + r0);
+  send_command(job, Command::start_graphics);
+  if (is_deskjet(job.printer.model)) send_command(job, Command::tiff_compress);
+  const int bytes = (job.band.used + 7) / 8;
+  for (int row = r0; row <= r1 && !job.cancelled; ++row) {
+    send_raster_row(job, job.band.bits + static_cast<long>(row) * job.band.row_bytes, bytes);
   }
-  send_command(Command::end_graphics);
+  send_command(job, Command::end_graphics);
   // The printer's position goes back to the line's start.
-  send_template(Command::horiz_300, head_x);
-  send_template(Command::vert_300, paper_y);
+  send_template(job, Command::horiz_300, job.head_x);
+  send_template(job, Command::vert_300, job.paper_y);
 }
 
 }  // namespace printing

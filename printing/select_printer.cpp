@@ -25,22 +25,22 @@ constexpr const char* kHebrewLabels[kOfferedCount] = {"nspx, xhfu,", "nspx, xhfu
 
 }  // namespace
 
-toolkit::MenuResult select_printer() {
+toolkit::MenuResult select_printer(PrinterChoice& printer) {
   toolkit::MenuItem items[kOfferedCount];
   int current = 0;
   for (int i = 0; i < kOfferedCount; ++i) {
     items[i] = {.english = kPrinterModels[kOffered[i]].name, .hebrew = kHebrewLabels[i]};
-    if (kOffered[i] == printer_model) current = i;
+    if (kOffered[i] == printer.model) current = i;
   }
   const toolkit::MenuChoice choice = toolkit::run_menu(items, current, toolkit::SaveMode::kAlways);
   toolkit::ScreenRestore restore = choice.restore;
   if (!choice.escaped()) {
-    printer_model = kOffered[choice.item];
+    printer.model = kOffered[choice.item];
     char answer[kPortFieldLength] = {};
-    std::strncpy(answer, kPortNames[printer_port], kPortFieldLength - 1);
+    std::strncpy(answer, kPortNames[printer.port], kPortFieldLength - 1);
     restore |= toolkit::prompt_answer(kPortQuestion, answer, kPortFieldLength);
     for (int port = 0; port < kPrinterPortCount && answer[0]; ++port) {
-      if (std::strcmp(answer, kPortNames[port]) == 0) printer_port = port;
+      if (std::strcmp(answer, kPortNames[port]) == 0) printer.port = port;
     }
   }
   return restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw

@@ -2,15 +2,10 @@
 #include "shell/activity_slots.h"
 
 #include "editor/compose_editor.h"
-#include "editor/editor_menu.h"
 #include "editor/help_viewer.h"
-#include "editor/passage_practice.h"
+#include "editor/passages_menu.h"
 #include "game/letter_invaders.h"
-#include "lessons/lesson4_words.h"
 #include "lessons/lesson_runner.h"
-#include "lessons/vowel_words.h"
-#include "printing/print_menu.h"
-#include "shell/pointed_text_reader.h"
 
 namespace shell {
 
@@ -32,18 +27,11 @@ toolkit::MenuHandler lesson_handler(int lesson) {
 toolkit::MenuHandler passage_practice_handler() {
   return editor::full_passages;
 }
-toolkit::MenuHandler editor_handler() {
-  return editor::compose_editor;
+toolkit::MenuHandler editor_handler(Session& session) {
+  return [&session] { return editor::compose_editor(session.cut_line, session.printer); };
 }
 toolkit::MenuHandler game_handler() {
   return game::play_letter_invaders;
-}
-void fill_lesson_slots() {
-  lessons::set_document_practice(editor::practise_document_file);
-  lessons::set_pointed_text_reader(read_pointed_lines);
-}
-void fill_print_slot() {
-  editor::print_menu_slot = printing::print_menu;
 }
 
 HelpViewer help_viewer() {

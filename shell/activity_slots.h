@@ -9,16 +9,13 @@
 #include "toolkit/menu.h"
 #include "toolkit/screen_restore.h"
 
+#include "shell/session.h"
+
 namespace shell {
 
 toolkit::MenuHandler lesson_handler(int lesson);  // lessons 1 to 4
-// The slots the lessons offer for activities above them: lesson 4's passage
-// practice and the reading of the course's words. Start-up fills them.
-void fill_lesson_slots();
-// The print item of the editor's menu (and its Ctrl+P): the print menu.
-void fill_print_slot();
 toolkit::MenuHandler passage_practice_handler();
-toolkit::MenuHandler editor_handler();
+toolkit::MenuHandler editor_handler(Session& session);
 toolkit::MenuHandler game_handler();
 // Shows the help viewer on a subject; empty when there is no help viewer yet.
 using HelpViewer = std::function<toolkit::ScreenRestore(const char* subject)>;

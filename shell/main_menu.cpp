@@ -13,8 +13,6 @@
 
 namespace shell {
 
-int main_menu_item = 0;
-
 namespace {
 
 using display_code::kKaphSofitQamats;
@@ -67,7 +65,7 @@ bool exit_confirmed() {
 
 }  // namespace
 
-void run_main_menu_loop() {
+void run_main_menu_loop(Session& session) {
   for (;;) {
     // The slots are read each time the menu opens, so an activity is offered
     // as soon as its slot is filled.
@@ -75,22 +73,18 @@ void run_main_menu_loop() {
     std::copy(std::begin(kItems), std::end(kItems), items);
     for (int lesson = 1; lesson <= 4; ++lesson) items[lesson - 1].handler = lesson_handler(lesson);
     items[4].handler = passage_practice_handler();
-    items[5].handler = editor_handler();
+    items[5].handler = editor_handler(session);
     items[kFunAndGamesItem].handler = fun_and_games;
     const toolkit::MenuChoice choice =
-        toolkit::run_menu(items, main_menu_item, toolkit::SaveMode::kNone);
+        toolkit::run_menu(items, session.main_menu_item, toolkit::SaveMode::kNone);
     if (!choice.escaped()) {
-      main_menu_item = choice.item;
+      session.main_menu_item = choice.item;
       if (choice.item == kExitItem) return;
     } else if (exit_confirmed()) {
-      main_menu_item = kExitItem;
+      session.main_menu_item = kExitItem;
       return;
     }
   }
-}
-
-void reset_main_menu() {
-  main_menu_item = 0;
 }
 
 }  // namespace shell

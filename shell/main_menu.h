@@ -3,19 +3,16 @@
 // practice, the editor and the "Fun and games" submenu, or end the program.
 #pragma once
 
+#include "shell/session.h"
+
 namespace shell {
 
 constexpr int kMainMenuItemCount = 8;
 constexpr int kFunAndGamesItem = 6;
 constexpr int kExitItem = 7;
 
-// The main menu's current item, 0 to 7; it survives an Esc unwind.
-extern int main_menu_item;
-
 // Runs the main menu until "Exit" is chosen, or the exit question that Esc
-// brings up is answered yes.
-void run_main_menu_loop();
-
-void reset_main_menu();
+// brings up is answered yes; the session keeps its current item.
+void run_main_menu_loop(Session& session);
 
 }  // namespace shell

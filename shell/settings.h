@@ -13,6 +13,7 @@
 #include "game/game_level.h"
 #include "lessons/adaptive/course_target.h"
 #include "printing/printer_choice.h"
+#include "shell/session.h"
 
 namespace shell {
 
@@ -38,7 +39,7 @@ std::string write_settings(const Settings& settings);
 
 // The settings as their owners hold them now, and the step that hands a
 // value to them.
-Settings gather_settings();
-void apply_settings(const Settings& settings);
+Settings gather_settings(const Session& session);
+void apply_settings(const Settings& settings, Session& session);
 
 }  // namespace shell

@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 #include "platform/printable_text.h"
 #include "platform/program_dirs.h"
-#include "printing/draft_mode.h"
 #include "shell/color_sets.h"
 #include "shell/settings.h"
 
@@ -34,11 +33,11 @@ std::string g_text_at_start;
 
 }  // namespace
 
-Settings gather_settings() {
+Settings gather_settings(const Session& session) {
   Settings s;
-  s.printer_model = printing::printer_model;
-  s.printer_port = printing::printer_port;
-  s.draft_mode = printing::draft_mode;
+  s.printer_model = session.printer.model;
+  s.printer_port = session.printer.port;
+  s.draft_mode = session.printer.draft;
   s.color_set = color_set_index;
   s.script_font = hebrew::script_font_current();
   s.search_pattern = editor::search_pattern;
@@ -47,10 +46,8 @@ Settings gather_settings() {
   return s;
 }
 
-void apply_settings(const Settings& s) {
-  printing::printer_model = s.printer_model;
-  printing::printer_port = s.printer_port;
-  printing::draft_mode = s.draft_mode;
+void apply_settings(const Settings& s, Session& session) {
+  session.printer = {.model = s.printer_model, .port = s.printer_port, .draft = s.draft_mode};
   // The colour set is made current at the Esc landing point, before the
   // title's second half.
   color_set_index = s.color_set;
@@ -60,8 +57,8 @@ void apply_settings(const Settings& s) {
   lessons::course_target_wpm = s.course_target_wpm;
 }
 
-void load_settings() {
-  Settings settings = gather_settings();
+void load_settings(Session& session) {
+  Settings settings = gather_settings(session);
   settings.search_pattern = editor::kDefaultSearchPattern;
   std::vector<uint8_t> contents;
   g_read_path = platform::kept_file_read_path(kSettingsFileName);
@@ -73,17 +70,17 @@ void load_settings() {
     g_file_at_start =
         platform::path_exists(g_read_path) ? FileAtStart::kUnreadable : FileAtStart::kMissing;
   }
-  apply_settings(settings);
+  apply_settings(settings, session);
 }
 
-void save_settings() {
+void save_settings(const Session& session) {
   if (g_file_at_start == FileAtStart::kUnreadable) {
     platform::write_stderr("kaviron: " + platform::printable(g_read_path) +
                            " could not be read at start-up, so it was left as it is and the "
                            "settings of this run were not saved\n");
     return;
   }
-  const std::string text = write_settings(gather_settings());
+  const std::string text = write_settings(gather_settings(session));
   if (g_file_at_start == FileAtStart::kRead && text == g_text_at_start &&
       g_read_path == platform::kept_file_write_path(kSettingsFileName)) {
     return;

@@ -4,17 +4,19 @@
 // level, remembered between runs as lines of a key, "=" and a value.
 #pragma once
 
+#include "shell/session.h"
+
 namespace shell {
 
 constexpr const char* kSettingsFileName = "KAVIRON.INI";
 
 // Reads the settings file, if there is one, and applies it. Nothing is
 // reported: a missing file, unknown keys and unusable values are ignored.
-void load_settings();
+void load_settings(Session& session);
 // Writes the program's settings to the settings file; silently skipped when
 // it cannot be written. A file that was there at start-up but could not be
 // read is left as it is, and standard error says so.
-void save_settings();
+void save_settings(const Session& session);
 
 void reset_settings_file();
 

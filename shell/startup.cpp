@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/user_data_dir.h"
 #include "shell/program_paths.h"
+#include "shell/session.h"
 #include "shell/startup_stages.h"
 #include "toolkit/journal.h"
 #include "toolkit/key_input.h"
@@ -61,11 +62,11 @@ void open_journal(const std::vector<std::string>& args) {
   }
 }
 
-void shutdown() {
+void shutdown(const Session& session) {
   lessons::close_practice_record();
   kit::closegraph();
   toolkit::close_journals();
-  shutdown_stage();
+  shutdown_stage(session);
 }
 
 }  // namespace
@@ -94,6 +95,7 @@ void open_graphics_mode() {
 }
 
 int program_entry(const std::vector<std::string>& args) {
+  Session session;
   try {
     int exit_code = 0;
     if (handle_switches(args, exit_code)) return exit_code;
@@ -103,15 +105,15 @@ int program_entry(const std::vector<std::string>& args) {
     open_journal(args);
     open_graphics_mode();
     keymap::build_keyboard_map();
-    run_startup_stages();
+    run_startup_stages(session);
   } catch (const ProgramExit& exit) {
     toolkit::close_journals();
     return exit.code;
   } catch (const platform::QuitRequest& quit) {
-    shutdown();
+    shutdown(session);
     return quit.exit_code;
   }
-  shutdown();
+  shutdown(session);
   return 0;
 }
 

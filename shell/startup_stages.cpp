@@ -14,16 +14,15 @@
 
 namespace shell {
 
-void run_startup_stages() {
+void run_startup_stages(Session& session) {
   toolkit::install_critical_error_handler();
-  fill_lesson_slots();
-  fill_print_slot();
   draw_title_first_half();
   toolkit::init_toolkit_geometry();
-  toolkit::esc_unwind_enabled = false;
-  main_menu_item = 0;
+  // Only a lesson lets Esc unwind, back to its own landing point.
+  const toolkit::EscUnwindScope no_unwind(false);
+  session.main_menu_item = 0;
   color_set_index = 0;
-  load_settings();
+  load_settings(session);
   // The Esc landing point: an Esc unwind from an activity comes back here and
   // the program resumes with the main menu on a clean screen.
   bool first_pass = true;
@@ -35,20 +34,19 @@ void run_startup_stages() {
         draw_title_second_half();
       }
       kit::clearviewport();
-      run_main_menu_loop();
+      run_main_menu_loop(session);
       return;
     } catch (const toolkit::EscUnwind&) {
-      // Whoever enabled the unwind has been left; it is off again here.
-      toolkit::esc_unwind_enabled = false;
+      // Whoever enabled the unwind has been left, and its scope with it.
     }
   }
 }
 
-void shutdown_stage() {
+void shutdown_stage(const Session& session) {
   // The screen is back in text mode, so a device error while writing cannot
   // be offered for retry: the settings are then simply not written.
   platform::set_device_error_handler(nullptr);
-  save_settings();
+  save_settings(session);
 }
 
 }  // namespace shell

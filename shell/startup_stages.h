@@ -5,11 +5,13 @@
 // the second half of the title screen, and the main menu loop.
 #pragma once
 
+#include "shell/session.h"
+
 namespace shell {
 
 // The stages from the critical-error handler to the end of the main menu loop.
-void run_startup_stages();
+void run_startup_stages(Session& session);
 // After the graphics mode and the journals are closed: the settings are written.
-void shutdown_stage();
+void shutdown_stage(const Session& session);
 
 }  // namespace shell

@@ -6,7 +6,6 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
-#include "editor/text_area.h"
 #include "lessons/keyboard_marks.h"
 #include "lessons/on_screen_keyboard.h"
 #include "shell/version.h"
@@ -63,12 +62,11 @@ void draw_title_first_half() {
 void draw_title_second_half() {
   int top = 0, bottom = 0;
   lessons::draw_keyboard(10, top, bottom, true);
-  editor::text_area_bottom = top - 1;
   kit::setcolor(15);
   kit::settextstyle(kit::kDefaultFont, 0, 0);
   kit::settextjustify(kit::kCenterText, kit::kTopText);
-  kit::outtextxy(kit::getmaxx() / 2, editor::text_area_bottom - 2 * kit::textheight("F"),
-                 kNoticeLine);
+  // The notice stands two text heights above the keyboard picture.
+  kit::outtextxy(kit::getmaxx() / 2, top - 1 - 2 * kit::textheight("F"), kNoticeLine);
   kit::settextjustify(kit::kLeftText, kit::kTopText);
   const lessons::KeyboardMarks marks;
   toolkit::pause_for_key(-1);

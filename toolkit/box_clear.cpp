@@ -54,7 +54,8 @@ const CornerMasks& corner_masks() {
 
 }  // namespace
 
-void clear_box_area(int x0, int y0, int x1, int y1, bool whole) {
+void clear_box_area(const kit::Rect& box, bool whole) {
+  auto [x0, y0, x1, y1] = box;
   const kit::ViewSettings saved = kit::getviewsettings();
   const int r = geometry.corner_radius;
   if (kit::ega_mode()) {

@@ -5,22 +5,23 @@
 
 #include <cstdint>
 
+#include "display/kit.h"
 #include "toolkit/save_mode.h"
 
 namespace toolkit {
 
 // Outline in the kit's current colour; filled with the current fill when filled.
-void draw_rounded_box(int x0, int y0, int x1, int y1, int radius, bool filled);
+void draw_rounded_box(const kit::Rect& box, int radius, bool filled);
 // A filled rounded box with the toolkit's corner radius, outlined in the
 // colour set's frame colour.
-void draw_panel(int x0, int y0, int x1, int y1);
+void draw_panel(const kit::Rect& box);
 // Clears a box's area to the background, with rounded corners unless whole.
-void clear_box_area(int x0, int y0, int x1, int y1, bool whole);
+void clear_box_area(const kit::Rect& box, bool whole);
 
 // Saves a screen area in the kit's image layout; kWhenMemoryAllows saves only
 // with more than 64512 bytes free. Returns null when nothing was saved; size
 // is set to the image's size in bytes.
-void* save_screen_area(int x0, int y0, int x1, int y1, SaveMode save_mode, uint32_t& size);
+void* save_screen_area(const kit::Rect& area, SaveMode save_mode, uint32_t& size);
 // Gives back a saved area (not one taken from the image pool).
 void release_screen_area(void* image);
 

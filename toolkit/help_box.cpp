@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "toolkit/boxes.h"
 #include "toolkit/color_set.h"
 #include "toolkit/toolkit_style.h"
@@ -16,11 +17,10 @@ void* show_help_box(int& x, int width, int y, const char* line1, const char* lin
   const int bottom = y + 5 * t;
   if (bottom > kit::getmaxy()) return nullptr;
   uint32_t size = 0;
-  void* saved = save_screen_area(x, y, x + bw, bottom, SaveMode::kAlways, size);
+  void* saved = save_screen_area({x, y, x + bw, bottom}, SaveMode::kAlways, size);
   if (!saved) return nullptr;
 
-  const int old_color = kit::getcolor();
-  const kit::TextSettings old_text = kit::gettextsettings();
+  const kit::StateSaver keep;
   kit::setfillstyle(kit::kSolidFill, 8);
   kit::bar(x, y, x + bw, bottom);
   kit::setcolor(color_set().frame);
@@ -28,8 +28,6 @@ void* show_help_box(int& x, int width, int y, const char* line1, const char* lin
   const int indent = kit::textwidth("x");
   kit::outtextxy(x + indent, y + t, line1);
   kit::outtextxy(x + indent, y + 3 * t, line2);
-  kit::setcolor(old_color);
-  kit::settextjustify(old_text.horizontal, old_text.vertical);
   return saved;
 }
 

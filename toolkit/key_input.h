@@ -92,6 +92,21 @@ inline char altgr_key_of(const Key& key) {
 struct EscUnwind {};
 
 extern bool esc_unwind_enabled;
+
+// Esc unwinds, or is read as a key, while this lives; the setting before it
+// comes back when it goes, however the scope is left.
+class EscUnwindScope {
+ public:
+  explicit EscUnwindScope(bool enabled) : saved_(esc_unwind_enabled) {
+    esc_unwind_enabled = enabled;
+  }
+  ~EscUnwindScope() { esc_unwind_enabled = saved_; }
+  EscUnwindScope(const EscUnwindScope&) = delete;
+  EscUnwindScope& operator=(const EscUnwindScope&) = delete;
+
+ private:
+  bool saved_;
+};
 // Set by start-up on an EGA screen without "/AT": the keyboard check stays on
 // the standard status service.
 extern bool keep_standard_keyboard;

@@ -68,9 +68,9 @@ int button_width(const MenuItems& items) {
 
 void draw_menu(const MenuItems& items, int top, int visible, int x1, int y1) {
   const ToolkitGeometry& g = geometry;
-  clear_box_area(g.origin_x, g.origin_y, x1, y1, false);
+  clear_box_area({g.origin_x, g.origin_y, x1, y1}, false);
   kit::setcolor(color_set().frame);
-  draw_rounded_box(g.origin_x, g.origin_y, x1, y1, g.corner_radius, false);
+  draw_rounded_box({g.origin_x, g.origin_y, x1, y1}, g.corner_radius, false);
   for (int i = top; i < top + visible; ++i) {
     const ColorSet& c = items.colors_of(i);
     hebrew::set_text_colors(c.label, c.fill);
@@ -134,7 +134,7 @@ MenuChoice run_menu(std::span<const MenuItem> all, int current, SaveMode save_mo
   }
 
   MenuSavedArea saved;
-  choice.restore = saved.save(g.origin_x, g.origin_y, x1, y1, save_mode);
+  choice.restore = saved.save({g.origin_x, g.origin_y, x1, y1}, save_mode);
 
   HelpBox help;
   const int help_y = y1 + kit::textheight("xx");
@@ -211,7 +211,7 @@ MenuChoice run_menu(std::span<const MenuItem> all, int current, SaveMode save_mo
 
   choice.restore |= saved.put_back(g.origin_x, g.origin_y);
   if (choice.restore == ScreenRestore::kFailed)
-    clear_box_area(g.origin_x, g.origin_y, x1, y1, true);
+    clear_box_area({g.origin_x, g.origin_y, x1, y1}, true);
   choice.item = escaped ? -1 : top + current;
   return choice;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "display/text_draw.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button_position.h"
@@ -63,7 +64,7 @@ void draw_menu_item(int row, int width, const ButtonLabel& label, const ColorSet
 
   kit::setcolor(c.frame);
   kit::setfillstyle(kit::kSolidFill, c.fill);
-  draw_rounded_box(x, y, x + w, y + h, r, true);
+  draw_rounded_box({x, y, x + w, y + h}, r, true);
 
   kit::settextjustify(kit::kLeftText, kit::kTopText);
   if (label.numbered) {
@@ -71,9 +72,11 @@ void draw_menu_item(int row, int width, const ButtonLabel& label, const ColorSet
     kit::outtextxy(x + q, y + q, std::to_string(row + 1).c_str());
   }
   kit::setcolor(c.label);
-  kit::settextjustify(kit::kLeftText, kit::kCenterText);
-  kit::outtextxy(x + r + q, y + h / 2, label.english ? label.english : "");
-  kit::settextjustify(kit::kLeftText, kit::kTopText);
+  {
+    const kit::StateSaver keep;
+    kit::settextjustify(kit::kLeftText, kit::kCenterText);
+    kit::outtextxy(x + r + q, y + h / 2, label.english ? label.english : "");
+  }
 
   const int right = x + w - r;
   const int top = y + r - (kit::ega_mode() ? 2 : 0);
@@ -87,9 +90,9 @@ void frame_menu_item(int row, const ColorSet& c) {
   const ButtonPosition at = button_position(row);
   const int x = at.x, y = at.y, w = g.item_width, h = g.item_height, r = g.corner_radius;
   kit::setcolor(c.frame);
-  draw_rounded_box(x, y, x + w, y + h, r, false);
+  draw_rounded_box({x, y, x + w, y + h}, r, false);
   kit::setcolor(c.fill);
-  draw_rounded_box(x + 1, y + 1, x + w - 1, y + h - 1, r - 1, false);
+  draw_rounded_box({x + 1, y + 1, x + w - 1, y + h - 1}, r - 1, false);
 }
 
 void highlight_menu_item(int row, bool on, const ColorSet& c) {

@@ -21,10 +21,11 @@ void MenuSavedArea::release_all() {
   packed_ = nullptr;
 }
 
-ScreenRestore MenuSavedArea::save(int x0, int y0, int x1, int y1, SaveMode save_mode) {
+ScreenRestore MenuSavedArea::save(const kit::Rect& area, SaveMode save_mode) {
+  const auto [x0, y0, x1, y1] = area;
   save_mode_ = save_mode;
   if (save_mode == SaveMode::kNone) return ScreenRestore::kRestored;
-  plain_ = save_screen_area(x0, y0, x1, y1, save_mode, plain_bytes_);
+  plain_ = save_screen_area({x0, y0, x1, y1}, save_mode, plain_bytes_);
   if (!plain_) return ScreenRestore::kFailed;
   if (save_mode != SaveMode::kWhenMemoryAllows) return ScreenRestore::kRestored;
   auto* work = static_cast<uint8_t*>(platform::allocate(plain_bytes_));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "display/kit.h"
 #include "toolkit/save_mode.h"
 #include "toolkit/screen_restore.h"
 
@@ -18,7 +19,7 @@ class MenuSavedArea {
   MenuSavedArea& operator=(const MenuSavedArea&) = delete;
 
   // Saves the rectangle; kFailed when a saving mode saved nothing.
-  ScreenRestore save(int x0, int y0, int x1, int y1, SaveMode save_mode);
+  ScreenRestore save(const kit::Rect& area, SaveMode save_mode);
   // Puts the saved area back at (x0, y0) and gives it back; kFailed when a
   // saving mode cannot put anything back.
   ScreenRestore put_back(int x0, int y0);

@@ -47,9 +47,9 @@ bool ask_yes_no(const char* question) {
   return upper(answer[0]) == 'Y';
 }
 
-void show_note(const char* message) {
+ScreenRestore show_note(const char* message) {
   char answer[1] = "";
-  prompt_answer(message, answer, 1);
+  return prompt_answer(message, answer, 1);
 }
 
 MessageAnswer show_message(const char* message) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "display/text_draw.h"
 #include "platform/platform.h"
 #include "toolkit/boxes.h"
@@ -80,14 +81,13 @@ class AnswerField {
 
   // The cursor: two exclusive-or lines in the fill colour; drawn twice it is gone.
   void toggle_cursor() const {
-    const int old_color = kit::getcolor();
+    const kit::StateSaver keep;
     kit::setwritemode(kit::kXorMode);
     kit::setcolor(fill_color_);
     const int base = y_ + cell_height_ / 2;
     kit::line(px_, base - 1, px_ + cell_width_ - 1, base - 1);
     kit::line(px_, base, px_ + cell_width_ - 1, base);
     kit::setwritemode(kit::kCopyMode);
-    kit::setcolor(old_color);
   }
 
   // Handles one key other than Enter and Esc; false when it is refused.
@@ -257,11 +257,11 @@ ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_le
 
   uint32_t saved_bytes = 0;
   HeldArea saved;
-  saved.image = save_screen_area(g.origin_x, g.origin_y, x1, y1, SaveMode::kAlways, saved_bytes);
+  saved.image = save_screen_area({g.origin_x, g.origin_y, x1, y1}, SaveMode::kAlways, saved_bytes);
 
-  clear_box_area(g.origin_x, g.origin_y, x1, y1, false);
+  clear_box_area({g.origin_x, g.origin_y, x1, y1}, false);
   kit::setcolor(box_colors.frame);
-  draw_rounded_box(g.origin_x, g.origin_y, x1, y1, g.corner_radius, false);
+  draw_rounded_box({g.origin_x, g.origin_y, x1, y1}, g.corner_radius, false);
   {
     // The Hebrew is drawn in the box's colours; the caller's stay as they were.
     int text_color = 0, background = 0;
@@ -331,7 +331,7 @@ ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_le
     saved.put_back(g.origin_x, g.origin_y);
     return ScreenRestore::kRestored;
   }
-  clear_box_area(g.origin_x, g.origin_y, x1, y1, true);
+  clear_box_area({g.origin_x, g.origin_y, x1, y1}, true);
   return ScreenRestore::kFailed;
 }
 

@@ -24,7 +24,7 @@ ScreenRestore prompt_answer(const ButtonLabel& question, char* answer, int field
 enum class MessageAnswer { kEnter, kEsc };
 
 bool ask_yes_no(const char* question);  // true for an answer beginning with Y
-void show_note(const char* message);
+ScreenRestore show_note(const char* message);
 MessageAnswer show_message(const char* message);
 // A message of the program's own views, its text in the message colour when
 // that reads on the box's fill, else in black or white.

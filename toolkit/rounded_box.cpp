@@ -7,7 +7,8 @@
 
 namespace toolkit {
 
-void draw_rounded_box(int x0, int y0, int x1, int y1, int radius, bool filled) {
+void draw_rounded_box(const kit::Rect& box, int radius, bool filled) {
+  auto [x0, y0, x1, y1] = box;
   const int rr = radius;
   struct Corner {
     int x, y, from_deg, to_deg;
@@ -36,9 +37,9 @@ void draw_rounded_box(int x0, int y0, int x1, int y1, int radius, bool filled) {
   }
 }
 
-void draw_panel(int x0, int y0, int x1, int y1) {
+void draw_panel(const kit::Rect& box) {
   kit::setcolor(color_set().frame);
-  draw_rounded_box(x0, y0, x1, y1, geometry.corner_radius, true);
+  draw_rounded_box(box, geometry.corner_radius, true);
 }
 
 }  // namespace toolkit

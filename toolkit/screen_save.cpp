@@ -42,7 +42,8 @@ void set_image_pool(uint8_t* address, uint32_t free_bytes) {
   p.free_bytes = address ? free_bytes : 0;
 }
 
-void* save_screen_area(int x0, int y0, int x1, int y1, SaveMode save_mode, uint32_t& size) {
+void* save_screen_area(const kit::Rect& area, SaveMode save_mode, uint32_t& size) {
+  const auto [x0, y0, x1, y1] = area;
   size = 0;
   if (save_mode == SaveMode::kNone) return nullptr;
   const uint32_t bytes = kit::imagesize(x0, y0, x1, y1);

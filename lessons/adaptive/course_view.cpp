@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/kit.h"
+#include "display/kit_state_saver.h"
 #include "display/text_draw.h"
 #include "lessons/adaptive/adaptive_course.h"
 #include "lessons/adaptive/course_target.h"
@@ -60,6 +61,7 @@ class CourseView {
                    "Confidence: speed over the target times accuracy, last 30 presses:");
     const int width = 52, gap = 6;
     const int bottom = l.swatch_top + l.swatch_height - 1;
+    const kit::StateSaver keep;
     kit::settextjustify(kit::kCenterText, kit::kTopText);
     for (int step = 0; step < kSwatches; ++step) {
       const int left = step * (width + gap) + (step >= kHeatSteps ? 2 * gap : 0);
@@ -82,7 +84,6 @@ class CourseView {
       kit::setcolor(kLessonTextColor);
       kit::outtextxy(left + width / 2, bottom + 2, label.c_str());
     }
-    kit::settextjustify(kit::kLeftText, kit::kTopText);
   }
 
   void draw_figures(uint8_t key) const {

@@ -14,14 +14,15 @@ below() {
     platform) echo "platform" ;;
     display) echo "display platform" ;;
     toolkit) echo "toolkit display platform" ;;
-    lessons) echo "lessons toolkit display platform" ;;
-    editor) echo "editor lessons toolkit display platform" ;;
-    printing) echo "printing editor lessons toolkit display platform" ;;
-    game) echo "game lessons toolkit display platform" ;;
-    shell) echo "shell game printing editor lessons toolkit display platform" ;;
+    document) echo "document toolkit display platform" ;;
+    lessons) echo "lessons document toolkit display platform" ;;
+    printing) echo "printing document toolkit display platform" ;;
+    editor) echo "editor printing lessons document toolkit display platform" ;;
+    game) echo "game lessons document toolkit display platform" ;;
+    shell) echo "shell game editor printing lessons document toolkit display platform" ;;
   esac
 }
-layers="platform display toolkit lessons editor printing game shell"
+layers="platform display toolkit document lessons printing editor game shell"
 
 found=""
 for layer in $layers; do

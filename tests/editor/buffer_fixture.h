@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// A headless screen with the text buffer set up on it as the editor sets it
-// up, and helpers that fill the buffer, type into it and describe it.
+// A headless screen with the editor's document and view set up on it as the
+// editor sets them up, and helpers that fill the document, type into it,
+// edit it as the editor's keys do and describe it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "display/keyboard_map.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
-#include "editor/line_edit.h"
-#include "editor/line_records.h"
-#include "editor/text_area.h"
-#include "editor/text_buffer.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/mark_edits.h"
+#include "editor/document_file.h"
+#include "editor/editor_session.h"
 #include "platform/platform.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/headless_screen.h"
@@ -41,9 +44,9 @@ inline std::vector<uint8_t> codes_of(const std::string& keys) {
   return codes;
 }
 
-// The buffer as text: each line's keys and "|h" or "|s" for its line end,
-// lines separated by " / ".
-inline std::string describe_line(const editor::TextLine& line) {
+// A line as text: its keys and "|h" or "|s" for its line end ("|-" for a
+// piece without one).
+inline std::string describe_line(const doc::TextLine& line) {
   std::string out;
   for (int i = 0; i < line.length; ++i) {
     const uint8_t code = line.text[i];
@@ -55,43 +58,27 @@ inline std::string describe_line(const editor::TextLine& line) {
     }
     out += key;
   }
-  const uint8_t end = editor::line_end_of(line);
-  out += end == editor::kHardLineEnd ? "|h" : end == editor::kSoftLineEnd ? "|s" : "|-";
+  const uint8_t end = doc::line_end_of(line);
+  out += end == doc::kHardLineEnd ? "|h" : end == doc::kSoftLineEnd ? "|s" : "|-";
   return out;
-}
-inline std::string describe_buffer() {
-  std::string out;
-  for (int i = 1; i <= editor::line_count; ++i) {
-    if (i > 1) out += " / ";
-    out += describe_line(editor::line_at(i));
-  }
-  return out;
-}
-inline std::string describe_cursor() {
-  return std::to_string(editor::current_line) + ":" + std::to_string(editor::cursor_col);
 }
 
-// What every line must satisfy after any operation.
-inline void expect_invariants() {
-  using namespace editor;
-  ASSERT_GE(line_count, 1);
-  ASSERT_LE(line_count, kMaxLines);
-  EXPECT_GE(current_line, 1);
-  EXPECT_LE(current_line, line_count);
-  EXPECT_EQ(current_line, top_line + cursor_row - 1);
-  EXPECT_GE(cursor_row, 1);
-  EXPECT_LE(bottom_line - top_line + 1, visible_rows);
-  EXPECT_LE(bottom_line, line_count);
-  EXPECT_GE(bottom_line, top_line);
-  for (int i = 1; i <= line_count; ++i) {
-    ASSERT_NE(line_table[i], nullptr) << "line " << i;
-    const TextLine& line = line_at(i);
-    EXPECT_EQ(line.vowel_length, line.length) << "line " << i;
-    EXPECT_LE(line.length, length_limit_for(line_end_of(line))) << "line " << i;
-    EXPECT_TRUE(carries_line_end(line)) << "line " << i;
-    EXPECT_EQ(line.text[line.length + 1], 0) << "line " << i;
-    EXPECT_EQ(line.width, hebrew::display_text_width(line.text)) << "line " << i;
+// The line a test gives, as a document line with its width measured.
+inline doc::TextLine line_of(const GivenLine& given) {
+  doc::TextLine line = {};
+  const std::vector<uint8_t> codes = codes_of(given.keys);
+  EXPECT_LE(codes.size(), size_t{doc::kMaxLineLength});
+  std::copy(codes.begin(), codes.end(), line.text);
+  line.length = static_cast<int16_t>(codes.size());
+  line.text[line.length] = given.hard ? doc::kHardLineEnd : doc::kSoftLineEnd;
+  std::memset(line.vowels, doc::kNoMark, codes.size());
+  if (!given.vowels.empty()) {
+    EXPECT_EQ(given.vowels.size(), codes.size());
+    std::copy(given.vowels.begin(), given.vowels.end(), line.vowels);
   }
+  line.vowel_length = line.length;
+  doc::measure_line(line);
+  return line;
 }
 
 class BufferScreen {
@@ -100,15 +87,156 @@ class BufferScreen {
       : script_(make_script(script)), screen_(ega, script_) {
     toolkit::init_toolkit_geometry();
     keymap::build_keyboard_map();
-    editor::text_area_bottom = ega ? 207 : 278;
-    editor::init_text_area();
-    editor::new_document();
+    session_ = std::make_unique<editor::EditorSession>(cut_line_, printer_);
+    view().set_area_bottom(ega ? 207 : 278);
+    view().clear();
+    view().show_caret();
   }
   BufferScreen(const BufferScreen&) = delete;
   BufferScreen& operator=(const BufferScreen&) = delete;
 
   harness::HeadlessScreen& screen() { return screen_; }
   const std::string& dir() const { return dir_; }
+  editor::EditorSession& session() { return *session_; }
+  doc::Document& document() { return session_->document; }
+  lessons::TextView& view() { return session_->view; }
+  doc::Cursor& cursor() { return view().cursor(); }
+  doc::TextLine& cut_line() { return cut_line_; }
+  const doc::TextLine& line(int index) { return document().line(index); }
+  int line_count() { return document().line_count(); }
+
+  // Replaces the document with these lines, the cursor at (line 1, column
+  // 0), and draws the text area.
+  void fill(const std::vector<GivenLine>& lines) {
+    std::vector<doc::TextLine> records;
+    for (const GivenLine& given : lines) records.push_back(line_of(given));
+    view().hide_caret();
+    ASSERT_TRUE(document().assign(records));
+    view().go_to_start();
+    view().redraw();
+  }
+
+  // Puts the cursor on a line of the document at a column; with row given,
+  // the view is moved so that the line stands on that text row.
+  void go_to(int line, int col, int row = 0) {
+    lessons::TextView& v = view();
+    const int rows = v.visible_rows();
+    if (row > 0 || line < v.top_line() || line > v.top_line() + rows - 1) {
+      const int top = std::max(1, line - (row > 0 ? row : rows) + 1);
+      v.hide_caret();
+      cursor().line = top;
+      cursor().col = 0;
+      v.show_from(top);
+    }
+    v.place(line - v.top_line() + 1, col);
+  }
+
+  // The document file read into the document, the view at its start (the
+  // editor then draws it again); and the document written to its file.
+  bool read(const std::string& path) {
+    if (!doc::read_document(document(), path)) return false;
+    view().go_to_start();
+    return true;
+  }
+  bool write() { return editor::write_document(document()); }
+
+  // An edit at the cursor, shown as the editor shows it.
+  template <typename Edit>
+  void edit(Edit make_edit) {
+    editor::show_edit(session(), make_edit(document(), cursor()));
+  }
+  void insert_char(uint8_t code, uint8_t vowel = doc::kNoMark) {
+    edit([&](doc::Document& d, doc::Cursor& c) {
+      return d.insert_char(c, code, vowel, view().rules());
+    });
+  }
+  void type(const std::string& keys) {
+    for (uint8_t code : codes_of(keys)) insert_char(code);
+  }
+  void delete_char() {
+    edit([&](doc::Document& d, doc::Cursor& c) { return d.delete_char(c, cut_line_); });
+  }
+  void split_line() {
+    edit([](doc::Document& d, doc::Cursor& c) { return d.split_line(c); });
+  }
+  void cut_tail() {
+    edit([&](doc::Document& d, doc::Cursor& c) { return d.cut_tail(c, cut_line_); });
+  }
+  void cut_head() {
+    edit([&](doc::Document& d, doc::Cursor& c) { return d.cut_head(c, cut_line_); });
+  }
+  void paste_line() {
+    edit([&](doc::Document& d, doc::Cursor& c) { return d.paste_line(c, cut_line_); });
+  }
+  void delete_line() {
+    edit([&](doc::Document& d, doc::Cursor& c) { return d.delete_line(c, cut_line_); });
+  }
+  void set_vowel(const doc::VowelSet& set) {
+    edit([&](doc::Document& d, doc::Cursor& c) { return d.set_vowel(c, set); });
+  }
+  void toggle_dagesh() {
+    edit([](doc::Document& d, doc::Cursor& c) { return d.toggle_dagesh(c); });
+  }
+  void toggle_shin_dot() {
+    edit([](doc::Document& d, doc::Cursor& c) { return d.toggle_shin_dot(c); });
+  }
+  void remove_mark() {
+    edit([](doc::Document& d, doc::Cursor& c) { return d.remove_mark(c); });
+  }
+
+  // The document as text: each line's keys and its line end, lines
+  // separated by " / ".
+  std::string describe() {
+    std::string out;
+    for (int i = 1; i <= line_count(); ++i) {
+      if (i > 1) out += " / ";
+      out += describe_line(line(i));
+    }
+    return out;
+  }
+  std::string describe_cursor() {
+    return std::to_string(cursor().line) + ":" + std::to_string(cursor().col);
+  }
+
+  // What every line and the view must satisfy after any operation.
+  void expect_invariants() {
+    const lessons::TextView& v = view();
+    ASSERT_GE(line_count(), 1);
+    ASSERT_LE(line_count(), doc::kMaxLines);
+    EXPECT_GE(cursor().line, v.top_line());
+    EXPECT_LE(cursor().line, v.bottom_line());
+    EXPECT_GE(v.top_line(), 1);
+    EXPECT_LE(v.bottom_line() - v.top_line() + 1, v.visible_rows());
+    EXPECT_LE(v.bottom_line(), line_count());
+    for (int i = 1; i <= line_count(); ++i) {
+      const doc::TextLine& l = line(i);
+      EXPECT_EQ(l.vowel_length, l.length) << "line " << i;
+      EXPECT_LE(l.length, doc::length_limit_for(doc::line_end_of(l))) << "line " << i;
+      EXPECT_TRUE(doc::carries_line_end(l)) << "line " << i;
+      EXPECT_EQ(l.text[l.length + 1], 0) << "line " << i;
+      EXPECT_EQ(l.width, hebrew::display_text_width(l.text)) << "line " << i;
+    }
+  }
+
+  // The screen must look exactly as a full redraw of the text area draws it.
+  void expect_in_step(const std::string& what) {
+    const platform::Frame& f = platform::frame();
+    const std::vector<uint8_t> before(f.pixels, f.pixels + f.width * f.height);
+    const bool shown = view().caret_shown();
+    view().redraw();
+    if (!shown) view().hide_caret();
+    const std::vector<uint8_t> after(f.pixels, f.pixels + f.width * f.height);
+    int differing = 0, first = -1;
+    for (size_t i = 0; i < before.size(); ++i) {
+      if (before[i] != after[i]) {
+        if (first < 0) first = static_cast<int>(i);
+        ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << what << ": " << differing
+                            << " pixels differ from a redraw, first at (" << first % f.width << ", "
+                            << first / f.width << ")";
+  }
 
  private:
   std::string make_script(const std::string& text) {
@@ -126,58 +254,10 @@ class BufferScreen {
   std::string dir_;
   std::string script_;
   harness::HeadlessScreen screen_;
+  doc::TextLine cut_line_ = {};
+  printing::PrinterChoice printer_;
+  std::unique_ptr<editor::EditorSession> session_;
 };
-
-// Replaces the buffer with these lines, the cursor at (line 1, column 0),
-// and draws the text area.
-inline void fill_buffer(const std::vector<GivenLine>& lines) {
-  using namespace editor;
-  hide_cursor();
-  release_all_lines();
-  line_count = 0;
-  for (const GivenLine& given : lines) {
-    TextLine* line = allocate_line();
-    ASSERT_NE(line, nullptr);
-    const std::vector<uint8_t> codes = codes_of(given.keys);
-    ASSERT_LE(codes.size(), size_t{kMaxLineLength});
-    std::copy(codes.begin(), codes.end(), line->text);
-    line->length = static_cast<int16_t>(codes.size());
-    line->text[line->length] = given.hard ? kHardLineEnd : kSoftLineEnd;
-    line->text[line->length + 1] = 0;
-    std::memset(line->vowels, kNoMark, codes.size());
-    if (!given.vowels.empty()) {
-      ASSERT_EQ(given.vowels.size(), codes.size());
-      std::copy(given.vowels.begin(), given.vowels.end(), line->vowels);
-    }
-    line->vowels[codes.size()] = 0;
-    line->vowel_length = line->length;
-    measure_line(*line);
-    line_table[++line_count] = line;
-  }
-  top_line = 1;
-  bottom_line = std::min(line_count, visible_rows);
-  cursor_row = 1;
-  cursor_col = 0;
-  redraw_text_area();
-}
-
-// Puts the cursor on a line of the document at a column; with row given,
-// the view is moved so that the line stands on that text row.
-inline void go_to(int line, int col, int row = 0) {
-  using namespace editor;
-  if (row > 0 || line < top_line || line > top_line + visible_rows - 1) {
-    top_line = std::max(1, line - (row > 0 ? row : visible_rows) + 1);
-    bottom_line = std::min(top_line + visible_rows - 1, line_count);
-    cursor_row = 1;
-    cursor_col = 0;
-    redraw_text_area();
-  }
-  place_cursor(line - top_line + 1, col);
-}
-
-inline void type_keys(const std::string& keys) {
-  for (uint8_t code : codes_of(keys)) editor::insert_char(code, editor::kNoMark);
-}
 
 // Repeats a key string until the line of that text would pass width.
 inline std::string keys_up_to_width(const std::string& unit, int width) {
@@ -189,26 +269,6 @@ inline std::string keys_up_to_width(const std::string& unit, int width) {
     if (w > width) return out;
     out += unit;
   }
-}
-
-// The screen must look exactly as a full redraw of the text area draws it:
-// the operations update the rows piece by piece.
-inline void expect_in_step(const std::string& what) {
-  const platform::Frame& f = platform::frame();
-  const std::vector<uint8_t> before(f.pixels, f.pixels + f.width * f.height);
-  const bool shown = editor::cursor_shown;
-  editor::redraw_text_area();
-  if (!shown) editor::hide_cursor();
-  const std::vector<uint8_t> after(f.pixels, f.pixels + f.width * f.height);
-  int differing = 0, first = -1;
-  for (size_t i = 0; i < before.size(); ++i) {
-    if (before[i] != after[i]) {
-      if (first < 0) first = static_cast<int>(i);
-      ++differing;
-    }
-  }
-  EXPECT_EQ(differing, 0) << what << ": " << differing << " pixels differ from a redraw, first at ("
-                          << first % f.width << ", " << first / f.width << ")";
 }
 
 // Milliseconds of the program's clock an action took: every refusal flashes

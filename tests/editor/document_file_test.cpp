@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Document files: the bytes a buffer is written as, what a file of any
+// Document files: the bytes a document is written as, what a file of any
 // bytes reads as, the backup copy, and saves that fail without losing
 // anything.
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "document/kav_format.h"
 #include "editor/document_file.h"
-#include "editor/document_format.h"
 #include "platform/files.h"
 #include "tests/editor/buffer_fixture.h"
 #include "tests/harness/tiny_file_system.h"
@@ -16,13 +16,10 @@
 namespace {
 
 using editor_test::BufferScreen;
-using editor_test::describe_buffer;
-using editor_test::expect_invariants;
-using editor_test::fill_buffer;
 using editor_test::GivenLine;
 
-std::string vowels_of(int index) {
-  const editor::TextLine& line = editor::line_at(index);
+std::string vowels_of(BufferScreen& screen, int index) {
+  const doc::TextLine& line = screen.line(index);
   return std::string(reinterpret_cast<const char*>(line.vowels), line.vowel_length);
 }
 
@@ -33,15 +30,15 @@ std::string file_text(const std::string& path) {
 TEST(DocumentFile, HardAndSoftLineEndsAsWritten) {
   BufferScreen screen;
   // A one-line paragraph, then a paragraph that wraps from line 2 into 3.
-  fill_buffer({{"tc", true, "\x9C\x01"}, {"d v", false, "   "}, {"z", true, "\xA8"}});
-  editor::document_name = harness::scratch_dir("document-format") + "A.KAV";
-  editor::buffer_modified = true;
-  ASSERT_TRUE(editor::write_document());
-  EXPECT_EQ(file_text(editor::document_name), std::string("\x80\x81\r\n\x9C\x01\n"
-                                                          "\x82 \x84\n   \n"
-                                                          "\x86\r\n\xA8\n"));
-  EXPECT_FALSE(editor::buffer_modified);
-  EXPECT_EQ(describe_buffer(), "tc|h / d v|s / z|h") << "the buffer itself is not changed";
+  screen.fill({{"tc", true, "\x9C\x01"}, {"d v", false, "   "}, {"z", true, "\xA8"}});
+  screen.document().set_name(harness::scratch_dir("document-format") + "A.KAV");
+  screen.document().set_modified(true);
+  ASSERT_TRUE(screen.write());
+  EXPECT_EQ(file_text(screen.document().name()), std::string("\x80\x81\r\n\x9C\x01\n"
+                                                             "\x82 \x84\n   \n"
+                                                             "\x86\r\n\xA8\n"));
+  EXPECT_FALSE(screen.document().modified());
+  EXPECT_EQ(screen.describe(), "tc|h / d v|s / z|h") << "the buffer itself is not changed";
 }
 
 TEST(DocumentFile, WhatFilesReadAs) {
@@ -74,12 +71,12 @@ TEST(DocumentFile, WhatFilesReadAs) {
     BufferScreen screen;
     const std::string path = harness::scratch_dir("document-read") + "READ.KAV";
     harness::write_text_file(path, c.bytes);
-    ASSERT_TRUE(editor::read_document(path)) << c.what;
-    EXPECT_EQ(describe_buffer(), c.buffer) << c.what;
-    EXPECT_EQ(vowels_of(1), c.first_vowels) << c.what;
-    EXPECT_EQ(editor::document_name, path);
-    EXPECT_EQ(editor_test::describe_cursor(), "1:0");
-    expect_invariants();
+    ASSERT_TRUE(screen.read(path)) << c.what;
+    EXPECT_EQ(screen.describe(), c.buffer) << c.what;
+    EXPECT_EQ(vowels_of(screen, 1), c.first_vowels) << c.what;
+    EXPECT_EQ(screen.document().name(), path);
+    EXPECT_EQ(screen.describe_cursor(), "1:0");
+    screen.expect_invariants();
   }
 }
 
@@ -90,45 +87,45 @@ TEST(DocumentFile, EntriesAfterTheThousandthAreIgnored) {
   for (int i = 0; i < 1003; ++i) bytes += i < 1000 ? "\x80\r\n \n" : "\x81\n \n";
   const std::string path = harness::scratch_dir("document-1001") + "LONG.KAV";
   harness::write_text_file(path, bytes);
-  ASSERT_TRUE(editor::read_document(path));
-  EXPECT_EQ(editor::line_count, 1000);
-  EXPECT_EQ(editor_test::describe_line(editor::line_at(1000)), "t|h");
-  EXPECT_EQ(editor::bottom_line, 8);
-  expect_invariants();
+  ASSERT_TRUE(screen.read(path));
+  EXPECT_EQ(screen.line_count(), 1000);
+  EXPECT_EQ(editor_test::describe_line(screen.line(1000)), "t|h");
+  EXPECT_EQ(screen.view().bottom_line(), 8);
+  screen.expect_invariants();
 }
 
 TEST(DocumentFile, WrittenAndReadBackTheSame) {
   BufferScreen screen;
-  fill_buffer({{"akuo guko", true, "\x9C \xA8   \xA8\x9C "}, {""}, {"", true}, {"12 ab"}});
-  const std::string before = describe_buffer();
+  screen.fill({{"akuo guko", true, "\x9C \xA8   \xA8\x9C "}, {""}, {"", true}, {"12 ab"}});
+  const std::string before = screen.describe();
   const std::string path = harness::scratch_dir("document-round") + "R.KAV";
-  editor::document_name = path;
-  ASSERT_TRUE(editor::write_document());
-  editor::clear_buffer(false);
-  ASSERT_TRUE(editor::read_document(path));
-  EXPECT_EQ(describe_buffer(), before);
-  EXPECT_EQ(vowels_of(1), "\x9C \xA8   \xA8\x9C ");
+  screen.document().set_name(path);
+  ASSERT_TRUE(screen.write());
+  screen.document().clear();
+  ASSERT_TRUE(screen.read(path));
+  EXPECT_EQ(screen.describe(), before);
+  EXPECT_EQ(vowels_of(screen, 1), "\x9C \xA8   \xA8\x9C ");
 }
 
 TEST(DocumentFile, AMissingFileIsReportedAndTheBufferKept) {
   BufferScreen screen(false, "wait 50\nshot $DIR/missing.png\nkey Enter\n");
-  fill_buffer({{"abc"}});
-  editor::document_name = "MINE.KAV";
-  EXPECT_FALSE(editor::read_document("/nonexistent/LETTER.KAV"));
-  EXPECT_EQ(describe_buffer(), "abc|s");
-  EXPECT_EQ(editor::document_name, "MINE.KAV");
+  screen.fill({{"abc"}});
+  screen.document().set_name("MINE.KAV");
+  EXPECT_FALSE(screen.read("/nonexistent/LETTER.KAV"));
+  EXPECT_EQ(screen.describe(), "abc|s");
+  EXPECT_EQ(screen.document().name(), "MINE.KAV");
   EXPECT_EQ(harness::compare_with_golden(screen.dir() + "missing.png", "editor_file_not_found"),
             "");
 }
 
 TEST(DocumentFile, NoMemoryWhileReadingKeepsTheBuffer) {
   BufferScreen screen(false, "wait 50\nkey Enter\n");
-  fill_buffer({{"abc"}});
+  screen.fill({{"abc"}});
   const std::string path = harness::scratch_dir("document-memory") + "M.KAV";
   harness::write_text_file(path, "\x80\n \n\x81\n \n");
   platform::set_memory_budget(0);
-  EXPECT_FALSE(editor::read_document(path));
-  EXPECT_EQ(describe_buffer(), "abc|s");
+  EXPECT_FALSE(screen.read(path));
+  EXPECT_EQ(screen.describe(), "abc|s");
 }
 
 TEST(DocumentFile, BackupNames) {
@@ -145,36 +142,36 @@ TEST(DocumentFile, BackupNames) {
 
 TEST(DocumentFile, SavingKeepsTheOldFileAsTheBackup) {
   BufferScreen screen;
-  fill_buffer({{"t"}});
+  screen.fill({{"t"}});
   const std::string dir = harness::scratch_dir("document-backup");
   harness::write_text_file(dir + "LETTER.KAV", "old");
   harness::write_text_file(dir + "LETTER.BAK", "older");
-  editor::document_name = dir + "LETTER.KAV";
-  ASSERT_TRUE(editor::write_document());
+  screen.document().set_name(dir + "LETTER.KAV");
+  ASSERT_TRUE(screen.write());
   EXPECT_EQ(file_text(dir + "LETTER.KAV"), "\x80\n \n");
   EXPECT_EQ(file_text(dir + "LETTER.BAK"), "old");
 
   // The backup itself is saved without a backup of its own.
-  editor::document_name = dir + "LETTER.BAK";
-  ASSERT_TRUE(editor::write_document());
+  screen.document().set_name(dir + "LETTER.BAK");
+  ASSERT_TRUE(screen.write());
   EXPECT_EQ(file_text(dir + "LETTER.BAK"), "\x80\n \n");
   EXPECT_FALSE(platform::path_exists(dir + "LETTER.BAK.BAK"));
 
   harness::write_text_file(dir + "NOTE", "plain");
-  editor::document_name = dir + "NOTE";
-  ASSERT_TRUE(editor::write_document());
+  screen.document().set_name(dir + "NOTE");
+  ASSERT_TRUE(screen.write());
   EXPECT_EQ(file_text(dir + "NOTE.BAK"), "plain");
 }
 
 TEST(DocumentFile, NoSavingAfterPractice) {
   BufferScreen screen(false, "wait 50\nkey Enter\n");
-  fill_buffer({{"t"}});
-  editor::practice_mode = true;
-  editor::buffer_modified = true;
-  editor::document_name = harness::scratch_dir("document-practice") + "P.KAV";
-  EXPECT_FALSE(editor::write_document());
-  EXPECT_FALSE(platform::path_exists(editor::document_name));
-  EXPECT_TRUE(editor::buffer_modified);
+  screen.fill({{"t"}});
+  screen.document().set_practised();
+  screen.document().set_modified(true);
+  screen.document().set_name(harness::scratch_dir("document-practice") + "P.KAV");
+  EXPECT_FALSE(screen.write());
+  EXPECT_FALSE(platform::path_exists(screen.document().name()));
+  EXPECT_TRUE(screen.document().modified());
 }
 
 using harness::TinyFileSystem;
@@ -187,14 +184,14 @@ TEST(DocumentFile, AFullFileSystemIsReportedAndNothingIsLost) {
   harness::write_text_file(name, "old");
   harness::write_text_file(fs.dir() + "filler", std::string(12 * 1024, 'x'));
   std::vector<GivenLine> lines(60, GivenLine{std::string(80, 't')});
-  fill_buffer(lines);
-  editor::document_name = name;
-  editor::buffer_modified = true;
-  EXPECT_FALSE(editor::write_document());
-  EXPECT_TRUE(editor::buffer_modified);
+  screen.fill(lines);
+  screen.document().set_name(name);
+  screen.document().set_modified(true);
+  EXPECT_FALSE(screen.write());
+  EXPECT_TRUE(screen.document().modified());
   EXPECT_EQ(file_text(name), "old");
   EXPECT_FALSE(platform::path_exists(fs.dir() + "LETTER.BAK"));
-  EXPECT_EQ(editor::line_count, 60);
+  EXPECT_EQ(screen.line_count(), 60);
   EXPECT_EQ(toolkit_test::shot_pixel(screen.dir() + "full.png", 60, 20), 2)
       << "the write error is shown";
 }
@@ -212,15 +209,15 @@ TEST(DocumentFile, AReadOnlyMediumIsOfferedForRetry) {
   const std::string name = fs.dir() + "LETTER.KAV";
   harness::write_text_file(name, "old");
   ASSERT_TRUE(fs.make_read_only());
-  fill_buffer({{"t"}});
-  editor::document_name = name;
-  editor::buffer_modified = true;
+  screen.fill({{"t"}});
+  screen.document().set_name(name);
+  screen.document().set_modified(true);
   g_device_errors = 0;
   platform::set_device_error_handler(count_device_error);
-  EXPECT_FALSE(editor::write_document());
+  EXPECT_FALSE(screen.write());
   platform::set_device_error_handler(nullptr);
   EXPECT_EQ(g_device_errors, 1) << "the write; no backup is tried before the new text is written";
-  EXPECT_TRUE(editor::buffer_modified);
+  EXPECT_TRUE(screen.document().modified());
   EXPECT_EQ(file_text(name), "old");
 }
 

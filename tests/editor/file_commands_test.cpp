@@ -21,8 +21,6 @@
 namespace {
 
 using editor_test::BufferScreen;
-using editor_test::describe_buffer;
-using editor_test::fill_buffer;
 using toolkit::MenuResult;
 
 // Answers one dialog: a moment, then the keys.
@@ -133,9 +131,22 @@ TEST(ChooseFile, TheSettingsPatternChangesOnlyWhenAFileIsChosenWithIt) {
   }
 }
 
+TEST(ChooseFile, TextFilesAreListedWhenThePatternAsksForThem) {
+  const std::string dir = harness::scratch_dir("text-chooser");
+  for (const char* name : {"psalm.txt", "B.KAV", "notes.TXT"}) {
+    harness::write_text_file(dir + name, "\n");
+  }
+  editor_test::BufferScreen screen(false, "wait 50\nkey Enter\nwait 50\nkey Down\nkey Enter\n");
+  toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
+  EXPECT_EQ(editor::choose_file(dir + "*.txt", restore), dir + "psalm.txt");
+}
+
 TEST(ChooseFile, AtMost249NamesAreListed) {
   std::vector<std::string> files;
-  for (int i = 0; i < 260; ++i) files.push_back("F" + std::to_string(1000 + i) + ".KAV");
+  for (int i = 0; i < 260; ++i) {
+    const std::string number = std::to_string(1000 + i);
+    files.push_back("F" + number + ".KAV");
+  }
   const std::string dir = folder_with("many", files);
   std::string pages;
   for (int i = 0; i < 30; ++i) pages += "key PgDn\n";
@@ -146,14 +157,14 @@ TEST(ChooseFile, AtMost249NamesAreListed) {
 
 TEST(FileCommands, OpenAsksToSaveAndEscLeavesEverything) {
   BufferScreen screen(false, answer("shot $DIR/question.png\nkey Esc\n"));
-  fill_buffer({{"abc"}});
-  editor::document_name = "LETTER.KAV";
-  editor::buffer_modified = true;
-  EXPECT_EQ(editor::open_command(), MenuResult::kStay);
-  EXPECT_EQ(describe_buffer(), "abc|s");
-  EXPECT_EQ(editor::document_name, "LETTER.KAV");
-  EXPECT_TRUE(editor::buffer_modified);
-  EXPECT_FALSE(editor::text_redraw_pending);
+  screen.fill({{"abc"}});
+  screen.document().set_name("LETTER.KAV");
+  screen.document().set_modified(true);
+  EXPECT_EQ(editor::open_command(screen.session()), MenuResult::kStay);
+  EXPECT_EQ(screen.describe(), "abc|s");
+  EXPECT_EQ(screen.document().name(), "LETTER.KAV");
+  EXPECT_TRUE(screen.document().modified());
+  EXPECT_FALSE(screen.session().text_redraw_pending);
   EXPECT_EQ(harness::compare_with_golden(screen.dir() + "question.png", "editor_save_question"),
             "");
 }
@@ -162,10 +173,10 @@ TEST(FileCommands, OpenReadsTheChosenFile) {
   const std::string dir = folder_with("open", {"A.KAV"});
   BufferScreen screen(false, kEnter);
   editor::search_pattern = dir + "*.KAV";
-  EXPECT_EQ(editor::open_command(), MenuResult::kClose);
-  EXPECT_EQ(editor::document_name, dir + "A.KAV");
-  EXPECT_EQ(describe_buffer(), "t|s");
-  EXPECT_TRUE(editor::text_redraw_pending);
+  EXPECT_EQ(editor::open_command(screen.session()), MenuResult::kClose);
+  EXPECT_EQ(screen.document().name(), dir + "A.KAV");
+  EXPECT_EQ(screen.describe(), "t|s");
+  EXPECT_TRUE(screen.session().text_redraw_pending);
 }
 
 TEST(FileCommands, SaveOfAnUnnamedDocument) {
@@ -175,26 +186,26 @@ TEST(FileCommands, SaveOfAnUnnamedDocument) {
     // unnamed, so the next Save asks for a name again.
     BufferScreen screen(
         false, answer("type " + dir + "OLD.KAV\nkey Enter\n") + answer("type n\nkey Enter\n"));
-    fill_buffer({{"abc"}});
-    editor::buffer_modified = true;
-    EXPECT_EQ(editor::save_command(), MenuResult::kStay);
-    EXPECT_EQ(editor::document_name, "");
+    screen.fill({{"abc"}});
+    screen.document().set_modified(true);
+    EXPECT_EQ(editor::save_command(screen.session()), MenuResult::kStay);
+    EXPECT_EQ(screen.document().name(), "");
     EXPECT_EQ(harness::read_text_file(dir + "OLD.KAV"), "\x80\n \n");
-    EXPECT_TRUE(editor::buffer_modified);
+    EXPECT_TRUE(screen.document().modified());
   }
   {
     BufferScreen screen(false, answer("type " + dir + "NEW.KAV\nkey Enter\n"));
-    fill_buffer({{"abc"}});
-    editor::buffer_modified = true;
-    EXPECT_EQ(editor::save_command(), MenuResult::kClose);
-    EXPECT_EQ(editor::document_name, dir + "NEW.KAV");
+    screen.fill({{"abc"}});
+    screen.document().set_modified(true);
+    EXPECT_EQ(editor::save_command(screen.session()), MenuResult::kClose);
+    EXPECT_EQ(screen.document().name(), dir + "NEW.KAV");
     EXPECT_EQ(harness::read_text_file(dir + "NEW.KAV"), "\x99\x90\x81\n   \n");
-    EXPECT_FALSE(editor::buffer_modified);
+    EXPECT_FALSE(screen.document().modified());
   }
   {
     BufferScreen screen(false, answer("key Esc\n"));
-    EXPECT_EQ(editor::save_command(), MenuResult::kStay) << "Esc at the name";
-    EXPECT_EQ(editor::document_name, "");
+    EXPECT_EQ(editor::save_command(screen.session()), MenuResult::kStay) << "Esc at the name";
+    EXPECT_EQ(screen.document().name(), "");
   }
 }
 
@@ -202,18 +213,18 @@ TEST(FileCommands, SaveAs) {
   const std::string dir = folder_with("save-as", {"OTHER.KAV"});
   {
     BufferScreen screen(false, answer("key Esc\n"));
-    editor::document_name = dir + "MINE.KAV";
-    EXPECT_EQ(editor::save_as_command(), MenuResult::kStay);
-    EXPECT_EQ(editor::document_name, dir + "MINE.KAV") << "Esc keeps the old name";
+    screen.document().set_name(dir + "MINE.KAV");
+    EXPECT_EQ(editor::save_as_command(screen.session()), MenuResult::kStay);
+    EXPECT_EQ(screen.document().name(), dir + "MINE.KAV") << "Esc keeps the old name";
     EXPECT_FALSE(platform::path_exists(dir + "MINE.KAV"));
   }
   {
     // The current name is offered; Enter saves under it, and as the file
     // exists the overwrite is asked first.
     BufferScreen screen(false, kEnter + answer("type n\nkey Enter\n"));
-    editor::document_name = dir + "OTHER.KAV";
-    EXPECT_EQ(editor::save_as_command(), MenuResult::kStay);
-    EXPECT_EQ(editor::document_name, dir + "OTHER.KAV");
+    screen.document().set_name(dir + "OTHER.KAV");
+    EXPECT_EQ(editor::save_as_command(screen.session()), MenuResult::kStay);
+    EXPECT_EQ(screen.document().name(), dir + "OTHER.KAV");
     EXPECT_EQ(harness::read_text_file(dir + "OTHER.KAV"), "\x80\n \n");
   }
   {
@@ -221,24 +232,24 @@ TEST(FileCommands, SaveAs) {
     std::string keys;
     for (int i = 0; i < 8; ++i) keys += "key Backspace\n";
     BufferScreen screen(false, answer("key End\nkey Right\n" + keys + "type NEW.KAV\nkey Enter\n"));
-    fill_buffer({{"c"}});
-    editor::document_name = dir + "MINE.KAV";
-    EXPECT_EQ(editor::save_as_command(), MenuResult::kClose);
-    EXPECT_EQ(editor::document_name, dir + "NEW.KAV");
+    screen.fill({{"c"}});
+    screen.document().set_name(dir + "MINE.KAV");
+    EXPECT_EQ(editor::save_as_command(screen.session()), MenuResult::kClose);
+    EXPECT_EQ(screen.document().name(), dir + "NEW.KAV");
     EXPECT_EQ(harness::read_text_file(dir + "NEW.KAV"), "\x81\n \n");
   }
 }
 
 TEST(FileCommands, NewEmptiesTheBufferAfterTheSaveQuestion) {
   BufferScreen screen(false, answer("type n\nkey Enter\n"));
-  fill_buffer({{"abc"}, {"b"}});
-  editor::document_name = "LETTER.KAV";
-  editor::buffer_modified = true;
-  EXPECT_EQ(editor::new_command(), MenuResult::kClose);
-  EXPECT_EQ(describe_buffer(), "|s");
-  EXPECT_EQ(editor::document_name, "");
-  EXPECT_FALSE(editor::buffer_modified);
-  EXPECT_TRUE(editor::text_redraw_pending);
+  screen.fill({{"abc"}, {"b"}});
+  screen.document().set_name("LETTER.KAV");
+  screen.document().set_modified(true);
+  EXPECT_EQ(editor::new_command(screen.session()), MenuResult::kClose);
+  EXPECT_EQ(screen.describe(), "|s");
+  EXPECT_EQ(screen.document().name(), "");
+  EXPECT_FALSE(screen.document().modified());
+  EXPECT_TRUE(screen.session().text_redraw_pending);
   EXPECT_FALSE(platform::path_exists("LETTER.KAV")) << "not saved";
 }
 
@@ -266,19 +277,19 @@ TEST(FileCommands, ChangeDirectory) {
 TEST(FileMenu, ItsItemsAndWhatClosesIt) {
   {
     BufferScreen screen(false, answer("shot $DIR/menu.png\nkey Esc\n"));
-    fill_buffer({{"abc"}});
-    EXPECT_EQ(editor::file_menu(), MenuResult::kStay);
+    screen.fill({{"abc"}});
+    EXPECT_EQ(editor::file_menu(screen.session()), MenuResult::kStay);
     EXPECT_EQ(harness::compare_with_golden(screen.dir() + "menu.png", "editor_file_menu"), "");
   }
   {
     BufferScreen screen(false, answer("type 6\nkey Enter\n"));
-    EXPECT_EQ(editor::file_menu(), MenuResult::kClose) << "Previous menu";
+    EXPECT_EQ(editor::file_menu(screen.session()), MenuResult::kClose) << "Previous menu";
   }
   {
     BufferScreen screen(false, answer("type 2\nkey Enter\n"));
-    fill_buffer({{"abc"}});
-    EXPECT_EQ(editor::file_menu(), MenuResult::kClose) << "New";
-    EXPECT_EQ(describe_buffer(), "|s");
+    screen.fill({{"abc"}});
+    EXPECT_EQ(editor::file_menu(screen.session()), MenuResult::kClose) << "New";
+    EXPECT_EQ(screen.describe(), "|s");
   }
 }
 

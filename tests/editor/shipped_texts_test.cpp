@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "display/screen_font.h"
-#include "editor/line_split.h"
+#include "document/line_split.h"
 #include "platform/files.h"
 
 namespace {
@@ -85,7 +85,7 @@ TEST(ShippedTexts, DocumentFilesAreWellFormedAndDrawable) {
       EXPECT_EQ(vowels.size(), text.size());
       EXPECT_LE(text.size(), hard ? 87u : 88u);
       EXPECT_EQ(text.find_first_of(std::string("\r\n\f\0", 4)), std::string::npos);
-      EXPECT_LE(editor::widest_text_width(text), editor::kDocumentLineWidth);
+      EXPECT_LE(doc::widest_text_width(text), doc::kDocumentLineWidth);
       EXPECT_EQ(check_codes(text, vowels), "");
     }
     EXPECT_GT(lines, 0);

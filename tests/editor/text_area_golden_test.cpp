@@ -12,10 +12,7 @@
 namespace {
 
 using editor_test::BufferScreen;
-using editor_test::fill_buffer;
-using editor_test::go_to;
 using editor_test::GivenLine;
-using editor_test::type_keys;
 
 std::string full_line() {
   std::string text;
@@ -26,9 +23,9 @@ std::string full_line() {
 TEST(TextAreaGolden, TypingWithMarksWrapAndANumber) {
   BufferScreen screen;
   // Shalom olam with qamats and holam marks; then a line about to wrap.
-  fill_buffer({{"akuo guko", true, "\x9C \xA8   \xA8\x9C "}, {full_line()}});
-  go_to(2, static_cast<int>(full_line().size()));
-  type_keys("c 2024");
+  screen.fill({{"akuo guko", true, "\x9C \xA8   \xA8\x9C "}, {full_line()}});
+  screen.go_to(2, static_cast<int>(full_line().size()));
+  screen.type("c 2024");
   const std::string shot =
       screen.screen().save_png(harness::scratch_dir("editor-golden") + "a.png");
   EXPECT_EQ(harness::compare_with_golden(shot, "editor_text_vga"), "");
@@ -38,11 +35,11 @@ TEST(TextAreaGolden, ScrolledViewOnEgaWithThePracticeCaret) {
   BufferScreen screen(true);
   std::vector<GivenLine> lines;
   for (int i = 1; i <= 10; ++i) lines.push_back({"abc " + std::to_string(i)});
-  fill_buffer(lines);
-  editor::caret_centred = true;
-  go_to(6, 1);
-  editor::cursor_down();
-  editor::cursor_down();
+  screen.fill(lines);
+  screen.view().set_caret_centred(true);
+  screen.go_to(6, 1);
+  screen.view().down();
+  screen.view().down();
   const std::string shot =
       screen.screen().save_png(harness::scratch_dir("editor-golden") + "b.png");
   EXPECT_EQ(harness::compare_with_golden(shot, "editor_scroll_ega"), "");

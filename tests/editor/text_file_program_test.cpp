@@ -9,6 +9,7 @@
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/psalm_text.h"
 
 namespace {
 
@@ -33,23 +34,9 @@ std::string open_file(const std::string& path) {
          answer("type " + path + "\nkey Enter\n") + "wait 100\n";
 }
 
-// Psalm 23 from its UTF-8 source, without the comment line, with the
-// sof pasuq and maqaf written as the ":" and "-" that a document holds.
-std::string psalm_23() {
-  std::string text = harness::read_text_file(KAVIRON_SOURCE_DIR "/data/src/PSALM23.KAV.txt");
-  text = text.substr(text.find('\n') + 1);
-  for (const auto& [from, to] :
-       {std::pair<std::string, std::string>{"\u05C3", ":"}, {"\u05BE", "-"}}) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from)) {
-      text.replace(at, from.size(), to);
-    }
-  }
-  return text;
-}
-
 TEST(TextFileProgram, APassageOpensShownAndSavesBackUnchanged) {
   const std::string dir = short_dir("psalm");
-  const std::string text = psalm_23();
+  const std::string text = harness::psalm_23_text();
   harness::write_text_file(dir + "ps.txt", text);
   const harness::RunResult run =
       harness::run_script(dir, kToEditor + open_file(dir + "ps.txt") + "key Home\nshot " + dir +
@@ -117,7 +104,7 @@ TEST(TextFileProgram, ATypedParagraphSavedAsATextFileIsUtf8InLogicalOrder) {
 
 TEST(TextFileProgram, PassagePracticeOpensATextPassage) {
   const std::string dir = short_dir("practice");
-  harness::write_text_file(dir + "ps.txt", psalm_23());
+  harness::write_text_file(dir + "ps.txt", harness::psalm_23_text());
   // "Full passages", "Practice typing", the pattern typed over the one
   // offered (one file matches), the start prompt; two letters typed.
   const harness::RunResult run = harness::run_script(

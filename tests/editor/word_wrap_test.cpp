@@ -11,13 +11,7 @@
 namespace {
 
 using editor_test::BufferScreen;
-using editor_test::describe_buffer;
-using editor_test::describe_cursor;
-using editor_test::expect_in_step;
-using editor_test::expect_invariants;
-using editor_test::fill_buffer;
 using editor_test::flashes_during;
-using editor_test::go_to;
 using editor_test::GivenLine;
 
 // 13 words "abc " are 598 pixels; with "ab" the line is 621 wide, and one
@@ -91,7 +85,7 @@ TEST(WordWrap, TypingPastTheWidth) {
        {{kWords.substr(0, 48) + "abcab "}},
        0,
        'c',
-       "c" + kWords.substr(0, 48) + "abcab|s",
+       std::string("c").append(kWords, 0, 48) + "abcab|s",
        "1:1"},
       {"one word filling the line: a letter inside it is refused",
        {{kOneWord}},
@@ -115,15 +109,14 @@ TEST(WordWrap, TypingPastTheWidth) {
   };
   for (const Case& c : cases) {
     BufferScreen screen;
-    fill_buffer(c.lines);
-    go_to(1, c.col);
+    screen.fill(c.lines);
+    screen.go_to(1, c.col);
     const uint8_t code = editor_test::codes_of(std::string(1, c.key))[0];
-    EXPECT_EQ(flashes_during([&] { editor::insert_char(code, editor::kNoMark); }), c.flashes)
-        << c.what;
-    EXPECT_EQ(describe_buffer(), c.buffer) << c.what;
-    EXPECT_EQ(describe_cursor(), c.cursor) << c.what;
-    expect_invariants();
-    expect_in_step(c.what);
+    EXPECT_EQ(flashes_during([&] { screen.insert_char(code, doc::kNoMark); }), c.flashes) << c.what;
+    EXPECT_EQ(screen.describe(), c.buffer) << c.what;
+    EXPECT_EQ(screen.describe_cursor(), c.cursor) << c.what;
+    screen.expect_invariants();
+    screen.expect_in_step(c.what);
   }
 }
 
@@ -133,25 +126,25 @@ TEST(WordWrap, OnTheBottomRowTheViewFollowsTheWord) {
     std::vector<GivenLine> lines(7, GivenLine{"ab"});
     lines.push_back({kFull, hard});
     lines.push_back({"bbb"});
-    fill_buffer(lines);
-    go_to(8, kEnd);
-    editor::insert_char(editor_test::codes_of("c")[0], editor::kNoMark);
-    EXPECT_EQ(editor_test::describe_line(editor::line_at(8)), kWordsTrimmed + "|s");
-    EXPECT_EQ(editor_test::describe_line(editor::line_at(9)), hard ? "abc|h" : "abc bbb|s");
-    EXPECT_EQ(describe_cursor(), "9:3");
-    EXPECT_EQ(editor::cursor_row, 8);
-    expect_invariants();
-    expect_in_step(hard ? "hard line at the bottom" : "soft line at the bottom");
+    screen.fill(lines);
+    screen.go_to(8, kEnd);
+    screen.insert_char(editor_test::codes_of("c")[0], doc::kNoMark);
+    EXPECT_EQ(editor_test::describe_line(screen.line(8)), kWordsTrimmed + "|s");
+    EXPECT_EQ(editor_test::describe_line(screen.line(9)), hard ? "abc|h" : "abc bbb|s");
+    EXPECT_EQ(screen.describe_cursor(), "9:3");
+    EXPECT_EQ(screen.view().cursor_row(), 8);
+    screen.expect_invariants();
+    screen.expect_in_step(hard ? "hard line at the bottom" : "soft line at the bottom");
   }
 }
 
 TEST(WordWrap, PracticeNeverWraps) {
   BufferScreen screen;
-  fill_buffer({{kFull}});
-  editor::practice_mode = true;
-  go_to(1, kEnd);
-  editor::insert_char(editor_test::codes_of("c")[0], 2);
-  EXPECT_EQ(describe_buffer(), kFull + "|s");
+  screen.fill({{kFull}});
+  screen.view().set_practice(true);
+  screen.go_to(1, kEnd);
+  screen.insert_char(editor_test::codes_of("c")[0], 2);
+  EXPECT_EQ(screen.describe(), kFull + "|s");
 }
 
 // With 1000 lines a wrap or an Enter that needs a new line is given up after
@@ -163,38 +156,38 @@ TEST(WordWrap, TheThousandAndFirstLineIsRefused) {
   std::vector<GivenLine> lines(1000, GivenLine{"ab"});
   lines[499] = {kFull};
   lines[500] = {kFull};
-  fill_buffer(lines);
-  go_to(1000, 2, 8);
-  editor::split_line();
-  EXPECT_EQ(editor::line_count, 1000);
-  EXPECT_EQ(describe_cursor(), "1000:2");
+  screen.fill(lines);
+  screen.go_to(1000, 2, 8);
+  screen.split_line();
+  EXPECT_EQ(screen.line_count(), 1000);
+  EXPECT_EQ(screen.describe_cursor(), "1000:2");
   EXPECT_EQ(harness::compare_with_golden(screen.dir() + "max.png", "editor_max_lines"), "");
-  expect_in_step("after the message");
+  screen.expect_in_step("after the message");
 
-  go_to(500, kEnd, 3);
-  editor::insert_char(editor_test::codes_of("c")[0], editor::kNoMark);
-  EXPECT_EQ(editor_test::describe_line(editor::line_at(500)), kFull + "|s");
-  EXPECT_EQ(editor_test::describe_line(editor::line_at(501)), kFull + "|s");
-  EXPECT_EQ(describe_cursor(), "500:" + std::to_string(kEnd));
-  expect_in_step("wrap given up");
+  screen.go_to(500, kEnd, 3);
+  screen.insert_char(editor_test::codes_of("c")[0], doc::kNoMark);
+  EXPECT_EQ(editor_test::describe_line(screen.line(500)), kFull + "|s");
+  EXPECT_EQ(editor_test::describe_line(screen.line(501)), kFull + "|s");
+  EXPECT_EQ(screen.describe_cursor(), "500:" + std::to_string(kEnd));
+  screen.expect_in_step("wrap given up");
 
-  go_to(500, 3);
-  editor::split_line();
-  EXPECT_EQ(editor_test::describe_line(editor::line_at(500)), kFull + "|s");
-  expect_invariants();
-  expect_in_step("split given up");
+  screen.go_to(500, 3);
+  screen.split_line();
+  EXPECT_EQ(editor_test::describe_line(screen.line(500)), kFull + "|s");
+  screen.expect_invariants();
+  screen.expect_in_step("split given up");
 }
 
 TEST(WordWrap, NoMemoryForANewLine) {
   BufferScreen screen(false, "wait 50\nkey Enter\n");
-  fill_buffer({{kFull, true}, {"bbb"}});
-  go_to(1, kEnd);
+  screen.fill({{kFull, true}, {"bbb"}});
+  screen.go_to(1, kEnd);
   platform::set_memory_budget(0);
-  editor::insert_char(editor_test::codes_of("c")[0], editor::kNoMark);
-  EXPECT_EQ(describe_buffer(), kFull + "|h / bbb|s");
-  EXPECT_EQ(describe_cursor(), "1:" + std::to_string(kEnd));
-  expect_invariants();
-  expect_in_step("no memory");
+  screen.insert_char(editor_test::codes_of("c")[0], doc::kNoMark);
+  EXPECT_EQ(screen.describe(), kFull + "|h / bbb|s");
+  EXPECT_EQ(screen.describe_cursor(), "1:" + std::to_string(kEnd));
+  screen.expect_invariants();
+  screen.expect_in_step("no memory");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "editor/document_format.h"
+#include "document/kav_format.h"
 #include "tests/fuzz/line_rules.h"
 
 namespace {
@@ -14,15 +14,15 @@ namespace {
 using fuzz::check;
 using fuzz::check_line_rules;
 
-std::vector<editor::TextLine> parse(const uint8_t* data, size_t size) {
-  std::vector<editor::TextLine> lines;
-  editor::DocumentParser parser(data, size);
-  editor::TextLine line;
-  while (lines.size() < editor::kMaxFileLines && parser.next_entry(line)) lines.push_back(line);
+std::vector<doc::TextLine> parse(const uint8_t* data, size_t size) {
+  std::vector<doc::TextLine> lines;
+  doc::DocumentParser parser(data, size);
+  doc::TextLine line;
+  while (lines.size() < doc::kMaxFileLines && parser.next_entry(line)) lines.push_back(line);
   return lines;
 }
 
-bool same(const editor::TextLine& a, const editor::TextLine& b) {
+bool same(const doc::TextLine& a, const doc::TextLine& b) {
   if (a.length != b.length || a.vowel_length != b.vowel_length || a.width != b.width) return false;
   for (int i = 0; i <= a.length + 1; ++i) {
     if (a.text[i] != b.text[i]) return false;
@@ -36,18 +36,14 @@ bool same(const editor::TextLine& a, const editor::TextLine& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<editor::TextLine> lines = parse(data, size);
-  for (const editor::TextLine& line : lines) check_line_rules(line);
+  std::vector<doc::TextLine> lines = parse(data, size);
+  for (const doc::TextLine& line : lines) check_line_rules(line);
   if (lines.empty()) return 0;
 
-  // The buffer as the reader fills it, written out and read again.
-  editor::line_count = static_cast<int>(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = &lines[i];
-  const std::vector<uint8_t> bytes = editor::encode_document();
-  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = nullptr;
-  editor::line_count = 0;
+  // The document as the reader fills it, written out and read again.
+  const std::vector<uint8_t> bytes = doc::encode_document(fuzz::line_pointers(lines));
 
-  const std::vector<editor::TextLine> again = parse(bytes.data(), bytes.size());
+  const std::vector<doc::TextLine> again = parse(bytes.data(), bytes.size());
   check(again.size() == lines.size());
   for (size_t i = 0; i < lines.size(); ++i) check(same(lines[i], again[i]));
   return 0;

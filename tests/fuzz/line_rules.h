@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The rules every line of the document buffer keeps, checked by the fuzzers
-// of the readers that fill it; a broken rule aborts the run.
+// The rules every line of a document keeps, checked by the fuzzers of the
+// readers that fill one; a broken rule aborts the run.
 #pragma once
 
 #include <cstdlib>
+#include <vector>
 
 #include "display/text_draw.h"
-#include "editor/text_buffer.h"
+#include "document/text_line.h"
 
 namespace fuzz {
 
@@ -16,10 +17,17 @@ inline void check(bool ok) {
 
 // A line end, a length within its limit, a vowel row as long as the text,
 // both zero-terminated, no line-end or zero byte inside, the width measured.
-inline void check_line_rules(const editor::TextLine& line) {
-  const uint8_t end = editor::line_end_of(line);
-  check(end == editor::kSoftLineEnd || end == editor::kHardLineEnd);
-  check(line.length >= 0 && line.length <= editor::length_limit_for(end));
+// The lines as a document hands them to the formats' writers.
+inline std::vector<const doc::TextLine*> line_pointers(const std::vector<doc::TextLine>& lines) {
+  std::vector<const doc::TextLine*> pointers;
+  for (const doc::TextLine& line : lines) pointers.push_back(&line);
+  return pointers;
+}
+
+inline void check_line_rules(const doc::TextLine& line) {
+  const uint8_t end = doc::line_end_of(line);
+  check(end == doc::kSoftLineEnd || end == doc::kHardLineEnd);
+  check(line.length >= 0 && line.length <= doc::length_limit_for(end));
   check(line.vowel_length == line.length);
   check(line.text[line.length + 1] == 0 && line.vowels[line.vowel_length] == 0);
   for (int i = 0; i < line.length; ++i) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Any passage file, typed over with any keys, keeps the buffer sound: wrong
+// Any passage file, typed over with any keys, keeps the passage sound: wrong
 // characters inserted and deleted, the cursor moved and paged, never past a
 // line or the line table. The input's last bytes are the keys (as many as
 // its first byte says, at most 48); the rest is the file.
@@ -13,10 +13,9 @@
 
 #include "display/keyboard_map.h"
 #include "display/text_draw.h"
+#include "document/document_file.h"
 #include "editor/document_file.h"
-#include "editor/passage_practice.h"
-#include "editor/text_area.h"
-#include "editor/text_buffer.h"
+#include "lessons/passages/passage_practice.h"
 #include "tests/harness/headless_screen.h"
 #include "toolkit/key_input.h"
 
@@ -38,13 +37,15 @@ toolkit::Key key_of_byte(uint8_t b) {
   return {b, 0};
 }
 
-void check_buffer() {
-  using namespace editor;
+void check_passage(const doc::Document& passage, const lessons::TextView& view) {
+  using namespace doc;
+  const int line_count = passage.line_count();
+  const int top = view.top_line(), bottom = view.bottom_line(), current = view.cursor().line;
   check(line_count >= 1 && line_count <= kMaxLines);
-  check(top_line >= 1 && top_line <= current_line && current_line <= bottom_line);
-  check(bottom_line <= line_count && bottom_line - top_line < visible_rows);
+  check(top >= 1 && top <= current && current <= bottom);
+  check(bottom <= line_count && bottom - top < view.visible_rows());
   for (int i = 1; i <= line_count; ++i) {
-    const TextLine& line = line_at(i);
+    const TextLine& line = passage.line(i);
     check(line.length >= 0 && line.length <= kMaxLineLength);
     check(carries_line_end(line) && line.vowel_length == line.length);
   }
@@ -69,20 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // keys never run a script-less screen out of time.
   harness::HeadlessScreen screen;
   keymap::build_keyboard_map();
-  editor::init_text_area();
-  if (!editor::read_document(passage_path())) return 0;
-  editor::text_area_bottom = 278;
+  lessons::prepare_text_area();
+  doc::Document passage;
+  if (!doc::read_document(passage, passage_path())) return 0;
   hebrew::set_text_colors(7, 0);
-  editor::caret_centred = true;
-  editor::practice_mode = true;
-  editor::place_cursor(1, 0);
-  editor::redraw_text_area();
-  editor::PracticeTally tally;
+  lessons::PracticeRun run(passage, 278);
+  run.view().redraw();
+  lessons::PracticeTally tally;
   for (size_t i = 0; i < key_count && !tally.finished; ++i) {
-    editor::judge_key(key_of_byte(data[1 + file_size + i]), tally);
-    check_buffer();
+    run.judge_key(key_of_byte(data[1 + file_size + i]), tally);
+    check_passage(passage, run.view());
   }
   check(tally.errors <= tally.keystrokes);
-  editor::clear_buffer(false);
   return 0;
 }

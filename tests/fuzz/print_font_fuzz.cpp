@@ -13,15 +13,12 @@
 #include "platform/program_dirs.h"
 #include "printing/print_font.h"
 #include "printing/print_reports.h"
-#include "printing/printer_choice.h"
 
 namespace {
 
 bool set_up() {
   platform::fonts_dir = "/tmp/kaviron-font-fuzz-" + std::to_string(::getpid()) + "/";
   ::mkdir(platform::fonts_dir.c_str(), 0700);
-  printing::printer_model = 0;
-  printing::catch_print_reports([](int, const std::string&) {});
   return true;
 }
 
@@ -32,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   std::ofstream(platform::fonts_dir + "TRAD18R.E24", std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  auto font = printing::open_print_font("TRAD18");
+  // The dot matrix font, its reports caught.
+  const printing::PrintReports reports([](int, const std::string&) {});
+  auto font = printing::open_print_font("TRAD18", false, reports);
   if (!font) return 0;
   volatile unsigned sum = 0;
   for (int code = 0; code < 256; ++code) {

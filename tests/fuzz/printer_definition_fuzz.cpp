@@ -12,9 +12,9 @@
 #include "printing/printer_definition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  printing::catch_print_reports([](int, const std::string&) {});
+  const printing::PrintReports reports([](int, const std::string&) {});
   std::array<std::string, printing::kCommandCount> commands;
-  printing::DefinitionReader reader(commands);
+  printing::DefinitionReader reader(commands, reports);
   // In two pieces, so a line split between reads is taken whole.
   const size_t half = size / 2;
   reader.feed(data, half);

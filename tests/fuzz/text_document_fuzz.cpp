@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/text_buffer.h"
-#include "editor/text_document.h"
+#include "document/text_file.h"
 #include "tests/fuzz/line_rules.h"
 
 namespace {
@@ -19,32 +18,27 @@ using fuzz::check;
 
 // The buffer's rules, and text lines hold no control byte and fit the text
 // area's width.
-void check_line(const editor::TextLine& line) {
+void check_line(const doc::TextLine& line) {
   fuzz::check_line_rules(line);
   for (int i = 0; i < line.length; ++i) check(line.text[i] >= 32);
   check(line.width <= 626);
 }
 
 // The text the lines write as a saved text file.
-std::string encode(std::vector<editor::TextLine>& lines) {
-  editor::line_count = static_cast<int>(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = &lines[i];
-  std::string text = editor::encode_text_document();
-  for (size_t i = 0; i < lines.size(); ++i) editor::line_table[i + 1] = nullptr;
-  editor::line_count = 0;
-  return text;
+std::string encode(const std::vector<doc::TextLine>& lines) {
+  return doc::encode_text_document(fuzz::line_pointers(lines));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  editor::TextDocument document = editor::parse_text_document(bytes);
-  check(!document.lines.empty() && document.lines.size() <= editor::kMaxLines);
-  for (const editor::TextLine& line : document.lines) check_line(line);
+  doc::TextDocument document = doc::parse_text_document(bytes);
+  check(!document.lines.empty() && document.lines.size() <= doc::kMaxLines);
+  for (const doc::TextLine& line : document.lines) check_line(line);
 
   const std::string text = encode(document.lines);
-  editor::TextDocument again = editor::parse_text_document(text);
+  doc::TextDocument again = doc::parse_text_document(text);
   check(again.unshown == 0 && !again.cut);
   check(encode(again.lines) == text);
   return 0;

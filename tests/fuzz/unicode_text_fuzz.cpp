@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "display/screen_font.h"
-#include "editor/unicode_text.h"
+#include "document/unicode_text.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ bool valid_mark(uint8_t code, uint8_t mark) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  editor::DocumentLine line;
-  editor::utf8_to_document_line(bytes, line);
+  doc::DocumentLine line;
+  doc::utf8_to_document_line(bytes, line);
   if (line.vowels.size() != line.text.size()) __builtin_trap();
   for (size_t i = 0; i < line.text.size(); ++i) {
     const uint8_t code = static_cast<uint8_t>(line.text[i]);
@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       __builtin_trap();
   }
   std::string utf8;
-  if (editor::document_line_to_utf8(line, utf8) != 0) __builtin_trap();
-  editor::DocumentLine again;
-  if (editor::utf8_to_document_line(utf8, again) != 0 || !(again == line)) __builtin_trap();
+  if (doc::document_line_to_utf8(line, utf8) != 0) __builtin_trap();
+  doc::DocumentLine again;
+  if (doc::utf8_to_document_line(utf8, again) != 0 || !(again == line)) __builtin_trap();
 
   const size_t half = size / 2;
-  editor::document_line_to_utf8(
-      {std::string(bytes.substr(0, half)), std::string(bytes.substr(half))}, utf8);
+  doc::document_line_to_utf8({std::string(bytes.substr(0, half)), std::string(bytes.substr(half))},
+                             utf8);
   return 0;
 }

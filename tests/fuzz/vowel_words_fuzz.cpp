@@ -10,26 +10,14 @@
 #include <vector>
 
 #include "display/keyboard_map.h"
-#include "editor/document_format.h"
 #include "lessons/pointed_keys.h"
 #include "lessons/vowel_groups.h"
+#include "lessons/vowel_words.h"
 #include "tests/fuzz/line_rules.h"
 
 namespace {
 
 using fuzz::check;
-
-std::vector<lessons::PointedText> parse(const uint8_t* data, size_t size) {
-  std::vector<lessons::PointedText> lines;
-  editor::DocumentParser parser(data, size);
-  editor::TextLine line;
-  while (lines.size() < editor::kMaxFileLines && parser.next_entry(line)) {
-    lines.push_back(
-        {std::string(reinterpret_cast<const char*>(line.text), static_cast<size_t>(line.length)),
-         std::string(editor::vowel_row_of(line), static_cast<size_t>(line.vowel_length))});
-  }
-  return lines;
-}
 
 // A key from a byte: its low bits a character, the top bit AltGr.
 toolkit::Key key_of_byte(uint8_t b) {
@@ -42,7 +30,7 @@ toolkit::Key key_of_byte(uint8_t b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   keymap::build_keyboard_map();
-  const std::vector<lessons::PointedText> lines = parse(data, size);
+  const std::vector<lessons::PointedText> lines = lessons::pointed_lines_of(data, size);
   for (const lessons::PointedText& word : lessons::words_of(lines)) {
     check(!word.text.empty() && word.text.size() == word.vowels.size());
     const int group = lessons::group_of_word(word);

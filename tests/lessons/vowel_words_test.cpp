@@ -8,21 +8,21 @@
 #include <vector>
 
 #include "display/keyboard_map.h"
-#include "editor/document_format.h"
-#include "editor/unicode_text.h"
+#include "document/kav_format.h"
+#include "document/text_line.h"
+#include "document/unicode_text.h"
 #include "lessons/vowel_groups.h"
 #include "lessons/vowel_words.h"
 #include "platform/files.h"
 #include "platform/program_dirs.h"
-#include "shell/pointed_text_reader.h"
 
 namespace {
 
 using lessons::PointedText;
 
 PointedText pointed(const std::string& utf8) {
-  editor::DocumentLine line;
-  EXPECT_EQ(editor::utf8_to_document_line(utf8, line), 0) << utf8;
+  doc::DocumentLine line;
+  EXPECT_EQ(doc::utf8_to_document_line(utf8, line), 0) << utf8;
   return {line.text, line.vowels};
 }
 
@@ -51,8 +51,8 @@ TEST(VowelWords, EachParagraphOfTheShippedListHoldsWordsOfItsGroup) {
   const std::string data = std::string(KAVIRON_SOURCE_DIR) + "/data/";
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(platform::read_whole_file(data + "VOWELS.KAV", bytes, 1 << 20));
-  editor::DocumentParser parser(bytes.data(), bytes.size());
-  editor::TextLine line{};
+  doc::DocumentParser parser(bytes.data(), bytes.size());
+  doc::TextLine line{};
   int paragraph = 1;
   std::vector<PointedText> lines;
   auto check_paragraph = [&] {
@@ -64,18 +64,16 @@ TEST(VowelWords, EachParagraphOfTheShippedListHoldsWordsOfItsGroup) {
   };
   while (parser.next_entry(line)) {
     lines.push_back({std::string(reinterpret_cast<const char*>(line.text), line.length),
-                     std::string(editor::vowel_row_of(line), line.vowel_length)});
-    if (editor::is_hard_ended(line)) check_paragraph();
+                     std::string(doc::vowel_row_of(line), line.vowel_length)});
+    if (doc::is_hard_ended(line)) check_paragraph();
   }
   EXPECT_EQ(paragraph, lessons::kVowelGroups + 1) << "a paragraph for each group";
 
   // With the pointed passages, every group has words enough for its lines.
   platform::program_dir = data;
-  lessons::set_pointed_text_reader(shell::read_pointed_lines);
   for (int group = 1; group <= lessons::kVowelGroups; ++group) {
     EXPECT_GE(lessons::words_of_group(group).size(), 25u) << "group " << group;
   }
-  lessons::reset_vowel_words();
   platform::program_dir.clear();
 }
 

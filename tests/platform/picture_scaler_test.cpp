@@ -32,8 +32,8 @@ struct Picture {
   platform::PictureRows draw(const Frame& frame, int first, int last) {
     uint32_t colours[16];
     platform::argb_colours(frame.background, colours);
-    return platform::draw_picture_rows(frame, first, last, colours, width, height, pixels.data(),
-                                       width * 4);
+    return platform::draw_picture_rows(frame, first, last, colours,
+                                       {pixels.data(), width, height, width * 4});
   }
 };
 
@@ -220,8 +220,9 @@ TEST(PictureScaler, AnUpdateOfSomeColumnsGivesThePictureAWholeRedrawGives) {
     }
     uint32_t colours[16];
     platform::argb_colours(frame.background, colours);
-    platform::draw_picture_rows(frame, 40, 60, colours, c.width, c.picture_height,
-                                updated.pixels.data(), c.width * 4, 101, 137);
+    platform::draw_picture_rows(frame, 40, 60, colours,
+                                {updated.pixels.data(), c.width, c.picture_height, c.width * 4},
+                                101, 137);
     Picture whole(c.width, c.picture_height);
     whole.draw(frame, 0, c.height - 1);
     EXPECT_TRUE(updated.pixels == whole.pixels) << c.width << " x " << c.picture_height;

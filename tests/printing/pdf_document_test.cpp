@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "editor/text_buffer.h"
 #include "platform/files.h"
 #include "printing/pdf_output.h"
 #include "printing/print_menu.h"
@@ -59,11 +58,9 @@ long differing_dots(const page_test::Page& a, const page_test::Page& b) {
 // The psalm's seven lines four times over: 28 lines, two pages.
 void two_pages(JobBench& bench) {
   bench.document_file("PSALM23.KAV");
-  for (int i = 8; i <= 28; ++i) {
-    editor::TextLine* copy = editor::allocate_line();
-    *copy = editor::line_at((i - 1) % 7 + 1);
-    editor::line_table[++editor::line_count] = copy;
-  }
+  std::vector<doc::TextLine> lines;
+  for (int i = 1; i <= 28; ++i) lines.push_back(bench.the_document().line((i - 1) % 7 + 1));
+  ASSERT_TRUE(bench.the_document().assign(lines));
 }
 
 TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
@@ -79,8 +76,7 @@ TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
         "pdf",
         {.model = printing::kPdfPrinter, .script_font = script, .ports_ini = "LPT1=doc.pdf\n"});
     two_pages(bench);
-    printing::run_print_job();
-    printing::end_print_job();
+    bench.print();
     EXPECT_TRUE(bench.reports().empty());
     const std::string pdf = bench.dir() + "doc.pdf";
     ASSERT_TRUE(platform::path_exists(pdf));
@@ -108,8 +104,7 @@ TEST(PdfDocument, ALineWiderThanThePaperStopsAtItsEdge) {
 
   JobBench bench("pdf-wide", {.model = printing::kPdfPrinter, .ports_ini = "LPT1=wide.pdf\n"});
   bench.document(wide);
-  printing::run_print_job();
-  printing::end_print_job();
+  bench.print();
   EXPECT_TRUE(bench.reports().empty());
   page_test::Page rendered(300);
   ASSERT_TRUE(render_first_page(bench.dir() + "wide.pdf", rendered));
@@ -120,8 +115,7 @@ TEST(PdfDocument, ACupsQueueIsHandedTheDocumentToConvert) {
   JobBench bench("pdf-queue", {.model = printing::kPdfPrinter, .ports_ini = "LPT1=cups:office\n"});
   printing_test::QueueClientStub client(bench.dir());
   two_pages(bench);
-  printing::run_print_job();
-  printing::end_print_job();
+  bench.print();
   EXPECT_TRUE(bench.reports().empty());
   ASSERT_TRUE(client.done());
   EXPECT_EQ(client.args(), "-d\noffice\n");  // no raw option: CUPS converts the PDF
@@ -143,8 +137,7 @@ TEST(PdfDocument, NothingIsLeftByACancelledOrFailedJob) {
                                .ports_ini = "LPT1=out/doc.pdf\n"});
     std::filesystem::create_directory(bench.dir() + "out");
     two_pages(bench);
-    printing::run_print_job();
-    printing::end_print_job();
+    bench.print();
     EXPECT_TRUE(bench.reports().empty());
     EXPECT_TRUE(std::filesystem::is_empty(bench.dir() + "out"));
   }
@@ -153,8 +146,7 @@ TEST(PdfDocument, NothingIsLeftByACancelledOrFailedJob) {
                    {.model = printing::kPdfPrinter, .ports_ini = "LPT1=$DIR/a-file/doc.pdf\n"});
     harness::write_text_file(bench.dir() + "a-file", "not a folder");
     two_pages(bench);
-    printing::run_print_job();
-    printing::end_print_job();
+    bench.print();
     ASSERT_EQ(bench.reports().size(), 1u);
     EXPECT_EQ(bench.reports()[0], (printing_test::Report{12, bench.dir() + "a-file/doc.pdf"}));
   }
@@ -167,9 +159,8 @@ TEST(PdfDocument, APortLeftAtItsDeviceWritesToTheDocumentsFolder) {
   const std::string saved = old ? old : "";
   ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
   bench.document({{"avk"}});
-  editor::document_name = "letters/LETTER.KAV";
-  printing::run_print_job();
-  printing::end_print_job();
+  bench.the_document().set_name("letters/LETTER.KAV");
+  bench.print();
   if (old) {
     ::setenv("XDG_DOCUMENTS_DIR", saved.c_str(), 1);
   } else {
@@ -202,9 +193,9 @@ TEST(PdfDocument, OfferedLastAndKeptInTheSettings) {
   JobBench bench("pdf-select", {.model = printing::kNoPrinter,
                                 .keys = "type 3\nkey Enter\ntype 9\nkey Enter\nkey Enter\n"
                                         "type 2\nkey Enter\ntype 2\nkey Enter\nkey Esc\n"});
-  printing::print_menu();
-  EXPECT_EQ(printing::printer_model, printing::kPdfPrinter);
-  EXPECT_TRUE(printing::draft_mode);  // taken silently, as on the raster printers
+  bench.print_menu();
+  EXPECT_EQ(bench.printer().model, printing::kPdfPrinter);
+  EXPECT_TRUE(bench.printer().draft);  // taken silently, as on the raster printers
 }
 
 }  // namespace

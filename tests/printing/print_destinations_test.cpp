@@ -27,13 +27,13 @@ using printing_test::PrinterBench;
 
 // The whole of a job: open, the bytes, the reset string, close. False when
 // the start failed.
-bool print_job(const std::string& bytes, bool cancel = false) {
-  printing::clear_print_flags();
-  if (!printing::open_printer_output()) return false;
-  printing::send_printer_bytes(reinterpret_cast<const uint8_t*>(bytes.data()),
+bool print_job(PrinterBench& bench, const std::string& bytes, bool cancel = false) {
+  bench.new_job();
+  if (!printing::open_printer_output(bench.job())) return false;
+  printing::send_printer_bytes(bench.job(), reinterpret_cast<const uint8_t*>(bytes.data()),
                                static_cast<int>(bytes.size()));
-  if (cancel) printing::print_cancelled = true;
-  printing::close_printer_output("\x1b@");
+  if (cancel) bench.job().cancelled = true;
+  printing::close_printer_output(bench.job(), "\x1b@");
   return true;
 }
 
@@ -54,12 +54,12 @@ TEST(PrintToFile, TheFileAppearsWhenTheJobEndsWellAndNeverAfterACancel) {
     PrinterBench bench("file", {.ports_ini = "LPT1=out/job.prn\nCOM2=out/job.prn\n", .port = port});
     std::filesystem::create_directory(bench.dir() + "out");
     const std::string job = bench.dir() + "out/job.prn";
-    ASSERT_TRUE(print_job(all_bytes())) << port;
+    ASSERT_TRUE(print_job(bench, all_bytes())) << port;
     EXPECT_EQ(harness::read_text_file(job), all_bytes() + "\x1b@") << port;
 
     // A cancelled job leaves the file of the last good one as it was, and
     // no temporary file beside it.
-    ASSERT_TRUE(print_job("second job", true)) << port;
+    ASSERT_TRUE(print_job(bench, "second job", true)) << port;
     EXPECT_EQ(harness::read_text_file(job), all_bytes() + "\x1b@") << port;
     EXPECT_EQ(files_in(bench.dir() + "out"), 1u) << port;
   }
@@ -67,10 +67,11 @@ TEST(PrintToFile, TheFileAppearsWhenTheJobEndsWellAndNeverAfterACancel) {
 
 TEST(PrintToFile, EscDuringTheJobLeavesNoFile) {
   PrinterBench bench("file-esc", {.ports_ini = "LPT1=job.prn\n", .keys = "wait 20\nkey Esc\n"});
-  ASSERT_TRUE(printing::open_printer_output());
-  for (int i = 0; i < 100 && !printing::print_cancelled; ++i) printing::send_printer_string("x");
-  EXPECT_TRUE(printing::print_esc_pressed);
-  printing::close_printer_output("\x1b@");
+  ASSERT_TRUE(printing::open_printer_output(bench.job()));
+  for (int i = 0; i < 100 && !bench.job().cancelled; ++i)
+    printing::send_printer_string(bench.job(), "x");
+  EXPECT_TRUE(bench.job().esc_pressed);
+  printing::close_printer_output(bench.job(), "\x1b@");
   EXPECT_FALSE(platform::path_exists(bench.dir() + "job.prn"));
   EXPECT_EQ(files_in(bench.dir()), 3u);  // PORTS.INI, the key script, the event log
 }
@@ -126,8 +127,8 @@ TEST(PrintToQueue, TheBytesGoRawToLpOrElseLprWithTheQueueAsOneArgument) {
   for (const Case& c : cases) {
     PrinterBench bench("queue", {.ports_ini = "LPT2=cups:office_laser\n", .port = 1});
     FakeQueueClient client(bench.dir(), c.clients);
-    ASSERT_TRUE(print_job(all_bytes())) << c.clients;
-    EXPECT_FALSE(printing::print_cancelled) << c.clients;
+    ASSERT_TRUE(print_job(bench, all_bytes())) << c.clients;
+    EXPECT_FALSE(bench.job().cancelled) << c.clients;
     EXPECT_EQ(client.args(), bench.dir() + "bin/" + c.args) << c.clients;
     EXPECT_EQ(client.input(), all_bytes() + "\x1b@") << c.clients;
   }
@@ -137,21 +138,20 @@ TEST(PrintToQueue, ACancelledJobNeverReachesTheQueueAndAFailingClientCancelsTheJ
   PrinterBench bench("queue-fail", {.ports_ini = "COM1=cups:desk\n", .port = 4});
   {
     FakeQueueClient client(bench.dir(), "lp");
-    ASSERT_TRUE(print_job("a job", true));
+    ASSERT_TRUE(print_job(bench, "a job", true));
     EXPECT_FALSE(client.done());
   }
   {
     FakeQueueClient client(bench.dir(), "lp", 1);
-    ASSERT_TRUE(print_job("a job"));
+    ASSERT_TRUE(print_job(bench, "a job"));
     EXPECT_TRUE(client.done());
-    EXPECT_TRUE(printing::print_cancelled);
+    EXPECT_TRUE(bench.job().cancelled);
   }
   {
     FakeQueueClient client(bench.dir(), "");
-    printing_test::ReportCatcher catcher;
-    EXPECT_FALSE(print_job("no client at all"));
-    ASSERT_EQ(catcher.reports().size(), 1u);
-    EXPECT_EQ(catcher.reports()[0].text,
+    EXPECT_FALSE(print_job(bench, "no client at all"));
+    ASSERT_EQ(bench.reports().size(), 1u);
+    EXPECT_EQ(bench.reports()[0].text,
               "Error during printing to \"cups:desk\": neither lp nor lpr is installed ");
   }
 }
@@ -159,13 +159,12 @@ TEST(PrintToQueue, ACancelledJobNeverReachesTheQueueAndAFailingClientCancelsTheJ
 TEST(PrintToQueue, AQueueNameThatIsRefusedStartsNoProgram) {
   PrinterBench bench("queue-refused", {.ports_ini = "LPT1=cups:desk;touch /tmp/x\n"});
   FakeQueueClient client(bench.dir(), "lp");
-  printing_test::ReportCatcher catcher;
   // Nothing is opened: not the queue, and not the port's own device.
-  EXPECT_FALSE(printing::open_printer_output());
-  printing::close_printer_output("");
+  EXPECT_FALSE(printing::open_printer_output(bench.job()));
+  printing::close_printer_output(bench.job(), "");
   EXPECT_FALSE(platform::path_exists(bench.dir() + "client.args"));
-  ASSERT_EQ(catcher.reports().size(), 1u);
-  EXPECT_EQ(catcher.reports()[0].text,
+  ASSERT_EQ(bench.reports().size(), 1u);
+  EXPECT_EQ(bench.reports()[0].text,
             "Error during printing to \"cups:desk;touch /tmp/x\": a queue name may hold only "
             "letters, digits, -, _ and . ");
 }
@@ -208,15 +207,16 @@ TEST(PrintToDevice, ALineInRawModeAndADeviceWithoutStatusGetEveryByteUnchanged) 
     const char* name = port == 4 ? "COM1" : "LPT1";
     PrinterBench bench(
         "device", {.ports_ini = std::string(name) + "=" + terminal.name() + "\n", .port = port});
-    ASSERT_TRUE(printing::open_printer_output()) << name;
+    ASSERT_TRUE(printing::open_printer_output(bench.job())) << name;
     const std::string job = all_bytes();
-    EXPECT_EQ(printing::send_printer_bytes(reinterpret_cast<const uint8_t*>(job.data()),
-                                           static_cast<int>(job.size())),
-              static_cast<int>(job.size()))
+    EXPECT_EQ(
+        printing::send_printer_bytes(bench.job(), reinterpret_cast<const uint8_t*>(job.data()),
+                                     static_cast<int>(job.size())),
+        static_cast<int>(job.size()))
         << name;
-    printing::close_printer_output("\x1b@");
-    EXPECT_FALSE(printing::print_cancelled) << name;
-    EXPECT_FALSE(printing::printer_prompt_shown) << name;
+    printing::close_printer_output(bench.job(), "\x1b@");
+    EXPECT_FALSE(bench.job().cancelled) << name;
+    EXPECT_FALSE(bench.job().prompt_shown) << name;
     EXPECT_EQ(terminal.read_all(), job + "\x1b@") << name;
   }
 }
@@ -234,15 +234,15 @@ TEST(PrintToDevice, ALineInRawModeGetsItsSettingsBack) {
   };
   ASSERT_TRUE(canonical());
   PrinterBench bench("device-restore", {.ports_ini = "COM1=" + terminal.name() + "\n", .port = 4});
-  ASSERT_TRUE(printing::open_printer_output());
+  ASSERT_TRUE(printing::open_printer_output(bench.job()));
   EXPECT_FALSE(canonical()) << "raw while the job runs";
-  printing::close_printer_output("");
+  printing::close_printer_output(bench.job(), "");
   terminal.read_all();
   EXPECT_TRUE(canonical()) << "at the job's end";
-  ASSERT_TRUE(printing::open_printer_output());
+  ASSERT_TRUE(printing::open_printer_output(bench.job()));
   platform::restore_printer_terminals();
   EXPECT_TRUE(canonical()) << "at the program's end";
-  printing::reset_printer_port();
+  printing::drop_printer_output(bench.job());
 }
 
 int g_asked = 0;
@@ -257,14 +257,14 @@ bool refuse_and_count(int device_error, const std::string& path, bool character_
 TEST(PrintToDevice, ASerialLineThatFailsAsksTheDeviceErrorHandlerThenCancels) {
   PseudoTerminal terminal;
   PrinterBench bench("device-error", {.ports_ini = "COM2=" + terminal.name() + "\n", .port = 5});
-  ASSERT_TRUE(printing::open_printer_output());
+  ASSERT_TRUE(printing::open_printer_output(bench.job()));
   terminal.hang_up();
   g_asked = 0;
   platform::set_device_error_handler(refuse_and_count);
-  EXPECT_EQ(printing::send_printer_string("lost"), 0);
+  EXPECT_EQ(printing::send_printer_string(bench.job(), "lost"), 0);
   platform::set_device_error_handler(nullptr);
   EXPECT_EQ(g_asked, 2);
-  EXPECT_TRUE(printing::print_cancelled);
+  EXPECT_TRUE(bench.job().cancelled);
 }
 
 TEST(PrinterStatusByte, ReadFromTheParallelRegisterAndTheUsbPortStatus) {

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "document/document.h"
 #include "platform/program_dirs.h"
 #include "printing/print_font.h"
+#include "printing/print_job.h"
 #include "printing/printer_choice.h"
 #include "tests/harness/program_run.h"
 #include "tests/printing/font_file_builder.h"
@@ -26,18 +28,19 @@ class PrintFontTest : public ::testing::Test {
   void SetUp() override {
     dir_ = harness::scratch_dir("print-font");
     platform::fonts_dir = dir_;
-    printing::printer_model = 0;  // dot matrix: the .E24 file
   }
-  void TearDown() override {
-    printing::close_job_print_font();
-    printing::reset_printer_choice();
-    platform::reset_program_dirs();
-  }
+  void TearDown() override { platform::reset_program_dirs(); }
   std::string path() const { return dir_ + "TRAD18R.E24"; }
+  ReportCatcher spare_catcher_;
   void write(const std::string& bytes) const { harness::write_text_file(path(), bytes); }
-  std::unique_ptr<printing::PrintFont> open(const std::string& bytes) const {
+  // The dot matrix font (the .E24 file) of bytes; its reports to catcher.
+  std::unique_ptr<printing::PrintFont> open(const std::string& bytes,
+                                            ReportCatcher& catcher) const {
     write(bytes);
-    return printing::open_print_font("TRAD18");
+    return printing::open_print_font("TRAD18", false, catcher.reports_to());
+  }
+  std::unique_ptr<printing::PrintFont> open(const std::string& bytes) {
+    return open(bytes, spare_catcher_);
   }
   static std::vector<uint8_t> bitmap(printing::PrintFont& font, uint8_t code) {
     const printing::PrintGlyph* glyph = printing::print_glyph(font, code);
@@ -82,18 +85,18 @@ TEST_F(PrintFontTest, ABadStartIsRefusedWithItsReport) {
   };
   for (const Case& c : cases) {
     ReportCatcher catcher;
-    EXPECT_EQ(open(c.bytes), nullptr) << c.what;
+    EXPECT_EQ(open(c.bytes, catcher), nullptr) << c.what;
     EXPECT_EQ(catcher.reports(), c.reports) << c.what;
   }
   ReportCatcher catcher;
   ::unlink(path().c_str());
-  EXPECT_EQ(printing::open_print_font("TRAD18"), nullptr);
+  EXPECT_EQ(printing::open_print_font("TRAD18", false, catcher.reports_to()), nullptr);
   EXPECT_TRUE(catcher.reports().empty());
 }
 
 TEST_F(PrintFontTest, TheHeaderGivesCellBaselineAndTheBytesForTheLaserJet) {
   ReportCatcher catcher;
-  auto font = open(FontFileBuilder(300, 258).text());
+  auto font = open(FontFileBuilder(300, 258).text(), catcher);
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(font->file_name, "TRAD18R.E24");
   EXPECT_EQ(font->cell_height, 300);
@@ -157,7 +160,7 @@ TEST_F(PrintFontTest, TheWalkEndsAtADamagedEntryAndKeepsTheGlyphsBeforeIt) {
   };
   for (const Case& c : cases) {
     ReportCatcher catcher;
-    auto font = open(c.file.text());
+    auto font = open(c.file.text(), catcher);
     ASSERT_NE(font, nullptr) << c.what;
     for (uint8_t code : c.present) EXPECT_NE(printing::print_glyph(*font, code), nullptr) << c.what;
     for (uint8_t code : c.absent) EXPECT_EQ(printing::print_glyph(*font, code), nullptr) << c.what;
@@ -257,14 +260,14 @@ TEST_F(PrintFontTest, LoadingTheJobsFontReportsAFontItCannotOpen) {
     ReportCatcher catcher;
     harness::scratch_dir("print-font");
     harness::write_text_file(dir_ + c.file, c.bytes);
-    printing::printer_model = c.model;
-    auto cancelled = c.cancelled ? +[] { return true; } : +[] { return false; };
-    EXPECT_EQ(printing::load_print_font("KTAV18", cancelled), c.ok) << c.what;
-    EXPECT_EQ(printing::job_print_font() != nullptr, c.ok) << c.what;
-    EXPECT_EQ(printing::glyph_advance('A'), c.ok ? 12 : 0) << c.what;
-    EXPECT_EQ(printing::glyph_advance('B'), 0) << c.what;
+    const doc::Document document;
+    printing::PrintJob job(document, {.model = c.model}, catcher.reports_to());
+    job.cancelled = c.cancelled;
+    EXPECT_EQ(printing::load_print_font(job, "KTAV18"), c.ok) << c.what;
+    EXPECT_EQ(job.font != nullptr, c.ok) << c.what;
+    EXPECT_EQ(printing::glyph_advance(job, 'A'), c.ok ? 12 : 0) << c.what;
+    EXPECT_EQ(printing::glyph_advance(job, 'B'), 0) << c.what;
     EXPECT_EQ(catcher.reports(), c.reports) << c.what;
-    printing::close_job_print_font();
   }
 }
 

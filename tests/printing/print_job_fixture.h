@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A print job on a chosen model, in process: a scratch folder holds
 // PORTS.INI (LPT1: prints to the file job.prn there) and a key script; the
-// document is put into the text buffer; the job's bytes are read back and,
+// bench holds the document and the printer chosen; the job's bytes are read
+// back and,
 // for the page tests, painted by the test interpreters.
 #pragma once
 
@@ -9,17 +10,18 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "display/keyboard_map.h"
 #include "display/screen_font.h"
+#include "document/document.h"
+#include "document/document_file.h"
 #include "editor/document_file.h"
-#include "editor/line_records.h"
-#include "editor/text_buffer.h"
 #include "platform/program_dirs.h"
-#include "printing/draft_mode.h"
 #include "printing/print_job.h"
+#include "printing/print_menu.h"
 #include "printing/printer_choice.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
@@ -71,63 +73,74 @@ class JobBench {
     keymap::build_keyboard_map();
     platform::program_dir = dir_;
     platform::fonts_dir = setup.fonts.empty() ? shipped_fonts() : setup.fonts;
-    printing::printer_model = setup.model;
-    printing::printer_port = setup.port;
-    printing::draft_mode = setup.draft;
+    printer_ = {.model = setup.model, .port = setup.port, .draft = setup.draft};
     hebrew::select_screen_font(setup.script_font ? &hebrew::script_font : &hebrew::block_font);
   }
 
   const std::string& dir() const { return dir_; }
 
   void document(const std::vector<DocLine>& lines) {
-    editor::release_all_lines();
-    editor::line_count = 0;
+    std::vector<doc::TextLine> records;
     for (const DocLine& given : lines) {
-      editor::TextLine* line = editor::allocate_line();
-      ASSERT_NE(line, nullptr);
+      doc::TextLine& line = records.emplace_back();
       std::vector<uint8_t> codes;
       for (char c : given.keys) {
         const auto b = static_cast<uint8_t>(c);
         codes.push_back(given.codes ? b : keymap::display_code_of(b));
       }
-      ASSERT_LE(codes.size(), size_t{editor::kMaxLineLength});
-      std::copy(codes.begin(), codes.end(), line->text);
-      line->length = static_cast<int16_t>(codes.size());
-      line->text[line->length] = editor::kHardLineEnd;
-      line->text[line->length + 1] = 0;
-      std::memset(line->vowels, editor::kNoMark, codes.size());
-      std::copy(given.marks.begin(), given.marks.begin() + std::min(given.marks.size(), codes.size()),
-                line->vowels);
-      line->vowels[codes.size()] = 0;
-      line->vowel_length = line->length;
-      editor::measure_line(*line);
-      editor::line_table[++editor::line_count] = line;
+      ASSERT_LE(codes.size(), size_t{doc::kMaxLineLength});
+      std::copy(codes.begin(), codes.end(), line.text);
+      line.length = static_cast<int16_t>(codes.size());
+      line.text[line.length] = doc::kHardLineEnd;
+      line.text[line.length + 1] = 0;
+      std::memset(line.vowels, doc::kNoMark, codes.size());
+      std::copy(given.marks.begin(),
+                given.marks.begin() + std::min(given.marks.size(), codes.size()), line.vowels);
+      line.vowels[codes.size()] = 0;
+      line.vowel_length = line.length;
+      doc::measure_line(line);
     }
+    ASSERT_TRUE(document_.assign(records));
   }
   // A shipped document file as the document.
   void document_file(const std::string& name) {
-    ASSERT_TRUE(editor::read_document(std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
+    ASSERT_TRUE(doc::read_document(document_, std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
   }
 
   // An empty line after every line of the document.
   void spread_lines() {
-    std::vector<editor::TextLine*> lines(editor::line_table + 1,
-                                         editor::line_table + 1 + editor::line_count);
-    ASSERT_LE(lines.size() * 2, size_t{editor::kMaxLines});
-    editor::line_count = 0;
-    for (editor::TextLine* line : lines) {
-      editor::line_table[++editor::line_count] = line;
-      editor::TextLine* empty = editor::allocate_line();
-      ASSERT_NE(empty, nullptr);
-      editor::line_table[++editor::line_count] = empty;
+    std::vector<doc::TextLine> lines;
+    for (const doc::TextLine* line : document_.lines()) {
+      lines.push_back(*line);
+      lines.push_back(doc::empty_line());
     }
+    ASSERT_LE(lines.size(), size_t{doc::kMaxLines});
+    ASSERT_TRUE(document_.assign(lines));
   }
+  doc::Document& the_document() { return document_; }
+  // The printer chosen, which the print menu changes.
+  printing::PrinterChoice& printer() { return printer_; }
+  // The print menu over the document, as the editor's menu runs it.
+  toolkit::MenuResult print_menu() {
+    return printing::print_menu(document_, printer_, note_, catcher_.reports_to());
+  }
+  // What the last job left for the editor's hint.
+  const std::string& note() const { return note_; }
 
-  // Runs the job as Print now does; the bytes it left in job.prn.
+  // The job for the document on the printer chosen, made the first time it
+  // is asked for after the last print.
+  printing::PrintJob& job() {
+    if (!job_)
+      job_ = std::make_unique<printing::PrintJob>(document_, printer_, catcher_.reports_to());
+    return *job_;
+  }
+  // Runs a new job as Print now does; the bytes it left in job.prn. The job
+  // stays to be looked at.
   std::string print() {
     std::filesystem::remove(dir_ + "job.prn");
-    printing::run_print_job();
-    printing::end_print_job();
+    job_.reset();
+    printing::run_print_job(job());
+    note_ = printing::end_print_job(job());
     return harness::read_text_file(dir_ + "job.prn");
   }
   bool printed_file_exists() const { return harness::read_text_file(dir_ + "job.prn").size() > 0; }
@@ -148,6 +161,10 @@ class JobBench {
   std::string dir_;
   harness::HeadlessScreen screen_;
   ReportCatcher catcher_;
+  doc::Document document_;
+  printing::PrinterChoice printer_;
+  std::string note_;
+  std::unique_ptr<printing::PrintJob> job_;
 };
 
 }  // namespace printing_test

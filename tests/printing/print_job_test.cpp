@@ -62,7 +62,7 @@ TEST(PrintJob, EscBetweenTwoLinesStopsAfterTheFirst) {
   const std::string events = harness::read_text_file(bench.dir() + "events.log");
   EXPECT_NE(events.find("printer-reset"), std::string::npos);
   EXPECT_NE(events.find("printer-close dropped"), std::string::npos);
-  EXPECT_FALSE(printing::print_cancelled);  // the flags are cleared at the end
+  EXPECT_TRUE(bench.job().esc_pressed) << "the job Esc stopped, and only that job";
 }
 
 // A job that fails is reported as error 12 with the port's name, unless the

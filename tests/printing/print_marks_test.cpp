@@ -27,7 +27,7 @@ std::vector<std::string> put(uint8_t code, uint8_t mark) {
 
 TEST(PrintMarks, DageshFormsAndMarkPlacement) {
   JobBench fonts("marks-font", {.model = 5});
-  std::unique_ptr<printing::PrintFont> font = printing::open_print_font("TRAD18");
+  std::unique_ptr<printing::PrintFont> font = printing::open_print_font("TRAD18", true, {});
   ASSERT_NE(font, nullptr);
   const auto a = [&](uint8_t code) { return printing::print_glyph(*font, code)->advance; };
   const auto c = [](int code) { return "char " + std::to_string(code); };

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "printing/draft_mode.h"
 #include "printing/print_menu.h"
 #include "printing/printer_choice.h"
 #include "printing/printer_port.h"
@@ -24,7 +23,7 @@ struct MenuRun {
 
 MenuRun run_print_menu(JobBench& bench) {
   bench.document_file("PSALM23.KAV");
-  const MenuResult result = printing::print_menu();
+  const MenuResult result = bench.print_menu();
   return {result, platform::path_exists(bench.dir() + "job.prn")};
 }
 
@@ -37,7 +36,7 @@ TEST(PrintMenu, PrintNowAsksForAPrinterFirst) {
     const MenuRun run = run_print_menu(bench);
     EXPECT_EQ(run.result, MenuResult::kStay);
     EXPECT_FALSE(run.printed);
-    EXPECT_EQ(printing::printer_model, printing::kNoPrinter);
+    EXPECT_EQ(bench.printer().model, printing::kNoPrinter);
     EXPECT_EQ(harness::compare_with_golden(bench.dir() + "select.png", "print_select_printer"), "");
   }
   {
@@ -47,7 +46,7 @@ TEST(PrintMenu, PrintNowAsksForAPrinterFirst) {
     const MenuRun run = run_print_menu(bench);
     EXPECT_EQ(run.result, MenuResult::kClose);
     EXPECT_TRUE(run.printed);
-    EXPECT_EQ(printing::printer_model, 6);
+    EXPECT_EQ(bench.printer().model, 6);
     const page_test::Job job = page_test::interpret(
         page_test::Printer::kPcl, harness::read_text_file(bench.dir() + "job.prn"));
     EXPECT_EQ(job.pages.size(), 1u);
@@ -84,8 +83,8 @@ TEST(PrintMenu, PrintQuality) {
   for (const Case& c : cases) {
     JobBench bench("quality",
                    {.model = c.model, .draft = c.draft_before, .keys = c.keys + "key Esc\n"});
-    EXPECT_EQ(printing::print_menu(), MenuResult::kStay) << c.what;
-    EXPECT_EQ(printing::draft_mode, c.draft_after) << c.what;
+    EXPECT_EQ(bench.print_menu(), MenuResult::kStay) << c.what;
+    EXPECT_EQ(bench.printer().draft, c.draft_after) << c.what;
     if (c.model == 5) {
       EXPECT_EQ(harness::compare_with_golden(bench.dir() + "note.png", "print_laser_note"), "");
     }
@@ -108,18 +107,18 @@ TEST(PrintMenu, SelectPrinterAndItsPort) {
   for (const Case& c : cases) {
     JobBench bench("select", {.model = printing::kNoPrinter,
                               .keys = "type 3\nkey Enter\n" + c.keys + "key Esc\n"});
-    EXPECT_EQ(printing::print_menu(), MenuResult::kStay) << c.what;
-    EXPECT_EQ(printing::printer_model, c.model) << c.what;
-    EXPECT_EQ(printing::printer_port, c.port) << c.what;
+    EXPECT_EQ(bench.print_menu(), MenuResult::kStay) << c.what;
+    EXPECT_EQ(bench.printer().model, c.model) << c.what;
+    EXPECT_EQ(bench.printer().port, c.port) << c.what;
   }
   JobBench bench("select-shot",
                  {.model = 4,
                   .keys = "type 3\nkey Enter\nkey Enter\nwait 100\nshot $DIR/port.png\n"
                           "key Enter\nkey Esc\n",
                   .port = 2});
-  printing::print_menu();
-  EXPECT_EQ(printing::printer_model, 4);
-  EXPECT_EQ(printing::printer_port, 2);
+  bench.print_menu();
+  EXPECT_EQ(bench.printer().model, 4);
+  EXPECT_EQ(bench.printer().port, 2);
   EXPECT_EQ(harness::compare_with_golden(bench.dir() + "port.png", "print_port_prompt"), "");
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Catches what the printing readers report, in place of the message boxes,
-// for as long as it lives.
+// Catches what the printing part reports, in place of the message boxes, for
+// the jobs and readers it is given to.
 #pragma once
 
 #include <string>
@@ -16,23 +16,22 @@ struct Report {
   bool operator==(const Report&) const = default;
 };
 
-inline std::vector<Report>& caught_reports() {
-  static std::vector<Report> reports;
-  return reports;
-}
-
 class ReportCatcher {
  public:
-  ReportCatcher() {
-    caught_reports().clear();
-    printing::catch_print_reports([](int code, const std::string& text) {
-      caught_reports().push_back({code, text});
-    });
-  }
-  ~ReportCatcher() { printing::catch_print_reports(nullptr); }
+  ReportCatcher() = default;
   ReportCatcher(const ReportCatcher&) = delete;
   ReportCatcher& operator=(const ReportCatcher&) = delete;
-  const std::vector<Report>& reports() const { return caught_reports(); }
+
+  // Reports that go to this catcher, which must outlive their users.
+  printing::PrintReports reports_to() {
+    return printing::PrintReports([this](int code, const std::string& text) {
+      reports_.push_back({code, text});
+    });
+  }
+  const std::vector<Report>& reports() const { return reports_; }
+
+ private:
+  std::vector<Report> reports_;
 };
 
 }  // namespace printing_test

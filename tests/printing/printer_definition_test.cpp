@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "document/document.h"
 #include "platform/program_dirs.h"
+#include "printing/print_job.h"
 #include "printing/printer_choice.h"
 #include "printing/printer_commands.h"
 #include "printing/printer_definition.h"
@@ -26,10 +28,11 @@ struct Read {
 };
 
 // The text fed in pieces of every size, so a line end split between two
-// reads is handled as one.
-Read read_definition(const std::string& text, size_t chunk = 3) {
+// reads is handled as one; what it reports goes to catcher.
+Read read_definition(ReportCatcher& catcher, const std::string& text, size_t chunk = 3) {
   Read r;
-  printing::DefinitionReader reader(r.commands);
+  const printing::PrintReports reports = catcher.reports_to();
+  printing::DefinitionReader reader(r.commands, reports);
   for (size_t at = 0; at < text.size(); at += chunk) {
     const size_t n = std::min(chunk, text.size() - at);
     reader.feed(reinterpret_cast<const uint8_t*>(text.data() + at), n);
@@ -77,7 +80,7 @@ TEST(DefinitionReader, LinesGiveTheirCommandsAndMalformedOnesAreSkipped) {
   };
   for (const Case& c : cases) {
     ReportCatcher catcher;
-    const Read r = read_definition(c.text);
+    const Read r = read_definition(catcher, c.text);
     EXPECT_EQ(slot(r, c.command), c.value) << c.what;
     for (int i = 0; i < printing::kCommandCount; ++i) {
       if (i != static_cast<int>(c.command)) {
@@ -94,6 +97,7 @@ TEST(DefinitionReader, LinesGiveTheirCommandsAndMalformedOnesAreSkipped) {
 TEST(DefinitionReader, AnUnknownNameIsReportedAndTheRestIsStillRead) {
   ReportCatcher catcher;
   const Read r = read_definition(
+      catcher,
       "reset =\"e@\"\nRESET=\"e@\"\nselect_10_cpi=\"eP\"\n=\"x\"\nset_left_margin=\"el\"\n");
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(slot(r, Command::reset), "");
@@ -106,7 +110,7 @@ TEST(DefinitionReader, AnUnknownNameIsReportedAndTheRestIsStillRead) {
 TEST(DefinitionReader, ACommandTooLongForItsSlotIsRefusedAndTouchesNoOtherSlot) {
   ReportCatcher catcher;
   const Read r =
-      read_definition("reset=\"e@\"\nreset=\"1234567890123456\"\nvert_180_down=\"eJ\"\n");
+      read_definition(catcher, "reset=\"e@\"\nreset=\"1234567890123456\"\nvert_180_down=\"eJ\"\n");
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(slot(r, Command::reset), "\x1b@");
   EXPECT_EQ(slot(r, Command::vert_180_down), "\x1bJ");
@@ -118,11 +122,13 @@ TEST(DefinitionReader, ACommandTooLongForItsSlotIsRefusedAndTouchesNoOtherSlot) 
 
 class LoadDefinition : public ::testing::Test {
  protected:
-  void TearDown() override {
-    printing::reset_printer_choice();
-    platform::reset_program_dirs();
-    printing::clear_printer_commands();
+  void TearDown() override { platform::reset_program_dirs(); }
+  // A job on the model, its reports to catcher.
+  std::unique_ptr<printing::PrintJob> job_for(int model, ReportCatcher& catcher) {
+    return std::make_unique<printing::PrintJob>(document_, printing::PrinterChoice{.model = model},
+                                                catcher.reports_to());
   }
+  const doc::Document document_;
 };
 
 TEST_F(LoadDefinition, EachModelReadsItsFileAndAMissingFileIsError1) {
@@ -147,11 +153,11 @@ TEST_F(LoadDefinition, EachModelReadsItsFileAndAMissingFileIsError1) {
   };
   for (const Case& c : cases) {
     ReportCatcher catcher;
-    printing::printer_commands[1] = "left over from the last job";
-    printing::printer_model = c.model;
-    EXPECT_EQ(printing::load_printer_definition(), c.ok) << c.model;
-    EXPECT_EQ(printing::printer_command(Command::reset), c.reset) << c.model;
-    EXPECT_EQ(printing::printer_command(Command::set_left_margin), "") << c.model;
+    const auto job = job_for(c.model, catcher);
+    job->commands[1] = "left over from another definition";
+    EXPECT_EQ(printing::load_printer_definition(*job), c.ok) << c.model;
+    EXPECT_EQ(printing::printer_command(*job, Command::reset), c.reset) << c.model;
+    EXPECT_EQ(printing::printer_command(*job, Command::set_left_margin), "") << c.model;
     EXPECT_EQ(catcher.reports(), c.reports) << c.model;
   }
   // A file that is there but cannot be read is a read error, not "not found".
@@ -159,8 +165,7 @@ TEST_F(LoadDefinition, EachModelReadsItsFileAndAMissingFileIsError1) {
   ASSERT_EQ(::mkfifo((pipe_dir + "E24.ESC").c_str(), 0644), 0);
   platform::fonts_dir = pipe_dir;
   ReportCatcher catcher;
-  printing::printer_model = 0;
-  EXPECT_FALSE(printing::load_printer_definition());
+  EXPECT_FALSE(printing::load_printer_definition(*job_for(0, catcher)));
   EXPECT_EQ(catcher.reports(), (std::vector<Report>{{2, pipe_dir + "E24.ESC"}}));
 }
 
@@ -168,10 +173,10 @@ TEST_F(LoadDefinition, TheShippedFilesLoadWithoutErrorAndHoldWhatTheJobNeeds) {
   platform::fonts_dir = std::string(KAVIRON_SOURCE_DIR) + "/data/FONTS/";
   for (int model = 0; model < printing::kPrinterModelCount; ++model) {
     ReportCatcher catcher;
-    printing::printer_model = model;
-    EXPECT_TRUE(printing::load_printer_definition()) << model;
+    const auto job = job_for(model, catcher);
+    EXPECT_TRUE(printing::load_printer_definition(*job)) << model;
     EXPECT_TRUE(catcher.reports().empty()) << model;
-    EXPECT_FALSE(printing::printer_command(Command::reset).empty()) << model;
+    EXPECT_FALSE(printing::printer_command(*job, Command::reset).empty()) << model;
     const bool laser = model >= 5;
     const Command needed[] = {Command::select_10_cpi,        Command::set_left_margin,
                               Command::send_graphics_60_120, Command::send_graphics_60_120_draft,
@@ -185,36 +190,40 @@ TEST_F(LoadDefinition, TheShippedFilesLoadWithoutErrorAndHoldWhatTheJobNeeds) {
         Command::select_font_id};
     if (laser) {
       for (Command c : needed_laser) {
-        EXPECT_FALSE(printing::printer_command(c).empty()) << model << " " << static_cast<int>(c);
+        EXPECT_FALSE(printing::printer_command(*job, c).empty())
+            << model << " " << static_cast<int>(c);
       }
     } else {
       for (Command c : needed) {
-        EXPECT_FALSE(printing::printer_command(c).empty()) << model << " " << static_cast<int>(c);
+        EXPECT_FALSE(printing::printer_command(*job, c).empty())
+            << model << " " << static_cast<int>(c);
       }
     }
   }
   // The Proprinter's 24-pin graphics header holds two placeholder bytes for
   // the count after its first three; the Epsons position in 1/60 inch.
-  printing::printer_model = 4;
-  ASSERT_TRUE(printing::load_printer_definition());
-  const std::string ibm = printing::printer_command(Command::send_graphics_180_360);
+  ReportCatcher catcher;
+  const auto proprinter = job_for(4, catcher);
+  ASSERT_TRUE(printing::load_printer_definition(*proprinter));
+  const std::string ibm = printing::printer_command(*proprinter, Command::send_graphics_180_360);
   ASSERT_GE(ibm.size(), 5u);
   EXPECT_EQ(ibm.substr(0, 3), "\x1b[g");
-  EXPECT_EQ(printing::printer_command(Command::horiz_60_abs), "");
-  printing::printer_model = 0;
-  ASSERT_TRUE(printing::load_printer_definition());
-  EXPECT_EQ(printing::printer_command(Command::horiz_60_abs), "\x1b$");
-  EXPECT_EQ(printing::printer_command(Command::send_graphics_180_180), "\x1b*'");
+  EXPECT_EQ(printing::printer_command(*proprinter, Command::horiz_60_abs), "");
+  const auto epson = job_for(0, catcher);
+  ASSERT_TRUE(printing::load_printer_definition(*epson));
+  EXPECT_EQ(printing::printer_command(*epson, Command::horiz_60_abs), "\x1b$");
+  EXPECT_EQ(printing::printer_command(*epson, Command::send_graphics_180_180), "\x1b*'");
 }
 
 TEST(ExpandCommand, ReplacesTheFirstDecimalConversionOnly) {
-  printing::printer_commands[static_cast<size_t>(Command::horiz_300)] = "\x1b*p%dX";
-  printing::printer_commands[static_cast<size_t>(Command::send_graphics)] = "%s%n%d%d";
-  EXPECT_EQ(printing::expand_command(Command::horiz_300, 2175), "\x1b*p2175X");
-  EXPECT_EQ(printing::expand_command(Command::horiz_300, -32768), "\x1b*p-32768X");
-  EXPECT_EQ(printing::expand_command(Command::send_graphics, 7), "%s%n7%d");
-  EXPECT_EQ(printing::expand_command(Command::reset, 7), "");
-  printing::clear_printer_commands();
+  const doc::Document document;
+  printing::PrintJob job(document, {});
+  job.commands[static_cast<size_t>(Command::horiz_300)] = "\x1b*p%dX";
+  job.commands[static_cast<size_t>(Command::send_graphics)] = "%s%n%d%d";
+  EXPECT_EQ(printing::expand_command(job, Command::horiz_300, 2175), "\x1b*p2175X");
+  EXPECT_EQ(printing::expand_command(job, Command::horiz_300, -32768), "\x1b*p-32768X");
+  EXPECT_EQ(printing::expand_command(job, Command::send_graphics, 7), "%s%n7%d");
+  EXPECT_EQ(printing::expand_command(job, Command::reset, 7), "");
 }
 
 }  // namespace

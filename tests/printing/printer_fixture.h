@@ -4,13 +4,17 @@
 // toolkit are up, so printer messages are drawn and answered from the keys.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "document/document.h"
 #include "platform/platform.h"
+#include "printing/print_job.h"
 #include "printing/printer_port.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
+#include "tests/printing/print_reports_catcher.h"
 #include "toolkit/toolkit_style.h"
 
 namespace printing_test {
@@ -38,8 +42,22 @@ class PrinterBench {
                                                               .event_log = dir_ + "events.log",
                                                               .program_dir = dir_})) {
     toolkit::init_toolkit_geometry();
-    printing::printer_port = setup.port;
+    printer_.port = setup.port;
   }
+
+  // The printer, a port of it in the setup; the job made for it the first
+  // time it is asked for.
+  printing::PrinterChoice& printer() { return printer_; }
+  printing::PrintJob& job() {
+    if (!job_) {
+      job_ = std::make_unique<printing::PrintJob>(document_, printer_, catcher_.reports_to());
+    }
+    return *job_;
+  }
+  // What the jobs reported, in place of the message boxes.
+  const std::vector<Report>& reports() const { return catcher_.reports(); }
+  // A fresh job, as the next Print now makes.
+  void new_job() { job_.reset(); }
 
   const std::string& dir() const { return dir_; }
   // What the scripted printer took, once its output is closed.
@@ -67,6 +85,10 @@ class PrinterBench {
 
   std::string dir_;
   harness::HeadlessScreen screen_;
+  ReportCatcher catcher_;
+  doc::Document document_;
+  printing::PrinterChoice printer_;
+  std::unique_ptr<printing::PrintJob> job_;
 };
 
 // PORTS.INI lines that put a port on the scripted printer.

@@ -282,11 +282,11 @@ TEST(PrintBand, SizedByTheCapAndTheFreeMemory) {
     font.entry(solid_glyph(0x80, 8, 40, 50));
     JobBench bench("cap", {.model = 0, .fonts = fonts_with("cap", font)});
     bench.document({{kAleph, "", true}});
-    ASSERT_TRUE(printing::start_print_job());
-    ASSERT_TRUE(printing::set_up_print_font("TRAD18"));
-    EXPECT_EQ(printing::band.rows, 300);
-    EXPECT_EQ(printing::band.row_bytes, 65520 / 300);
-    printing::end_print_job();
+    ASSERT_TRUE(printing::start_print_job(bench.job()));
+    ASSERT_TRUE(printing::set_up_print_font(bench.job(), "TRAD18"));
+    EXPECT_EQ(bench.job().band.rows, 300);
+    EXPECT_EQ(bench.job().band.row_bytes, 65520 / 300);
+    printing::end_print_job(bench.job());
   }
   for (int model : {6, 7, 0}) {
     JobBench wide("wide" + std::to_string(model), {.model = model});
@@ -319,7 +319,7 @@ TEST(PrintBand, SizedByTheCapAndTheFreeMemory) {
 
     platform::set_memory_budget(allocated + 9L * (rows + 2));
     EXPECT_EQ(narrow.print().size(), 0u) << model;
-    ASSERT_EQ(narrow.reports().size(), 1u) << model << printing::band.row_bytes;
+    ASSERT_EQ(narrow.reports().size(), 1u) << model << narrow.job().band.row_bytes;
     EXPECT_EQ(narrow.reports().back(), (printing_test::Report{10, "print"})) << model;
   }
 }

@@ -70,16 +70,15 @@ TEST(OpenPrinterOutput, TheParallelPrinterIsWaitedForAndAskedAbout) {
   for (const Case& c : cases) {
     PrinterBench bench(
         "open", {.ports_ini = on_script("LPT1"), .printer_script = c.printer, .keys = c.keys});
-    printing::clear_print_flags();
-    EXPECT_EQ(printing::open_printer_output(), c.opened) << c.name;
-    EXPECT_EQ(printing::printer_prompt_shown, c.prompt_shown) << c.name;
-    EXPECT_EQ(printing::printer_reinitialised, !c.opened) << c.name;
+    EXPECT_EQ(printing::open_printer_output(bench.job()), c.opened) << c.name;
+    EXPECT_EQ(bench.job().prompt_shown, c.prompt_shown) << c.name;
+    EXPECT_EQ(bench.job().reinitialised, !c.opened) << c.name;
     EXPECT_EQ(has_event(bench, "printer-reset"), !c.opened) << c.name;
-    EXPECT_FALSE(printing::print_cancelled) << c.name;
+    EXPECT_FALSE(bench.job().cancelled) << c.name;
     EXPECT_GE(platform::now_ms(), c.earliest_ms) << c.name;
     EXPECT_LE(platform::now_ms(), c.latest_ms) << c.name;
     // A start that failed has closed its output again.
-    EXPECT_EQ(printing::parallel_output != nullptr, c.opened) << c.name;
+    EXPECT_EQ(bench.job().parallel_output != nullptr, c.opened) << c.name;
   }
 }
 
@@ -88,7 +87,7 @@ TEST(OpenPrinterOutput, TheOffLineMessageWithItsRetryHints) {
                                        .printer_script = "0x30\n",
                                        .keys = "wait 200\nshot $DIR/off_line.png\nkey Esc\n",
                                        .port = 1});
-  EXPECT_FALSE(printing::open_printer_output());
+  EXPECT_FALSE(printing::open_printer_output(bench.job()));
   EXPECT_EQ(harness::compare_with_golden(bench.dir() + "off_line.png", "printer_off_line"), "");
 }
 
@@ -114,16 +113,16 @@ TEST(SendToParallel, RefusedBytesAreRetriedWaitedForOrGivenUp) {
     PrinterBench bench("send", {.ports_ini = on_script("LPT1"),
                                 .printer_script = std::string(kFirstThree) + c.printer,
                                 .keys = c.keys});
-    ASSERT_TRUE(printing::open_printer_output()) << c.name;
-    const int sent = printing::send_printer_string("ABCDEF");
+    ASSERT_TRUE(printing::open_printer_output(bench.job())) << c.name;
+    const int sent = printing::send_printer_string(bench.job(), "ABCDEF");
     const bool complete = std::string(c.paper).size() == 6;
     EXPECT_EQ(sent, static_cast<int>(std::string(c.paper).size())) << c.name;
-    EXPECT_EQ(printing::print_cancelled, !complete) << c.name;
-    EXPECT_EQ(printing::printer_prompt_shown, c.prompt_shown) << c.name;
-    EXPECT_FALSE(printing::print_esc_pressed) << c.name;
+    EXPECT_EQ(bench.job().cancelled, !complete) << c.name;
+    EXPECT_EQ(bench.job().prompt_shown, c.prompt_shown) << c.name;
+    EXPECT_FALSE(bench.job().esc_pressed) << c.name;
     // Once cancelled, nothing more goes out.
-    EXPECT_EQ(printing::send_printer_string("G"), complete ? 1 : 0) << c.name;
-    printing::close_printer_output("");
+    EXPECT_EQ(printing::send_printer_string(bench.job(), "G"), complete ? 1 : 0) << c.name;
+    printing::close_printer_output(bench.job(), "");
     EXPECT_EQ(bench.paper(), std::string(c.paper) + (complete ? "G" : "")) << c.name;
   }
 }
@@ -136,15 +135,15 @@ TEST(CheckPrintCancel, EscCancelsTheJobAndAnyOtherKeyIsSwallowed) {
   for (const Case& c : {Case{"wait 20\ntype x\n", false}, Case{"wait 20\nkey Esc\n", true}}) {
     PrinterBench bench(
         "cancel", {.ports_ini = on_script("LPT1"), .printer_script = "0x90\n", .keys = c.keys});
-    ASSERT_TRUE(printing::open_printer_output());
+    ASSERT_TRUE(printing::open_printer_output(bench.job()));
     int sent = 0;
-    for (int i = 0; i < 100; ++i) sent += printing::send_printer_string("ab");
-    EXPECT_EQ(printing::print_cancelled, c.cancelled) << c.keys;
-    EXPECT_EQ(printing::print_esc_pressed, c.cancelled) << c.keys;
-    EXPECT_FALSE(printing::printer_prompt_shown) << c.keys;
+    for (int i = 0; i < 100; ++i) sent += printing::send_printer_string(bench.job(), "ab");
+    EXPECT_EQ(bench.job().cancelled, c.cancelled) << c.keys;
+    EXPECT_EQ(bench.job().esc_pressed, c.cancelled) << c.keys;
+    EXPECT_FALSE(bench.job().prompt_shown) << c.keys;
     // The key was taken either way.
     EXPECT_FALSE(toolkit::key_available()) << c.keys;
-    printing::close_printer_output("!");
+    printing::close_printer_output(bench.job(), "!");
     const std::string paper = bench.paper();
     if (c.cancelled) {
       EXPECT_EQ(static_cast<size_t>(sent), paper.size());
@@ -164,9 +163,9 @@ TEST(CheckPrintCancel, AJournalPlayingBackIsNotWaitedOnNorRead) {
   PrinterBench bench("playback", {.ports_ini = on_script("LPT1"), .printer_script = "0x90\n"});
   harness::write_text_file(bench.dir() + "journal", "abc");
   ASSERT_TRUE(toolkit::open_playback_journal(bench.dir() + "journal"));
-  ASSERT_TRUE(printing::open_printer_output());
-  EXPECT_EQ(printing::send_printer_string("job"), 3);
-  EXPECT_FALSE(printing::print_cancelled);
+  ASSERT_TRUE(printing::open_printer_output(bench.job()));
+  EXPECT_EQ(printing::send_printer_string(bench.job(), "job"), 3);
+  EXPECT_FALSE(bench.job().cancelled);
   uint8_t first = 0;
   EXPECT_TRUE(toolkit::read_playback_byte(first));
   EXPECT_EQ(first, 'a');
@@ -178,33 +177,33 @@ TEST(SendPrinterBytes, ASerialPortNeverAsksAndAShortWriteCancelsTheJob) {
   PrinterBench bench(
       "serial",
       {.ports_ini = on_script("COM1"), .printer_script = "0x90 for 5 bytes\n0x08\n", .port = 4});
-  ASSERT_TRUE(printing::open_printer_output());
-  ASSERT_NE(printing::serial_output, nullptr);
-  EXPECT_EQ(printing::send_printer_string("0123456789"), 5);
-  EXPECT_TRUE(printing::print_cancelled);
-  EXPECT_FALSE(printing::printer_prompt_shown);
-  EXPECT_EQ(printing::send_printer_string("more"), 0);
-  printing::close_printer_output("RESET");
+  ASSERT_TRUE(printing::open_printer_output(bench.job()));
+  ASSERT_NE(bench.job().serial_output, nullptr);
+  EXPECT_EQ(printing::send_printer_string(bench.job(), "0123456789"), 5);
+  EXPECT_TRUE(bench.job().cancelled);
+  EXPECT_FALSE(bench.job().prompt_shown);
+  EXPECT_EQ(printing::send_printer_string(bench.job(), "more"), 0);
+  printing::close_printer_output(bench.job(), "RESET");
   EXPECT_EQ(bench.paper(), "01234");
   EXPECT_TRUE(has_event(bench, "printer-close dropped"));
-  EXPECT_EQ(printing::serial_output, nullptr);
+  EXPECT_EQ(bench.job().serial_output, nullptr);
 }
 
 TEST(SendPrinterBytes, AnEmptyCommandSendsNothingAndLooksAtNothing) {
   // The printer is off line after one byte: any look at it would ask.
   PrinterBench bench(
       "empty", {.ports_ini = on_script("LPT1"), .printer_script = "0x90 for 1 bytes\n0x30\n"});
-  ASSERT_TRUE(printing::open_printer_output());
-  ASSERT_EQ(printing::send_printer_string("A"), 1);
+  ASSERT_TRUE(printing::open_printer_output(bench.job()));
+  ASSERT_EQ(printing::send_printer_string(bench.job(), "A"), 1);
   const int64_t before = platform::now_ms();
   const uint8_t byte = 'B';
-  EXPECT_EQ(printing::send_printer_string(""), 0);
-  EXPECT_EQ(printing::send_printer_string(nullptr), 0);
-  EXPECT_EQ(printing::send_printer_bytes(&byte, 0), 0);
-  EXPECT_EQ(printing::send_printer_bytes(&byte, -3), 0);
+  EXPECT_EQ(printing::send_printer_string(bench.job(), ""), 0);
+  EXPECT_EQ(printing::send_printer_string(bench.job(), nullptr), 0);
+  EXPECT_EQ(printing::send_printer_bytes(bench.job(), &byte, 0), 0);
+  EXPECT_EQ(printing::send_printer_bytes(bench.job(), &byte, -3), 0);
   EXPECT_EQ(platform::now_ms(), before);
-  EXPECT_FALSE(printing::print_cancelled);
-  EXPECT_FALSE(printing::printer_prompt_shown);
+  EXPECT_FALSE(bench.job().cancelled);
+  EXPECT_FALSE(bench.job().prompt_shown);
 }
 
 TEST(ClosePrinterOutput, ResetStringAfterAGoodJobAPrinterResetAfterACancel) {
@@ -225,13 +224,13 @@ TEST(ClosePrinterOutput, ResetStringAfterAGoodJobAPrinterResetAfterACancel) {
   for (const Case& c : cases) {
     PrinterBench bench(
         "close", {.ports_ini = on_script(c.port_ini), .printer_script = "0x90\n", .port = c.port});
-    ASSERT_TRUE(printing::open_printer_output()) << c.name;
-    printing::send_printer_string("job");
-    printing::print_cancelled = c.cancel;
-    printing::close_printer_output("\x1b@");
+    ASSERT_TRUE(printing::open_printer_output(bench.job())) << c.name;
+    printing::send_printer_string(bench.job(), "job");
+    bench.job().cancelled = c.cancel;
+    printing::close_printer_output(bench.job(), "\x1b@");
     EXPECT_EQ(bench.paper(), c.paper) << c.name;
     EXPECT_EQ(has_event(bench, "printer-reset"), c.reset_event != nullptr) << c.name;
-    EXPECT_EQ(printing::print_cancelled, c.cancel) << c.name;
+    EXPECT_EQ(bench.job().cancelled, c.cancel) << c.name;
   }
 }
 
@@ -240,10 +239,10 @@ TEST(ClosePrinterOutput, AFailingCloseCancelsTheJob) {
     PrinterBench bench("close-fails", {.ports_ini = on_script(port),
                                        .printer_script = "close fails\n",
                                        .port = port[0] == 'C' ? 4 : 0});
-    ASSERT_TRUE(printing::open_printer_output()) << port;
-    EXPECT_EQ(printing::send_printer_string("job"), 3) << port;
-    printing::close_printer_output("");
-    EXPECT_TRUE(printing::print_cancelled) << port;
+    ASSERT_TRUE(printing::open_printer_output(bench.job())) << port;
+    EXPECT_EQ(printing::send_printer_string(bench.job(), "job"), 3) << port;
+    printing::close_printer_output(bench.job(), "");
+    EXPECT_TRUE(bench.job().cancelled) << port;
   }
 }
 
@@ -260,14 +259,13 @@ TEST(OpenPrinterOutput, ADestinationThatCannotBeOpenedFailsTheStart) {
   for (const Case& c : cases) {
     PrinterBench bench("no-open", {.ports_ini = c.ports_ini, .port = c.port});
     harness::write_text_file(bench.dir() + "bad.script", "0x90 for ever\n");
-    printing_test::ReportCatcher catcher;
-    EXPECT_FALSE(printing::open_printer_output()) << c.ports_ini;
-    EXPECT_FALSE(printing::printer_prompt_shown) << c.ports_ini;
-    EXPECT_EQ(printing::serial_output, nullptr);
-    EXPECT_EQ(printing::parallel_output, nullptr);
+    EXPECT_FALSE(printing::open_printer_output(bench.job())) << c.ports_ini;
+    EXPECT_FALSE(bench.job().prompt_shown) << c.ports_ini;
+    EXPECT_EQ(bench.job().serial_output, nullptr);
+    EXPECT_EQ(bench.job().parallel_output, nullptr);
     // The printer error message, with the destination and the reason.
-    ASSERT_EQ(catcher.reports().size(), 1u) << c.ports_ini;
-    const std::string& text = catcher.reports()[0].text;
+    ASSERT_EQ(bench.reports().size(), 1u) << c.ports_ini;
+    const std::string& text = bench.reports()[0].text;
     EXPECT_EQ(text.rfind("Error during printing to \"", 0), 0u) << text;
     std::string named = c.ports_ini;
     named = named.substr(named.find_last_of("/:") + 1);

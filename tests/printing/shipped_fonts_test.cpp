@@ -13,6 +13,7 @@
 #include "platform/program_dirs.h"
 #include "printing/print_font.h"
 #include "printing/printer_choice.h"
+#include "printing/printer_table.h"
 #include "tests/printing/print_reports_catcher.h"
 
 namespace {
@@ -52,15 +53,14 @@ class ShippedFont : public ::testing::TestWithParam<Shipped> {
  protected:
   void SetUp() override {
     platform::fonts_dir = std::string(KAVIRON_SOURCE_DIR) + "/data/FONTS/";
-    printing::printer_model = GetParam().model;
     hebrew::select_screen_font(GetParam().screen);
     printing_test::ReportCatcher catcher;
-    font_ = printing::open_print_font(GetParam().base);
+    font_ = printing::open_print_font(
+        GetParam().base, printing::uses_300_dpi_fonts(GetParam().model), catcher.reports_to());
     EXPECT_TRUE(catcher.reports().empty());
   }
   void TearDown() override {
     hebrew::reset_screen_font();
-    printing::reset_printer_choice();
     platform::reset_program_dirs();
   }
   int advance(uint8_t code) {

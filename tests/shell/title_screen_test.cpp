@@ -3,7 +3,6 @@
 // keyboard picture, and the wait for a key with type-ahead discarded.
 #include <gtest/gtest.h>
 
-#include "editor/text_area.h"
 #include "lessons/key_caps.h"
 #include "shell/title_screen.h"
 #include "tests/lessons/lesson_fixture.h"
@@ -18,7 +17,7 @@ TEST(TitleScreen, TheTextAreaEndsJustAboveTheKeyboardPicture) {
     LessonScreen screen("title-area", ega, "key Enter\n");
     shell::draw_title_first_half();
     shell::draw_title_second_half();
-    EXPECT_EQ(editor::text_area_bottom, ega ? 207 : 278);
+    EXPECT_EQ(lessons::keyboard_top() - 1, ega ? 207 : 278);
     EXPECT_EQ(lessons::keyboard_full_drawings(), 1);
     EXPECT_EQ(lessons::key_cap_count(), 37) << "the records describe the picture";
     EXPECT_EQ(hebrew::text_scale(), 0);

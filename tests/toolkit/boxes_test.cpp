@@ -40,7 +40,7 @@ TEST(ToolkitGeometry, VgaAndEgaValues) {
 TEST(ClearBoxArea, RoundedKeepsTheCornersOutsideTheRounding) {
   ToolkitScreen screen;
   paint_screen(5);
-  toolkit::clear_box_area(100, 100, 200, 160, false);
+  toolkit::clear_box_area({100, 100, 200, 160}, false);
   // Top-left mask row 0 keeps six pixels, row 5 one, row 6 none.
   EXPECT_EQ(screen.pixel(100, 100), 5);
   EXPECT_EQ(screen.pixel(105, 100), 5);
@@ -63,14 +63,14 @@ TEST(ClearBoxArea, WholeClearsTheCornersAndEgaSparesTheOuterRows) {
   {
     ToolkitScreen screen;
     paint_screen(5);
-    toolkit::clear_box_area(100, 100, 200, 160, true);
+    toolkit::clear_box_area({100, 100, 200, 160}, true);
     EXPECT_EQ(screen.pixel(100, 100), 0);
     EXPECT_EQ(screen.pixel(200, 160), 0);
   }
   {
     ToolkitScreen screen(/*ega=*/true);
     paint_screen(5);
-    toolkit::clear_box_area(100, 100, 200, 160, true);
+    toolkit::clear_box_area({100, 100, 200, 160}, true);
     EXPECT_EQ(screen.pixel(150, 100), 5);
     EXPECT_EQ(screen.pixel(150, 101), 0);
     EXPECT_EQ(screen.pixel(150, 159), 0);
@@ -81,7 +81,7 @@ TEST(ClearBoxArea, WholeClearsTheCornersAndEgaSparesTheOuterRows) {
 TEST(ClearBoxArea, LeavesTheViewportAsItWas) {
   ToolkitScreen screen;
   kit::setviewport(10, 20, 300, 200, true);
-  toolkit::clear_box_area(0, 0, 100, 100, false);
+  toolkit::clear_box_area({0, 0, 100, 100}, false);
   const kit::ViewSettings v = kit::getviewsettings();
   EXPECT_EQ(v.left, 10);
   EXPECT_EQ(v.top, 20);
@@ -93,7 +93,7 @@ TEST(DrawRoundedBox, OutlineAndFillStayInsideTheRoundedCorners) {
   ToolkitScreen screen;
   kit::setcolor(10);
   kit::setfillstyle(kit::kSolidFill, 2);
-  toolkit::draw_rounded_box(100, 100, 200, 160, 9, true);
+  toolkit::draw_rounded_box({100, 100, 200, 160}, 9, true);
   EXPECT_EQ(screen.pixel(150, 100), 10);  // top edge
   EXPECT_EQ(screen.pixel(100, 130), 10);  // left edge
   EXPECT_EQ(screen.pixel(200, 130), 10);  // right edge
@@ -106,7 +106,7 @@ TEST(DrawRoundedBox, OutlineAndFillStayInsideTheRoundedCorners) {
 TEST(DrawRoundedBox, EgaDrawsTheStraightEdgesOnePixelInside) {
   ToolkitScreen screen(/*ega=*/true);
   kit::setcolor(10);
-  toolkit::draw_rounded_box(100, 100, 200, 160, 8, false);
+  toolkit::draw_rounded_box({100, 100, 200, 160}, 8, false);
   EXPECT_EQ(screen.pixel(150, 100), 0);
   EXPECT_EQ(screen.pixel(150, 101), 10);
   EXPECT_EQ(screen.pixel(150, 159), 10);
@@ -116,26 +116,27 @@ TEST(DrawRoundedBox, EgaDrawsTheStraightEdgesOnePixelInside) {
 TEST(SaveScreenArea, TheThreeModesAndTheFreeMemoryRule) {
   ToolkitScreen screen;
   uint32_t size = 1;
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kNone, size), nullptr);
+  EXPECT_EQ(toolkit::save_screen_area({0, 0, 99, 49}, toolkit::SaveMode::kNone, size), nullptr);
   EXPECT_EQ(size, 0u);
 
   // Mode 1 needs more than 64512 bytes free; mode 2 saves whatever is free.
   platform::set_memory_budget(60000);
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kWhenMemoryAllows, size),
+  EXPECT_EQ(toolkit::save_screen_area({0, 0, 99, 49}, toolkit::SaveMode::kWhenMemoryAllows, size),
             nullptr);
-  void* forced = toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kAlways, size);
+  void* forced = toolkit::save_screen_area({0, 0, 99, 49}, toolkit::SaveMode::kAlways, size);
   ASSERT_NE(forced, nullptr);
   EXPECT_EQ(size, kit::imagesize(0, 0, 99, 49));
   toolkit::release_screen_area(forced);
 
   platform::set_memory_budget(64512 + 1);
-  void* saved = toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kWhenMemoryAllows, size);
+  void* saved =
+      toolkit::save_screen_area({0, 0, 99, 49}, toolkit::SaveMode::kWhenMemoryAllows, size);
   EXPECT_NE(saved, nullptr);
   toolkit::release_screen_area(saved);
 
   // A save larger than all the memory there is fails, even in mode 2.
   platform::set_memory_budget(1000);
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 49, toolkit::SaveMode::kAlways, size), nullptr);
+  EXPECT_EQ(toolkit::save_screen_area({0, 0, 99, 49}, toolkit::SaveMode::kAlways, size), nullptr);
 }
 
 TEST(SaveScreenArea, RestoresThePixelsItSaved) {
@@ -143,7 +144,7 @@ TEST(SaveScreenArea, RestoresThePixelsItSaved) {
   paint_screen(3);
   kit::putpixel(10, 10, 12);
   uint32_t size = 0;
-  void* saved = toolkit::save_screen_area(5, 5, 30, 20, toolkit::SaveMode::kAlways, size);
+  void* saved = toolkit::save_screen_area({5, 5, 30, 20}, toolkit::SaveMode::kAlways, size);
   ASSERT_NE(saved, nullptr);
   paint_screen(0);
   kit::putimage(5, 5, saved, kit::kCopyPut);
@@ -160,12 +161,12 @@ TEST(SaveScreenArea, ThePoolHandsOutItsBytesAndNeverMore) {
   toolkit::use_image_pool = true;
   const uint32_t one = kit::imagesize(0, 0, 19, 19);  // 204 bytes
   uint32_t size = 0;
-  void* first = toolkit::save_screen_area(0, 0, 19, 19, toolkit::SaveMode::kAlways, size);
-  void* second = toolkit::save_screen_area(0, 0, 19, 19, toolkit::SaveMode::kAlways, size);
+  void* first = toolkit::save_screen_area({0, 0, 19, 19}, toolkit::SaveMode::kAlways, size);
+  void* second = toolkit::save_screen_area({0, 0, 19, 19}, toolkit::SaveMode::kAlways, size);
   EXPECT_EQ(first, pool.data());
   EXPECT_EQ(second, pool.data() + one + 4);
   // An image that does not fit in what is left is not saved at all.
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 99, 99, toolkit::SaveMode::kAlways, size), nullptr);
+  EXPECT_EQ(toolkit::save_screen_area({0, 0, 99, 99}, toolkit::SaveMode::kAlways, size), nullptr);
   // Pool images are not heap blocks: giving them back does nothing.
   const long free_before = platform::free_memory_bytes();
   toolkit::release_screen_area(first);
@@ -179,8 +180,8 @@ TEST(SaveScreenArea, AnImageFillingThePoolExactlyLeavesNothingForTheNext) {
   toolkit::set_image_pool(pool.data(), one);
   toolkit::use_image_pool = true;
   uint32_t size = 0;
-  EXPECT_NE(toolkit::save_screen_area(0, 0, 19, 19, toolkit::SaveMode::kAlways, size), nullptr);
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 1, 1, toolkit::SaveMode::kAlways, size), nullptr);
+  EXPECT_NE(toolkit::save_screen_area({0, 0, 19, 19}, toolkit::SaveMode::kAlways, size), nullptr);
+  EXPECT_EQ(toolkit::save_screen_area({0, 0, 1, 1}, toolkit::SaveMode::kAlways, size), nullptr);
   EXPECT_EQ(pool[one], 0);  // nothing written past the pool
 }
 
@@ -189,7 +190,7 @@ TEST(SaveScreenArea, AnEmptyPoolSavesNothing) {
   toolkit::set_image_pool(nullptr, 15000);
   toolkit::use_image_pool = true;
   uint32_t size = 0;
-  EXPECT_EQ(toolkit::save_screen_area(0, 0, 9, 9, toolkit::SaveMode::kAlways, size), nullptr);
+  EXPECT_EQ(toolkit::save_screen_area({0, 0, 9, 9}, toolkit::SaveMode::kAlways, size), nullptr);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void draw_key() {
   // The face in the green set's fill and frame.
   kit::setcolor(10);
   kit::setfillstyle(kit::kSolidFill, 2);
-  toolkit::draw_rounded_box(6, 2, 56, 52, 8, true);
+  toolkit::draw_rounded_box({6, 2, 56, 52}, 8, true);
   // The Aleph, white, twice the screen size, centred on the face.
   hebrew::select_screen_font(&hebrew::block_font);
   hebrew::set_text_scale(1);

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "display/kit.h"
-#include "editor/line_split.h"
-#include "editor/unicode_text.h"
+#include "document/line_split.h"
+#include "document/unicode_text.h"
 
 namespace kavtext {
 namespace {
@@ -35,14 +35,14 @@ struct LineState {
 // A Hebrew segment: the rest of the line after \H or \h.
 void add_segment(std::string_view utf8, bool inline_segment, int number, LineState& line,
                  Messages& messages) {
-  editor::DocumentLine hebrew;
-  if (const int unheld = editor::utf8_to_document_line(utf8, hebrew)) {
+  doc::DocumentLine hebrew;
+  if (const int unheld = doc::utf8_to_document_line(utf8, hebrew)) {
     messages.add(number, std::to_string(unheld) + " characters cannot be shown in Hebrew");
   }
   if (hebrew.text.size() > kMostSegmentChars) {
     messages.add(number, "a Hebrew segment holds at most 55 characters");
   }
-  if (line.x + editor::widest_text_width(hebrew.text) > kTextAreaWidth) {
+  if (line.x + doc::widest_text_width(hebrew.text) > kTextAreaWidth) {
     messages.add(number, inline_segment ? "the Hebrew runs past the window's right edge"
                                         : "the Hebrew runs into the English before it");
   }

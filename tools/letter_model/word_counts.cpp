@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/utf8_codec.h"
+#include "document/utf8_codec.h"
 
 namespace letter_model {
 namespace {
@@ -54,7 +54,7 @@ void count_words(std::string_view text, WordCounts& counts) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = text.substr(start, end - start);
-    if (line.empty() || line[0] != '#') count_line(editor::decode_utf8(line), counts);
+    if (line.empty() || line[0] != '#') count_line(doc::decode_utf8(line), counts);
     start = end + 1;
   }
 }

@@ -1,2 +1,2 @@
 // folder: game
-#include "printing/draft_mode.h"
+#include "printing/print_job.h"

@@ -1,2 +1,2 @@
 // folder: lessons
-#include "editor/text_area.h"
+#include "editor/compose_editor.h"

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// One run of "Compose your own": the document it edits and the view that
+// shows it, with what the run's keys and commands share. The cut line
+// outlives the run: it is the editor's, kept from one use to the next.
+#pragma once
+
+#include <string>
+
+#include "document/document.h"
+#include "lessons/text_area/text_view.h"
+#include "printing/printer_choice.h"
+
+namespace editor {
+
+struct EditorSession {
+  EditorSession(doc::TextLine& cut, printing::PrinterChoice& chosen)
+      : view(document), cut_line(cut), printer(chosen) {}
+  EditorSession(const EditorSession&) = delete;
+  EditorSession& operator=(const EditorSession&) = delete;
+
+  doc::Document document;
+  lessons::TextView view;
+  // What Ctrl+B, Ctrl+E and Ctrl+Y took, put in again by Ins.
+  doc::TextLine& cut_line;
+  // The printer the print menu prints on and lets the user choose.
+  printing::PrinterChoice& printer;
+  // A command changed the document: the text area is drawn again when the
+  // editor's menu closes.
+  bool text_redraw_pending = false;
+  // A short message of what a command just did ("Saved LETTER.KAV",
+  // "Printed to ~/Documents/LETTER.pdf"), shown in the hint's place when the
+  // editor shows its hint next, then emptied.
+  std::string hint_note;
+};
+
+// Shows an edit's change on the screen, then says why it was refused, if it
+// was: a flash, or a message over the text (drawn again when the message
+// could not put back the screen under it, and always after a lack of
+// memory).
+void show_edit(EditorSession& session, const doc::Change& change);
+
+}  // namespace editor

@@ -1,0 +1,2 @@
+// folder: printing
+#include "lessons/on_screen_keyboard.h"

@@ -1,0 +1,2 @@
+// folder: document
+#include "editor/compose_editor.h"

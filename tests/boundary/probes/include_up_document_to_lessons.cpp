@@ -1,0 +1,2 @@
+// folder: document
+#include "lessons/lesson_runner.h"

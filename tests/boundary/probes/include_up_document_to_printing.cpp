@@ -1,0 +1,2 @@
+// folder: document
+#include "printing/print_job.h"

@@ -1,0 +1,2 @@
+// folder: printing
+#include "editor/compose_editor.h"

@@ -1,0 +1,2 @@
+// folder: toolkit
+#include "document/text_line.h"
