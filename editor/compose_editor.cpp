@@ -22,10 +22,13 @@ constexpr int kTextColor = 14;
 constexpr int kBackgroundColor = 0;
 constexpr int kKeyboardAtTheBottom = 10;
 
-void draw_editor_keyboard(lessons::TextView& view) {
+void draw_editor_keyboard(EditorSession& session) {
+  // A picture drawn afresh shows the letters: its marks start again from them.
+  session.keyboard_marks.reset();
   int top = 0, bottom = 0;
   lessons::draw_keyboard(kKeyboardAtTheBottom, top, bottom, false);
-  view.set_area_bottom(top - 1);
+  session.view.set_area_bottom(top - 1);
+  session.keyboard_marks.emplace();
 }
 
 // The window was closed with unsaved changes. The close may have come in
@@ -34,7 +37,7 @@ void draw_editor_keyboard(lessons::TextView& view) {
 // editing (Esc); otherwise the changes were saved or given up as answered.
 bool go_on_after_close(EditorSession& session) {
   kit::cleardevice();
-  draw_editor_keyboard(session.view);
+  draw_editor_keyboard(session);
   hebrew::set_text_colors(kTextColor, kBackgroundColor);
   session.view.redraw();
   session.view.hide_caret();
@@ -70,7 +73,7 @@ bool editor_menu_command(EditorSession& session, bool open_menu) {
   if (result == EditorMenuResult::kRedraw || session.text_redraw_pending) {
     session.text_redraw_pending = false;
     view.redraw();
-    if (result == EditorMenuResult::kRedraw) draw_editor_keyboard(view);
+    if (result == EditorMenuResult::kRedraw) draw_editor_keyboard(session);
   }
   view.show_caret();
   show_editor_hint(session);
@@ -82,7 +85,7 @@ toolkit::MenuResult compose_editor(doc::TextLine& cut_line, printing::PrinterCho
   const toolkit::EscUnwindScope esc_is_a_key(false);
   EditorSession session(cut_line, printer);
   kit::cleardevice();
-  draw_editor_keyboard(session.view);
+  draw_editor_keyboard(session);
   hebrew::set_text_colors(kTextColor, kBackgroundColor);
   session.view.clear();
   session.view.show_caret();

@@ -4,9 +4,11 @@
 // outlives the run: it is the editor's, kept from one use to the next.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "document/document.h"
+#include "lessons/keyboard_marks.h"
 #include "lessons/text_area/text_view.h"
 #include "printing/printer_choice.h"
 
@@ -31,6 +33,9 @@ struct EditorSession {
   // "Printed to ~/Documents/LETTER.pdf"), shown in the hint's place when the
   // editor shows its hint next, then emptied.
   std::string hint_note;
+  // The keyboard picture's marks while AltGr is held, made again each time
+  // the picture is drawn afresh.
+  std::optional<lessons::KeyboardMarks> keyboard_marks;
 };
 
 // Shows an edit's change on the screen, then says why it was refused, if it
