@@ -24,7 +24,7 @@ toolkit::MenuResult practice_help() {
 
 // "Practice typing": a passage chosen from the program's directory, then
 // practised; practice_ran is set when it was.
-toolkit::MenuResult practice_typing(bool& practice_ran) {
+toolkit::MenuResult practice_typing(lessons::PracticeChoices& choices, bool& practice_ran) {
   lessons::prepare_text_area();
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
   // Passages come from the program's directory; the editor's search
@@ -32,7 +32,7 @@ toolkit::MenuResult practice_typing(bool& practice_ran) {
   const std::string path = choose_file(platform::program_dir + "*.KAV", restore, true);
   doc::Document passage;
   if (!path.empty() && doc::read_document(passage, path)) {
-    lessons::run_passage_practice(passage);
+    lessons::run_passage_practice(passage, &choices);
     kit::cleardevice();
     practice_ran = true;
   }
@@ -40,12 +40,12 @@ toolkit::MenuResult practice_typing(bool& practice_ran) {
   return toolkit::MenuResult::kRedraw;
 }
 
-toolkit::ScreenRestore passages_menu(bool& practice_ran) {
+toolkit::ScreenRestore passages_menu(lessons::PracticeChoices& choices, bool& practice_ran) {
   const toolkit::MenuItem items[] = {
       {.english = "Practice typing",
        .hebrew = "veksv",
        .vowel_row = "\x9E\xA4\x9C\x9C",
-       .handler = [&practice_ran] { return practice_typing(practice_ran); }},
+       .handler = [&] { return practice_typing(choices, practice_ran); }},
       {.english = "Help", .hebrew = "gzrv", .vowel_row = "\xA2\xA4\x9C", .handler = practice_help},
       {.english = "Main menu",
        .hebrew = ",prhy rtah",
@@ -57,10 +57,10 @@ toolkit::ScreenRestore passages_menu(bool& practice_ran) {
 
 }  // namespace
 
-toolkit::MenuResult full_passages() {
+toolkit::MenuResult full_passages(lessons::PracticeChoices& choices) {
   lessons::prepare_text_area();
   bool practice_ran = false;
-  const toolkit::ScreenRestore restore = passages_menu(practice_ran);
+  const toolkit::ScreenRestore restore = passages_menu(choices, practice_ran);
   if (practice_ran) {
     kit::cleardevice();
     return toolkit::MenuResult::kRedraw;

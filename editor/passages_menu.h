@@ -3,10 +3,12 @@
 // typing" practises a passage of the program's directory.
 #pragma once
 
+#include "lessons/passages/passage_practice.h"
 #include "toolkit/menu.h"
 
 namespace editor {
 
-toolkit::MenuResult full_passages();
+// The choices are the session's, asked and kept by each run.
+toolkit::MenuResult full_passages(lessons::PracticeChoices& choices);
 
 }  // namespace editor

@@ -61,6 +61,16 @@ std::vector<PointedChar> pointed_chars(const std::string& text, const std::strin
   return chars;
 }
 
+std::vector<uint8_t>::const_iterator mark_judged_against(const std::vector<uint8_t>& asked,
+                                                         uint8_t typed) {
+  if (typed == 0) return asked.begin();
+  auto it = std::find(asked.begin(), asked.end(), typed);
+  if (it != asked.end()) return it;
+  it = std::find_if(asked.begin(), asked.end(),
+                    [&](uint8_t m) { return kind_of(m) == kind_of(typed); });
+  return it != asked.end() ? it : asked.begin();
+}
+
 bool is_altgr_key(const toolkit::Key& key) {
   const char us = toolkit::altgr_key_of(key);
   return us != 0 && us != keymap::kMaqafKey;
@@ -125,15 +135,8 @@ void PointedJudge::type(const toolkit::Key& typed_key, std::vector<JudgedKey>& j
     type(key, judged);
     return;
   }
-  auto asked = std::find(marks_left_.begin(), marks_left_.end(), mark);
-  if (mark != 0 && asked != marks_left_.end()) {
-    judged.push_back({mark, mark, true, at_});
-  } else {
-    asked = std::find_if(marks_left_.begin(), marks_left_.end(),
-                         [&](uint8_t m) { return mark != 0 && kind_of(m) == kind_of(mark); });
-    if (asked == marks_left_.end()) asked = marks_left_.begin();
-    judged.push_back({*asked, typed, false, at_});
-  }
+  const auto asked = mark_judged_against(marks_left_, mark);
+  judged.push_back({*asked, typed, *asked == mark, at_});
   marks_left_.erase(asked);
   if (marks_left_.empty()) next_char();
 }

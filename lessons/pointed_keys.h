@@ -28,6 +28,13 @@ std::vector<PointedChar> pointed_chars(const std::string& text, const std::strin
 // a dotted Shin and the mark of a precomposed letter.
 std::vector<uint8_t> marks_of(uint8_t code, uint8_t vowel_byte);
 
+// The mark of the marks still asked that a typed mark (0 for an AltGr key
+// of no mark) is judged against: itself when it is asked, else one of its
+// kind (a vowel for a vowel, a dot for a dot, the dagesh for the dagesh),
+// else the first. The marks asked must not be empty.
+std::vector<uint8_t>::const_iterator mark_judged_against(const std::vector<uint8_t>& asked,
+                                                         uint8_t typed);
+
 // The mark an AltGr key types, or 0 for a key that is no AltGr key or puts
 // no mark.
 uint8_t typed_mark(const toolkit::Key& key);

@@ -24,8 +24,8 @@ toolkit::MenuHandler lesson_handler(int lesson) {
       return {};
   }
 }
-toolkit::MenuHandler passage_practice_handler() {
-  return editor::full_passages;
+toolkit::MenuHandler passage_practice_handler(Session& session) {
+  return [&session] { return editor::full_passages(session.practice); };
 }
 toolkit::MenuHandler editor_handler(Session& session) {
   return [&session] { return editor::compose_editor(session.cut_line, session.printer); };

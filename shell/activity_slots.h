@@ -14,7 +14,7 @@
 namespace shell {
 
 toolkit::MenuHandler lesson_handler(int lesson);  // lessons 1 to 4
-toolkit::MenuHandler passage_practice_handler();
+toolkit::MenuHandler passage_practice_handler(Session& session);
 toolkit::MenuHandler editor_handler(Session& session);
 toolkit::MenuHandler game_handler();
 // Shows the help viewer on a subject; empty when there is no help viewer yet.

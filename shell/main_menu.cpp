@@ -72,7 +72,7 @@ void run_main_menu_loop(Session& session) {
     toolkit::MenuItem items[kMainMenuItemCount];
     std::copy(std::begin(kItems), std::end(kItems), items);
     for (int lesson = 1; lesson <= 4; ++lesson) items[lesson - 1].handler = lesson_handler(lesson);
-    items[4].handler = passage_practice_handler();
+    items[4].handler = passage_practice_handler(session);
     items[5].handler = editor_handler(session);
     items[kFunAndGamesItem].handler = fun_and_games;
     const toolkit::MenuChoice choice =

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "document/text_line.h"
+#include "lessons/passages/passage_practice.h"
 #include "printing/printer_choice.h"
 
 namespace shell {
@@ -17,6 +18,8 @@ struct Session {
   doc::TextLine cut_line = {};
   // The main menu's current item, 0 to 7; it survives an Esc unwind.
   int main_menu_item = 0;
+  // Whether passage practice asks the vowel marks too: a setting.
+  lessons::PracticeChoices practice;
 };
 
 }  // namespace shell

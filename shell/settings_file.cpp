@@ -43,6 +43,7 @@ Settings gather_settings(const Session& session) {
   s.search_pattern = editor::search_pattern;
   s.game_level = game::game_level;
   s.course_target_wpm = lessons::course_target_wpm;
+  s.type_marks = session.practice.type_marks;
   return s;
 }
 
@@ -55,6 +56,7 @@ void apply_settings(const Settings& s, Session& session) {
   editor::search_pattern = s.search_pattern;
   game::game_level = static_cast<int16_t>(s.game_level);
   lessons::course_target_wpm = s.course_target_wpm;
+  session.practice.type_marks = s.type_marks;
 }
 
 void load_settings(Session& session) {

@@ -89,21 +89,23 @@ bool PracticeRun::advance() {
 }
 
 uint8_t key_for_code(uint8_t c) {
-  switch (c) {
-    case doc::kSoftLineEnd:
-    case doc::kHardLineEnd:
-      return ' ';
-    case kLamedHolam:
-      return 'k';
-    case kShinRightDot:
-    case kShinLeftDot:
-      return 'a';
-    case kKaphSofitSheva:
-    case kKaphSofitQamats:
-      return 'l';
-    default:
-      return keymap::key_for_display_code(c);
+  if (is_line_end(c)) return ' ';
+  return keymap::key_for_display_code(display_code::base_letter_of(c));
+}
+
+uint8_t asked_code(uint8_t c) {
+  const uint8_t key = key_for_code(c);
+  return key != 0 ? keymap::display_code_of(key) : c;
+}
+
+bool is_pointed(const doc::Document& passage) {
+  for (const doc::TextLine* line : passage.lines()) {
+    for (int i = 0; i < line->length; ++i) {
+      const uint8_t vowel = i < line->vowel_length ? line->vowels[i] : doc::kNoMark;
+      if (!marks_of(line->text[i], vowel).empty()) return true;
+    }
   }
+  return false;
 }
 
 }  // namespace lessons
