@@ -9,6 +9,7 @@
 #include "display/text_draw.h"
 #include "lessons/keyboard_marks.h"
 #include "lessons/lesson_screen.h"
+#include "lessons/lesson_text.h"
 #include "lessons/on_screen_keyboard.h"
 #include "lessons/pointed_keys.h"
 #include "lessons/practice_record.h"
@@ -145,15 +146,8 @@ int type_pointed_line(int y, const std::string& whole_text, const std::string& v
 }
 
 void drill_pointed_line(const std::string& text, const std::string& vowels) {
-  const LessonScreen& screen = lesson_screen;
-  const int keystrokes = pointed_keystrokes(text, vowels);
-  int repeat = 0;
-  do {
-    clear_lesson_area(screen.big_line_height);
-    const int errors = type_pointed_line(screen.big_line_height, text, vowels);
-    select_small_font();
-    repeat = show_line_result(screen.keyboard_top - 3 * kit::textheight("a"), errors, keystrokes);
-  } while (repeat == 1);
+  drill_until_kept(pointed_keystrokes(text, vowels),
+                   [&](int y) { return type_pointed_line(y, text, vowels); });
 }
 
 }  // namespace lessons
