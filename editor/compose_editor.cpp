@@ -35,6 +35,8 @@ void draw_editor_keyboard(EditorSession& session) {
 // the middle of a menu or a dialog, so the editor's screen is drawn afresh
 // and "Save changes?" asked over it. True when the user chose to go on
 // editing (Esc); otherwise the changes were saved or given up as answered.
+// A save that was asked for and failed does not lose the text as the
+// program ends: it is kept as the recovered copy.
 bool go_on_after_close(EditorSession& session) {
   kit::cleardevice();
   draw_editor_keyboard(session);
@@ -42,11 +44,41 @@ bool go_on_after_close(EditorSession& session) {
   session.view.redraw();
   session.view.hide_caret();
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
-  if (ask_save_changes(session, restore)) return false;
+  bool save_wanted = false;
+  if (ask_save_changes(session, restore, &save_wanted)) {
+    if (save_wanted && session.document.modified()) write_recovery(session.document);
+    return false;
+  }
   if (restore == toolkit::ScreenRestore::kFailed) session.view.redraw();
   session.view.show_caret();
   show_editor_hint(session);
   return true;
+}
+
+// The program is asked to end while the editor runs; true when the user
+// chose to go on editing. A signal may have nobody to answer: unsaved
+// changes are kept as the recovered copy, offered at the next start, and
+// the program ends. So it is too when the signal comes while the question
+// after a closed window waits for its answer.
+bool go_on_after_quit(EditorSession& session, const platform::QuitRequest& quit,
+                      bool& asked_at_close) {
+  const doc::Document& document = session.document;
+  if (quit.from_signal && document.modified()) {
+    write_recovery(document);
+    return false;
+  }
+  // Asked once: a second close ends the program, so a user can always
+  // leave. A script that ran out has nobody to ask; what it typed, it types
+  // again when it is run again.
+  if (quit.script_ended || !document.modified() || asked_at_close) return false;
+  asked_at_close = true;
+  platform::resume_after_quit();
+  try {
+    return go_on_after_close(session);
+  } catch (const platform::QuitRequest& again) {
+    if (again.from_signal && document.modified()) write_recovery(document);
+    throw;
+  }
 }
 
 }  // namespace
@@ -106,18 +138,7 @@ toolkit::MenuResult compose_editor(doc::TextLine& cut_line, printing::PrinterCho
       }
       while (running) running = handle_editor_key(session, toolkit::get_key());
     } catch (const platform::QuitRequest& quit) {
-      // A signal may have nobody to answer: the changes are kept as the
-      // recovered copy, offered at the next start, and the program ends.
-      if (quit.from_signal && session.document.modified()) {
-        write_recovery(session.document);
-        throw;
-      }
-      // Asked once: a second close ends the program, so a user can always
-      // leave. A script that ran out has nobody to ask.
-      if (quit.script_ended || !session.document.modified() || asked_at_close) throw;
-      asked_at_close = true;
-      platform::resume_after_quit();
-      if (!go_on_after_close(session)) throw;
+      if (!go_on_after_quit(session, quit, asked_at_close)) throw;
     }
   }
   kit::cleardevice();

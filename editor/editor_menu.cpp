@@ -34,11 +34,13 @@ const toolkit::MenuItem kItems[] = {
 
 }  // namespace
 
-bool ask_save_changes(EditorSession& session, ScreenRestore& restore) {
+bool ask_save_changes(EditorSession& session, ScreenRestore& restore, bool* save_wanted) {
   char answer[kYesAnswerLength] = "Y";
   restore |= toolkit::prompt_answer("Save changes? (Esc to cancel) ", answer, kYesAnswerLength);
   if (answer[0] == 0) return false;
-  if (answer[0] == 'Y' || answer[0] == 'y') save_command(session);
+  const bool yes = answer[0] == 'Y' || answer[0] == 'y';
+  if (save_wanted) *save_wanted = yes;
+  if (yes) save_command(session);
   return true;
 }
 

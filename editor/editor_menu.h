@@ -20,7 +20,9 @@ EditorMenuResult run_editor_menu(EditorSession& session);
 
 // Asks "Save changes? (Esc to cancel) " and saves on an answer beginning with
 // Y; false after Esc. restore is set to failed when the question could not
-// put back the screen under it.
-bool ask_save_changes(EditorSession& session, toolkit::ScreenRestore& restore);
+// put back the screen under it; *save_wanted (when given) tells whether the
+// answer asked for the save, which may still have failed.
+bool ask_save_changes(EditorSession& session, toolkit::ScreenRestore& restore,
+                      bool* save_wanted = nullptr);
 
 }  // namespace editor

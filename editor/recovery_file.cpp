@@ -39,7 +39,7 @@ std::string date_of(long long seconds) {
 
 // The question is one line of the screen: a long name gives up its middle.
 std::string question_for(std::string name, const std::string& date) {
-  constexpr size_t kLongestQuestion = 68;
+  constexpr size_t kLongestQuestion = 72;
   const std::string before = "A recovered copy of ";
   const std::string after = " from " + date + " exists. Open it? (Y/N) ";
   const size_t room = kLongestQuestion - before.size() - after.size();
@@ -96,7 +96,7 @@ bool offer_recovery(doc::Document& document) {
     name = note.substr(line_end + 1,
                        name_end == std::string::npos ? std::string::npos : name_end - line_end - 1);
   }
-  const std::string shown = name.empty() ? std::string("an unnamed document") : name_only(name);
+  const std::string shown = name.empty() ? std::string("a new text") : name_only(name);
   char answer[2] = "Y";
   toolkit::prompt_answer(question_for(shown, date_of(seconds)).c_str(), answer, 2);
   bool taken = false;

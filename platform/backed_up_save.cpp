@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/backed_up_save.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,12 +24,42 @@ std::string folder_of(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A hidden name beside backup for its link, free at the moment.
-std::string link_name_for(const std::string& backup, int attempt) {
+// How the hidden names that backup's links are made under begin.
+std::string link_name_start(const std::string& backup) {
   const size_t slash = backup.find_last_of('/');
   const std::string name = slash == std::string::npos ? backup : backup.substr(slash + 1);
-  return folder_of(backup) + "/" + kTemporaryPrefix + name + "-link" + std::to_string(::getpid()) +
-         "-" + std::to_string(attempt);
+  return kTemporaryPrefix + name + "-link";
+}
+
+// A hidden name beside backup for its link, free at the moment.
+std::string link_name_for(const std::string& backup, int attempt) {
+  return folder_of(backup) + "/" + link_name_start(backup) + std::to_string(::getpid()) + "-" +
+         std::to_string(attempt);
+}
+
+// A save killed between making the backup's hidden link and renaming it
+// over the backup leaves the link: a second name of the file that is the
+// program's, not another name of the document. Removes those of the user's
+// own that name file; how many were removed.
+long remove_leftover_links(const std::string& file, const std::string& backup) {
+  struct stat target;
+  if (::stat(file.c_str(), &target) != 0) return 0;
+  const std::string folder = folder_of(backup);
+  const std::string start = link_name_start(backup);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  long removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (std::strncmp(entry->d_name, start.c_str(), start.size()) != 0) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        st.st_dev == target.st_dev && st.st_ino == target.st_ino && ::unlink(path.c_str()) == 0) {
+      ++removed;
+    }
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 bool same_file(const std::string& a, const std::string& b) {
@@ -114,9 +145,10 @@ bool save_with_backup(const std::string& path, const void* data, long bytes, Bac
   const bool backed_up_file = file->replaces_a_file() && backup != file->target();
   // A save killed between making the backup and renaming leaves the backup
   // as a second name of the file: that name is the backup's, not another
-  // name of the document's.
+  // name of the document's. So is a hidden link a save killed sooner left.
   long links = file->old_links();
   if (links > 1 && same_file(outcome.written, backup)) --links;
+  if (links > 1) links -= remove_leftover_links(outcome.written, backup);
   if (links > 1) {
     // Other names share the file: its backup is a copy, and the new text
     // goes into the file itself, which they see.

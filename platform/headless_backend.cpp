@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The headless backend: no window, a virtual clock that moves only when the
 // program waits or polls, keys from a key script, screenshots as PNG files and
-// a log of speaker and screenshot events for tests.
+// a log of speaker, screenshot and message events for tests.
 #include <memory>
 #include <string>
 #include <vector>

@@ -230,6 +230,10 @@ void set_settle_delay(int ms) {
   if (state().backend) state().backend->set_settle_delay(ms);
 }
 
+void log_event(const std::string& what) {
+  if (state().backend) state().backend->log_event(what);
+}
+
 void tone_on(int frequency_hz) {
   if (state().backend) state().backend->tone_on(frequency_hz);
 }

@@ -73,7 +73,7 @@ struct Options {
   std::string key_script;
   std::string shot_at_exit;
   std::string program_dir;
-  std::string event_log;          // headless: tone and screenshot events, one a line
+  std::string event_log;          // headless: tone, screenshot and message events, one a line
   long memory_budget_bytes = -1;  // -1: generous default
 };
 
@@ -141,6 +141,10 @@ void set_settle_delay(int ms);
 // Speaker.
 void tone_on(int frequency_hz);
 void tone_off();
+
+// Headless: a line in the event log, with the time (what the program told
+// the user, for a test to read). Nothing on a backend that keeps no log.
+void log_event(const std::string& what);
 
 // Memory budget for the program's large, optional allocations (saved screen
 // areas, document lines, print bands). Allocation fails when it would exceed

@@ -24,10 +24,6 @@ bool parse_number(const std::string& word, long limit, long& value) {
   return word[0] != '-' && word[0] != '+' && *end == '\0' && value >= 0 && value <= limit;
 }
 
-void log_event(const std::string& what) {
-  if (Backend* backend = active_backend()) backend->log_event(what);
-}
-
 class ScriptedPrinter final : public PrinterDevice {
  public:
   ScriptedPrinter(PrinterScript script, std::unique_ptr<AtomicFile> paper)

@@ -20,7 +20,7 @@ marks, and a letter-shooting game.
   --headless        no window: a virtual clock, for tests and scripted runs
   --keys FILE       type the keys of a key script
   --shot FILE       write a PNG of the screen when the program ends
-  --events FILE     headless: log speaker tones and screenshots with their times
+  --events FILE     headless: log tones, screenshots and messages with their times
   --memory BYTES    lower the memory budget, to try the low-memory paths
   --verbose         say on standard error when there is no sound device
   -h, --help        show this text and end

@@ -2,6 +2,8 @@
 // The dialogs built on the answer dialog: yes/no questions, notes, messages,
 // retry messages and the low-memory message box.
 #include "display/color_contrast.h"
+#include "platform/platform.h"
+#include "platform/printable_text.h"
 #include "toolkit/boxes.h"
 #include "toolkit/prompt.h"
 #include "toolkit/toolkit_style.h"
@@ -39,6 +41,15 @@ char upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// A message box; a headless run's event log notes what it says.
+MessageAnswer show_message_in(const char* message, const ColorSet& colors) {
+  platform::log_event("message " + platform::printable(message));
+  // Esc empties the answer; Enter keeps its one space.
+  char answer[2] = " ";
+  prompt_answer(message, answer, 1, colors);
+  return answer[0] == ' ' ? MessageAnswer::kEnter : MessageAnswer::kEsc;
+}
+
 }  // namespace
 
 bool ask_yes_no(const char* question) {
@@ -53,10 +64,7 @@ ScreenRestore show_note(const char* message) {
 }
 
 MessageAnswer show_message(const char* message) {
-  // Esc empties the answer; Enter keeps its one space.
-  char answer[2] = " ";
-  prompt_answer(message, answer, 1, message_colors());
-  return answer[0] == ' ' ? MessageAnswer::kEnter : MessageAnswer::kEsc;
+  return show_message_in(message, message_colors());
 }
 
 ColorSet readable_message_colors() {
@@ -66,9 +74,7 @@ ColorSet readable_message_colors() {
 }
 
 MessageAnswer show_readable_message(const char* message) {
-  char answer[2] = " ";
-  prompt_answer(message, answer, 1, readable_message_colors());
-  return answer[0] == ' ' ? MessageAnswer::kEnter : MessageAnswer::kEsc;
+  return show_message_in(message, readable_message_colors());
 }
 
 MessageAnswer show_retry_message(const char* message) {

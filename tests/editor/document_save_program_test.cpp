@@ -201,26 +201,31 @@ TEST(DocumentSaveProgram, ASaveKeepsThePermissionsOwnerAndOtherNamesOfTheFile) {
   }
 }
 
-// A save killed after making its backup leaves the backup as a second name
-// of the document; the next save still writes a new file and renames it,
-// never the document in place.
+// A save killed while making its backup leaves a second name of the
+// document: the backup itself, when killed after making it, or the hidden
+// link the backup is made under, when killed just before. Neither is
+// another name of the document: the next save still writes a new file and
+// renames it, never the document in place.
 TEST(DocumentSaveProgram, ABackupLeftAsASecondNameIsNoOtherNameOfTheDocument) {
-  const std::string dir = short_dir("backup-link");
-  harness::write_text_file(dir + "doc.txt", "\u05D0\n");
-  fs::create_hard_link(dir + "doc.txt", dir + "doc.txt.bak");
-  struct stat before {};
-  ASSERT_EQ(::stat((dir + "doc.txt").c_str(), &before), 0);
-  EXPECT_EQ(run(dir, kToEditor + open_file(dir + "doc.txt") + "type b\nkey Ctrl+S\nwait 50\n" +
-                         kLeaveAndExit)
-                .exit_code,
-            0);
-  struct stat after {};
-  ASSERT_EQ(::stat((dir + "doc.txt").c_str(), &after), 0);
-  EXPECT_NE(after.st_ino, before.st_ino) << "written in place";
-  EXPECT_EQ(harness::read_text_file(dir + "doc.txt.bak"), "\u05D0\n");
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    EXPECT_EQ(entry.path().filename().string().rfind(".kaviron-tmp-", 0), std::string::npos)
-        << entry.path();
+  for (const char* left : {"doc.txt.bak", ".kaviron-tmp-doc.txt.bak-link4321-0"}) {
+    SCOPED_TRACE(left);
+    const std::string dir = short_dir("backup-link");
+    harness::write_text_file(dir + "doc.txt", "\u05D0\n");
+    fs::create_hard_link(dir + "doc.txt", dir + left);
+    struct stat before {};
+    ASSERT_EQ(::stat((dir + "doc.txt").c_str(), &before), 0);
+    EXPECT_EQ(run(dir, kToEditor + open_file(dir + "doc.txt") + "type b\nkey Ctrl+S\nwait 50\n" +
+                           kLeaveAndExit)
+                  .exit_code,
+              0);
+    struct stat after {};
+    ASSERT_EQ(::stat((dir + "doc.txt").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "written in place";
+    EXPECT_EQ(harness::read_text_file(dir + "doc.txt.bak"), "\u05D0\n");
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      EXPECT_EQ(entry.path().filename().string().rfind(".kaviron-tmp-", 0), std::string::npos)
+          << entry.path();
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Signals in the editor through the real program, headless and in a window:
 // unsaved text is kept as a recovered copy and the program ends at once,
-// without a question nobody may answer; the next start offers the copy.
+// without a question nobody may answer, and so it does while one of the
+// editor's questions waits for its answer; the next start offers the copy.
 // Two signals sent together (to the process and to its group) are one
 // request.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/tiny_file_system.h"
 #include "tests/platform/xvfb_display.h"
 
 namespace {
@@ -59,12 +61,29 @@ void expect_recovery_offered(const std::string& dir, const std::string& golden) 
   EXPECT_NE(harness::read_text_file(dir + "LETTER.txt"), "\u05D0\n");
 }
 
-std::string typing_script(const std::string& dir) {
+// Opens LETTER.txt, types into it, does then (brings up a question), and
+// shows it is ready.
+std::string typing_script(const std::string& dir, const std::string& then = "") {
   harness::write_text_file(dir + "LETTER.txt", "\u05D0\n");
   return kToEditor + "key Esc\n" + answer("type 1\nkey Enter\n") + answer("type 1\nkey Enter\n") +
-         answer("type " + dir + "LETTER.txt\nkey Enter\n") + "wait 100\ntype shalom\nshot " + dir +
-         "ready.png\n";
+         answer("type " + dir + "LETTER.txt\nkey Enter\n") + "wait 100\ntype shalom\n" + then +
+         "shot " + dir + "ready.png\n";
 }
+
+// The questions the editor asks while it holds unsaved changes: the one
+// after the window's close button, the one of "Main menu", and the one of
+// a save to a read-only file.
+struct Question {
+  const char* what;
+  std::string keys;
+  bool read_only;
+};
+const Question kQuestions[] = {
+    {"Save changes? after the close button", "close\nwait 100\n", false},
+    {"Save changes? of Main menu", "key Esc\n" + answer("type 4\nkey Enter\n") + "wait 100\n",
+     false},
+    {"Save anyway? of a read-only file", "key Ctrl+S\nwait 100\n", true},
+};
 
 // A folder with a short path, for names typed into the editor's prompts.
 std::string short_dir(const std::string& name) {
@@ -85,6 +104,69 @@ TEST(Recovery, ASignalInTheEditorKeepsTheTextAndTheNextStartOffersIt) {
     EXPECT_EQ(harness::read_text_file(dir + "LETTER.txt"), "\u05D0\n") << "the file is not touched";
     expect_recovery_offered(dir, signal_number == SIGTERM ? "editor_recovery_question" : "");
   }
+}
+
+TEST(Recovery, TheCopyOfANewDocumentIsOfferedAsNewText) {
+  const std::string dir = short_dir("recovery-new");
+  harness::write_text_file(dir + "script.keys",
+                           kToEditor + "type shalom\nshot " + dir + "ready.png\nwait 2000000000\n");
+  const pid_t pid = harness::spawn_process(
+      {KAVIRON_BINARY, "--headless", "--dir", dir, "--keys", dir + "script.keys"}, nullptr,
+      dir + "out", dir + "err");
+  expect_ends_at_once(dir, pid, SIGTERM);
+  const harness::RunResult next = harness::run_script(
+      dir, kToEditor + "shot " + dir + "question.png\nkey Esc\nwait 100\n" + kLeaveAndExit);
+  EXPECT_EQ(next.exit_code, 0) << next.errors;
+  EXPECT_EQ(harness::compare_with_golden(dir + "question.png", "editor_recovery_question_new"), "");
+}
+
+TEST(Recovery, ASignalWhileTheEditorAsksKeepsTheTextToo) {
+  int n = 0;
+  for (const Question& q : kQuestions) {
+    SCOPED_TRACE(q.what);
+    const std::string dir = short_dir("recovery-question-" + std::to_string(++n));
+    harness::write_text_file(dir + "script.keys", typing_script(dir, q.keys) + "wait 2000000000\n");
+    if (q.read_only) fs::permissions(dir + "LETTER.txt", fs::perms::owner_read);
+    const pid_t pid = harness::spawn_process(
+        {KAVIRON_BINARY, "--headless", "--dir", dir, "--keys", dir + "script.keys"}, nullptr,
+        dir + "out", dir + "err");
+    expect_ends_at_once(dir, pid, SIGTERM);
+    EXPECT_EQ(harness::read_text_file(dir + "LETTER.txt"), "\u05D0\n") << "the file is not touched";
+    if (q.read_only) fs::permissions(dir + "LETTER.txt", fs::perms::owner_all);
+    expect_recovery_offered(dir, "");
+  }
+}
+
+TEST(Recovery, ASaveAskedForAtTheCloseButtonThatFailsKeepsTheTextAsTheCopy) {
+  // The document lies on a read-only medium: the save that the answer asks
+  // for fails (the device error declined, the write error shown), and the
+  // program ends as the close button asked.
+  harness::TinyFileSystem medium("size=64k", "recovery-medium");
+  if (!medium.mounted()) GTEST_SKIP() << "cannot mount a file system here";
+  harness::write_text_file(medium.dir() + "LETTER.txt", "\u05D0\n");
+  ASSERT_TRUE(medium.make_read_only());
+  const std::string dir = short_dir("rf");
+  // The name is typed into a prompt of a few dozen characters: a short link
+  // leads to the medium.
+  fs::create_directory_symlink(medium.dir(), dir + "m");
+  const harness::RunResult run = harness::run_script(
+      dir, kToEditor + "key Esc\n" + answer("type 1\nkey Enter\n") + answer("type 1\nkey Enter\n") +
+               answer("type " + dir + "m/LETTER.txt\nkey Enter\n") +
+               "wait 100\ntype shalom\nclose\n" + answer("key Enter\n") + answer("key Esc\n") +
+               answer("key Enter\n"));
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(harness::read_text_file(medium.dir() + "LETTER.txt"), "\u05D0\n");
+  EXPECT_TRUE(fs::exists(dir + "recovered.KAV")) << "the typed text is kept";
+  // The next start offers it (the medium still read-only, it is taken
+  // and left unsaved).
+  const std::string question = dir + "question.png";
+  const harness::RunResult next =
+      harness::run_script(dir, kToEditor + "shot " + question + "\nkey Enter\nwait 100\nkey Esc\n" +
+                                   answer("type 4\nkey Enter\n") + answer("type n\nkey Enter\n") +
+                                   answer("type 8\nkey Enter\n"));
+  EXPECT_EQ(next.exit_code, 0) << next.errors;
+  EXPECT_EQ(harness::compare_with_golden(question, "editor_recovery_question"), "");
+  EXPECT_FALSE(fs::exists(dir + "recovered.KAV")) << "taken, it is removed";
 }
 
 TEST(Recovery, ASignalInTheEditorInAWindowEndsItToo) {
@@ -118,6 +200,17 @@ TEST(Recovery, RefusedTheCopyIsRemoved) {
   EXPECT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_FALSE(fs::exists(dir + "recovered.KAV"));
   EXPECT_FALSE(fs::exists(dir + "recovered.txt"));
+}
+
+// A key script that runs out is a run that ended, not a person gone: what
+// it typed, it types again when run again, so no copy is kept to be offered
+// to whoever starts the editor next.
+TEST(Recovery, AKeyScriptThatRunsOutKeepsNoCopy) {
+  const std::string dir = short_dir("recovery-script-ended");
+  const harness::RunResult run = harness::run_script(dir, typing_script(dir));
+  EXPECT_EQ(run.exit_code, 3) << run.errors;
+  EXPECT_FALSE(fs::exists(dir + "recovered.KAV"));
+  EXPECT_EQ(harness::read_text_file(dir + "LETTER.txt"), "\u05D0\n");
 }
 
 // Two signals 10 microseconds apart, as timeout(1) sends them to the

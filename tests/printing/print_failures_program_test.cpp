@@ -2,7 +2,8 @@
 // Print destinations that fail, through the real program: a refused queue
 // name and a missing device are reported with the reason and nothing is
 // sent elsewhere; a queue's client that never reads, or that dies, neither
-// freezes the program nor gets part of a job; a file job says where it went.
+// freezes the program nor gets part of a job; a file job says where it went,
+// and a dot matrix job how many of its lines were too wide for the paper.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -11,10 +12,14 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "printing/printer_choice.h"
+#include "printing/printer_table.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
 #include "tests/platform/xvfb_display.h"
+#include "tests/printing/interpreter/page_interpreter.h"
 #include "tests/printing/print_job_fixture.h"
 
 namespace {
@@ -80,6 +85,33 @@ TEST(PrintFailures, ADestinationThatCannotBeUsedIsReportedAndNothingIsSentElsewh
     EXPECT_FALSE(fs::exists(dir + "client.started")) << c.name;
     EXPECT_EQ(harness::compare_with_golden(shot, c.name), "") << c.name;
   }
+}
+
+// A serial printer that takes nothing at the start of a job: the printer
+// error message says where and why, nothing was sent, and the editor is
+// back with its document as soon as the message is answered.
+TEST(PrintFailures, ASerialPrinterThatTakesNothingStopsTheJobWithTheReason) {
+  const std::string dir = program_dir("serial-takes-nothing", "COM1=script:printer.script\n");
+  harness::write_text_file(dir + "printer.script", "0x08\n");  // an I/O error from the start
+  // The LaserJet's port is COM1:, and the menus are left the way they came.
+  const std::string print = "key Esc\n" + answer("type 2\nkey Enter\n") +
+                            answer("type 3\nkey Enter\n") + answer("type 6\nkey Enter\n") +
+                            answer("type COM1:\nkey Enter\n") + answer("type 1\nkey Enter\n");
+  const harness::RunResult run =
+      harness::run_script(dir, kTyping + print + answer("key Enter\n") + "wait 100\nshot " + dir +
+                                   "after.png\n" + kLeave);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  std::vector<std::string> told;
+  for (const std::string& event : run.events) {
+    const size_t at = event.find(" message ");
+    if (at != std::string::npos) told.push_back(event.substr(at + 9));
+  }
+  EXPECT_EQ(told, std::vector<std::string>{"Error during printing to \"script:" + dir +
+                                           "printer.script\": the printer took nothing "});
+  EXPECT_EQ(harness::read_text_file(dir + "printer.script.out"), "");
+  const std::string events = harness::read_text_file(dir + "events.log");
+  EXPECT_NE(events.find("printer-close dropped"), std::string::npos) << events;
+  EXPECT_EQ(harness::compare_with_golden(dir + "after.png", "editor_after_failed_print"), "");
 }
 
 TEST(PrintFailures, AClientThatNeverReadsIsLeftWhenTheProgramIsAskedToEnd) {
@@ -159,6 +191,69 @@ TEST(PrintFailures, AJobToAFileSaysWhereItWent) {
   EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0);
   EXPECT_TRUE(fs::exists(dir + "out.prn"));
   EXPECT_EQ(harness::compare_with_golden(shot, "print_to_file_note"), "");
+}
+
+// A line of 41 Shins fits the editor but not a dot matrix printer's reach:
+// the job prints it as far as the head reaches, goes on with the lines after
+// it, and its note counts the lines too wide for the paper. A document whose
+// lines fit gets only the note of where it went.
+TEST(PrintFailures, ADotMatrixJobCountsTheLinesTooWideForThePaper) {
+  const std::string shins = "type " + std::string(41, 'a') + "\n";
+  const std::string wide_typing = "key Enter\ntype 6\nkey Enter\nwait 100\n" + shins +
+                                  "key Enter\ntype akuo\nkey Enter\n" + shins;
+  struct Case {
+    int model;  // the printer's place in the list, from 0
+    std::string typing;
+    const char* golden;
+  };
+  std::vector<Case> cases;
+  for (int model = 0; model < printing::kPrinterModelCount; ++model) {
+    if (printing::is_dot_matrix(model))
+      cases.push_back({model, wide_typing, "print_lines_too_wide"});
+  }
+  cases.push_back({0, kTyping, "print_to_file_note"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE("model " + std::to_string(c.model) +
+                 (c.typing == kTyping ? ", lines that fit" : ""));
+    const std::string dir = program_dir("print-too-wide", "LPT1=out.prn\n");
+    const std::string shot = dir + "note.png";
+    const auto env = xvfb::environment({}, {"HOME=" + dir.substr(0, dir.size() - 1)});
+    const std::string print = "key Esc\n" + answer("type 2\nkey Enter\n") +
+                              answer("type 3\nkey Enter\n") +
+                              answer("type " + std::to_string(c.model + 1) + "\nkey Enter\n") +
+                              answer("key Enter\n") + answer("type 1\nkey Enter\n");
+    const pid_t pid =
+        start(dir, c.typing + print + "wait 30000\nshot " + shot + "\n" + kLeave, env);
+    EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0) << harness::read_text_file(dir + "err");
+    EXPECT_EQ(harness::compare_with_golden(shot, c.golden), "");
+    if (c.typing == kTyping) continue;
+
+    // The whole page came out, nothing of it off the paper: the short line
+    // whole at the right margin, and each wide line across the head's reach,
+    // from the paper's left edge to within a few letters of the margin.
+    const page_test::Job job = page_test::interpret(page_test::printer_of_model(c.model),
+                                                    harness::read_text_file(dir + "out.prn"));
+    for (const std::string& e : job.errors) ADD_FAILURE() << e;
+    ASSERT_EQ(job.pages.size(), 1u);
+    const page_test::Page& page = job.pages[0];
+    std::vector<page_test::InkBox> lines;  // one a run of inked rows
+    int top = -1;
+    for (int y = 0; y <= page.height; ++y) {
+      const bool inked = y < page.height && !page_test::ink_box(page, y, y).empty();
+      if (inked && top < 0) top = y;
+      if (!inked && top >= 0) {
+        lines.push_back(page_test::ink_box(page, top, y - 1));
+        top = -1;
+      }
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    const int margin = lines[1].right;
+    for (const int wide : {0, 2}) {
+      EXPECT_LT(lines[wide].left, page.dpi / 2) << "line " << wide;
+      EXPECT_GT(lines[wide].right, margin - page.dpi / 2) << "line " << wide;
+      EXPECT_LE(lines[wide].right, margin) << "line " << wide;
+    }
+  }
 }
 
 }  // namespace
