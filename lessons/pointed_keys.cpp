@@ -76,6 +76,10 @@ bool is_altgr_key(const toolkit::Key& key) {
   return us != 0 && us != keymap::kMaqafKey;
 }
 
+toolkit::Key maqaf_as_hyphen(const toolkit::Key& key) {
+  return toolkit::altgr_key_of(key) == keymap::kMaqafKey ? toolkit::Key{'-', 0} : key;
+}
+
 uint8_t typed_mark(const toolkit::Key& key) {
   return keymap::mark_of_altgr_key(toolkit::altgr_key_of(key));
 }
@@ -111,9 +115,7 @@ void PointedJudge::start_marks() {
 
 void PointedJudge::type(const toolkit::Key& typed_key, std::vector<JudgedKey>& judged) {
   if (done()) return;
-  // AltGr's maqaf is the hyphen, as the documents write it.
-  const bool maqaf = toolkit::altgr_key_of(typed_key) == keymap::kMaqafKey;
-  const toolkit::Key key = maqaf ? toolkit::Key{'-', 0} : typed_key;
+  const toolkit::Key key = maqaf_as_hyphen(typed_key);
   const PointedChar& c = current();
   const bool altgr = is_altgr_key(key);
   const uint8_t mark = typed_mark(key);

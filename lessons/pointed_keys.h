@@ -41,6 +41,9 @@ uint8_t typed_mark(const toolkit::Key& key);
 // An AltGr key other than the maqaf's, which types the hyphen as the plain
 // hyphen key does.
 bool is_altgr_key(const toolkit::Key& key);
+// The key as typing judges it: AltGr's maqaf as the hyphen key, as the
+// documents write it; any other key as it is.
+toolkit::Key maqaf_as_hyphen(const toolkit::Key& key);
 
 // A key judged against what was asked: a letter (or space) by its display
 // code, a mark by its mark code; typed is the key's character, or the mark

@@ -6,7 +6,6 @@
 
 #include "display/keyboard_map.h"
 #include "display/kit.h"
-#include "display/mark_keys.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
 #include "lessons/passages/passage_practice.h"
@@ -163,9 +162,7 @@ void PracticeRun::judge_character(uint8_t d, uint8_t typed, PracticeTally& tally
 
 void PracticeRun::judge_key(const toolkit::Key& typed_key, PracticeTally& tally,
                             std::vector<JudgedKey>& judged) {
-  // AltGr's maqaf is the hyphen, as the documents write it.
-  const bool maqaf = toolkit::altgr_key_of(typed_key) == keymap::kMaqafKey;
-  const toolkit::Key key = maqaf ? toolkit::Key{'-', 0} : typed_key;
+  const toolkit::Key key = maqaf_as_hyphen(typed_key);
   if (marks_typed_ && is_altgr_key(key)) {
     judge_mark(typed_mark(key), tally, judged);
     return;
