@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What the adaptive course asks of the practice record: the keys of its
 // lines since it was last started, newest first, for as long as it wants
-// them.
+// them. The extra keys (further wrong keys at a place already missed) are
+// no presses of the letter asked, so the course never sees them.
 #include "platform/practice_database.h"
 
 namespace platform {
@@ -12,7 +13,8 @@ namespace {
 // of the record.
 constexpr const char* kCourseKeys =
     "SELECT l.id, l.activity = ?2, k.position, k.expected, k.correct, k.interval_ms"
-    " FROM practice_lines AS l LEFT JOIN practice_keys AS k ON k.line_id = l.id"
+    " FROM practice_lines AS l"
+    " LEFT JOIN practice_keys AS k ON k.line_id = l.id AND k.extra = 0"
     " WHERE l.activity IN (?1, ?2) ORDER BY l.id DESC, k.position DESC";
 
 int read_course_keys(PracticeStore::Impl& s, const std::string& activity,

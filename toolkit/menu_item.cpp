@@ -2,7 +2,9 @@
 // A menu button in the raised look: bevels in light and dark shade, the
 // rounded face, its number, the English label on the left and the Hebrew
 // label with its vowel marks on the right.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "display/kit.h"
 #include "display/kit_state_saver.h"
@@ -23,9 +25,9 @@ void fill_polygon(int color, std::initializer_list<kit::Point> points) {
 
 // The bevels that make the button stand out of the box: light on the left and
 // below, dark on the right, with an edge-coloured line along the lower fold.
-void draw_raised_bevels(int x, int y, int w) {
+void draw_raised_bevels(int x, int y, int w, int h) {
   const ToolkitGeometry& g = geometry;
-  const int h = g.item_height, r = g.corner_radius, p = g.side_pad, s = g.shadow_depth;
+  const int r = g.corner_radius, p = g.side_pad, s = g.shadow_depth;
   const int q = r / 2;
   fill_polygon(colors.light_shade,
                {{x + r, y}, {x + q, y + h - r}, {x - p, y + h + s}, {x - p, y + p}, {x + r, y}});
@@ -55,12 +57,26 @@ std::string MenuItem::hebrew_label() const {
   return label;
 }
 
+int button_line_step() {
+  return 2 * kit::textheight("x");
+}
+
+int button_height(int lines) {
+  return geometry.item_height + std::max(lines - 1, 0) * button_line_step();
+}
+
 void draw_menu_item(int row, int width, const ButtonLabel& label, const ColorSet& c) {
+  draw_menu_item_lines(row, width, {label.english ? label.english : ""}, label, c);
+}
+
+void draw_menu_item_lines(int row, int width, const std::vector<std::string>& lines,
+                          const ButtonLabel& label, const ColorSet& c) {
   const ToolkitGeometry& g = geometry;
   const ButtonPosition at = button_position(row);
-  const int x = at.x, y = at.y, w = width, h = g.item_height, r = g.corner_radius;
+  const int lines_count = static_cast<int>(lines.size());
+  const int x = at.x, y = at.y, w = width, h = button_height(lines_count), r = g.corner_radius;
   const int q = r / 2;
-  draw_raised_bevels(x, y, w);
+  draw_raised_bevels(x, y, w, h);
 
   kit::setcolor(c.frame);
   kit::setfillstyle(kit::kSolidFill, c.fill);
@@ -75,7 +91,10 @@ void draw_menu_item(int row, int width, const ButtonLabel& label, const ColorSet
   {
     const kit::StateSaver keep;
     kit::settextjustify(kit::kLeftText, kit::kCenterText);
-    kit::outtextxy(x + r + q, y + h / 2, label.english ? label.english : "");
+    for (int i = 0; i < lines_count; ++i) {
+      kit::outtextxy(x + r + q, y + g.item_height / 2 + i * button_line_step(),
+                     lines[static_cast<size_t>(i)].c_str());
+    }
   }
 
   const int right = x + w - r;

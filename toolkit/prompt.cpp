@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "display/kit.h"
 #include "display/kit_state_saver.h"
@@ -222,8 +223,8 @@ ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_le
   int cells = field_length;
   // A question that would run off the screen moves the box left, as far as
   // the screen's left edge; one that still does not fit is shortened in its
-  // path, leaving room for the field (for the answer it offers, when it is
-  // short, else for half of what is left).
+  // path or goes on over a second line, leaving room for the field (for the
+  // answer it offers, when it is short, else for half of what is left).
   const int frame_px = 2 * g.corner_radius + 2 * (g.gap + g.side_pad);
   const int offered_cells = std::min(field_length, static_cast<int>(std::strlen(answer)) + 1);
   const int offered_px = offered_cells * kit::textwidth("x");
@@ -234,14 +235,19 @@ ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_le
   const int help_x = g.origin_x;
   const int room_px = kit::getmaxx() - g.origin_x - frame_px;
   const int field_px = std::min(offered_px, room_px / 2);
-  const std::string shown_question = fit_text(question, room_px - field_px);
-  question = shown_question.c_str();
-  int w = kit::textwidth(question) + cells * kit::textwidth("x") + 2 * g.corner_radius;
+  const std::vector<std::string> lines = fit_text_lines(question, room_px - field_px);
+  // The field follows the last line.
+  const char* last_line = lines.back().c_str();
+  int lines_px = 0;
+  for (const std::string& line : lines) lines_px = std::max(lines_px, kit::textwidth(line.c_str()));
+  const int cells_px = cells * kit::textwidth("x");
+  int w = std::max(lines_px, kit::textwidth(last_line) + cells_px) + 2 * g.corner_radius;
   if (!label.hebrew.empty()) {
     w += hebrew::key_text_width(label.hebrew.c_str()) + hebrew::key_text_width("  ");
   }
   int box_width = w + 2 * (g.gap + g.side_pad);
-  const int box_height = g.item_height + 2 * g.gap + g.shadow_depth;
+  const int lines_count = static_cast<int>(lines.size());
+  const int box_height = button_height(lines_count) + 2 * g.gap + g.shadow_depth;
   int x1 = g.origin_x + box_width;
   const int y1 = g.origin_y + box_height;
   if (x1 > kit::getmaxx()) {
@@ -251,7 +257,7 @@ ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_le
     w -= overhang;
     // The field only ever shrinks: the caller's buffer holds field_length bytes.
     const int cell_width = std::max(kit::textwidth("x"), 1);
-    cells = std::min(cells, (w - kit::textwidth(question)) / cell_width);
+    cells = std::min(cells, (w - kit::textwidth(last_line)) / cell_width);
   }
   g.item_width = w;
 
@@ -267,13 +273,14 @@ ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_le
     int text_color = 0, background = 0;
     hebrew::get_text_colors(text_color, background);
     hebrew::set_text_colors(box_colors.label, box_colors.fill);
-    draw_menu_item(0, w, ButtonLabel{question, label.hebrew, label.vowel_row, false}, box_colors);
+    draw_menu_item_lines(0, w, lines, ButtonLabel{"", label.hebrew, label.vowel_row, false},
+                         box_colors);
     hebrew::set_text_colors(text_color, background);
   }
 
   const int r = g.corner_radius;
-  const int x = g.origin_x + g.side_pad + g.gap + r + r / 2 + kit::textwidth(question);
-  const int y = g.origin_y + g.gap + g.item_height / 2;
+  const int x = g.origin_x + g.side_pad + g.gap + r + r / 2 + kit::textwidth(last_line);
+  const int y = g.origin_y + g.gap + g.item_height / 2 + (lines_count - 1) * button_line_step();
   kit::settextjustify(kit::kLeftText, kit::kCenterText);
   kit::setcolor(colors.number);
   kit::moveto(x, y);

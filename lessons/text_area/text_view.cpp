@@ -34,8 +34,9 @@ TextView::TextView(const doc::Document& document) : doc_(document) {
   prepare_text_area();
   const int height = hebrew::text_height() * 5 / 4;
   line_height_ = (height + 15) / 16 * 16;
+  top_margin_ = line_height_ / 4;
   const int rows_below = kit::ega_mode() ? kEgaRowsBelow : kVgaRowsBelow;
-  visible_rows_ = (kit::getmaxy() - rows_below) / line_height_;
+  visible_rows_ = (kit::getmaxy() - rows_below - top_margin_) / line_height_;
 }
 
 int TextView::bottom_line() const {
@@ -57,7 +58,7 @@ void TextView::clear_rect(const kit::Rect& area) {
 
 void TextView::clear() {
   // The rows themselves are cleared even before anyone has set the bottom.
-  const int bottom = std::max(area_bottom_, visible_rows_ * line_height_ - 1);
+  const int bottom = std::max(area_bottom_, row_top(visible_rows_ + 1) - 1);
   clear_rect({0, 0, kit::getmaxx(), bottom});
   caret_shown_ = false;
 }

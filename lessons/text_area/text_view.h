@@ -47,8 +47,10 @@ class TextView {
   int line_height() const { return line_height_; }
   int visible_rows() const { return visible_rows_; }
   int text_right() const { return kTextRight; }
-  // The top pixel row of text row `row` (1-based).
-  int row_top(int row) const { return (row - 1) * line_height_; }
+  // The top pixel row of text row `row` (1-based). The first row stands a
+  // margin below the screen's top edge, so that the tall letters and the
+  // marks above them keep off it, as the lines keep off its right edge.
+  int row_top(int row) const { return top_margin_ + (row - 1) * line_height_; }
   // The lowest y of the text area: one above the keyboard picture.
   void set_area_bottom(int y) { area_bottom_ = y; }
 
@@ -111,6 +113,7 @@ class TextView {
   doc::Cursor cursor_;
   int top_ = 1;
   int line_height_ = 32;
+  int top_margin_ = 8;
   int visible_rows_ = 8;
   int area_bottom_ = 0;
   bool practice_ = false;

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "display/kit.h"
 #include "platform/platform.h"
@@ -127,6 +128,58 @@ TEST(FitPathInText, ALongPathGivesWayInItsMiddle) {
     EXPECT_EQ(fitted, c.fitted) << c.what;
     if (c.fitted != c.text) {
       EXPECT_LE(kit::textwidth(fitted.c_str()), c.room_cells * cell) << c.what;
+    }
+  }
+}
+
+TEST(FitTextLines, AMessageTooWideForALineGoesOnOverASecond) {
+  ToolkitScreen screen(false, "");
+  const int cell = kit::textwidth("x");
+  using Lines = std::vector<std::string>;
+  const std::string lp = "Error during printing to \"cups:office\": lp took nothing ";
+  const std::string device =
+      "Error during printing to \"/dev/usb/a-long-name/lp0\": No such file or directory ";
+  const struct {
+    const char* what;
+    std::string text;
+    int room_cells;
+    Lines lines;
+  } cases[] = {
+      {"a text that fits is left alone", lp, 60, {lp}},
+      {"a path that gives way in its head makes it fit, the reason whole",
+       device,
+       70,
+       {"Error during printing to \"/dev/usb.../lp0\": No such file or directory "}},
+      {"broken after the colon: the reason is a line of its own",
+       lp,
+       40,
+       {"Error during printing to \"cups:office\":", "lp took nothing "}},
+      {"the path whole on two lines rather than shortened",
+       device,
+       55,
+       {"Error during printing to \"/dev/usb/a-long-name/lp0\":", "No such file or directory "}},
+      {"without a colon, at the last space that leaves the first line fitting",
+       "one two three four five six seven ",
+       20,
+       {"one two three four", "five six seven "}},
+      {"a colon that leaves a line too wide is no place to break",
+       "a: bbbbbbbbbbbbbbbbbbbb ccc dd ",
+       25,
+       {"a: bbbbbbbbbbbbbbbbbbbb", "ccc dd "}},
+      {"too long for two lines: the second is cut at its end",
+       "one two three four five six seven eight nine ten ",
+       20,
+       {"one two three four", "five six seven e... "}},
+      {"no space to break at: cut at its end",
+       std::string(30, 'q') + " ",
+       20,
+       {std::string(16, 'q') + "... "}},
+  };
+  for (const auto& c : cases) {
+    const Lines lines = toolkit::fit_text_lines(c.text, c.room_cells * cell);
+    EXPECT_EQ(lines, c.lines) << c.what;
+    for (const std::string& line : lines) {
+      EXPECT_LE(kit::textwidth(line.c_str()), c.room_cells * cell) << c.what << ": " << line;
     }
   }
 }
