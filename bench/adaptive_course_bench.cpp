@@ -91,7 +91,6 @@ bool write(const platform::PracticeLine& line) {
 // 5,000 keys of the course: each line made for the state the record shows,
 // typed by the learner and written to the record as the drill writes it.
 void BM_SimulatedLearner(benchmark::State& state) {
-  keymap::build_keyboard_map();
   std::vector<double> open_at(6, 0.0);
   double weakest_share = 0.0, model_share = 0.0;
   int lines = 0;
@@ -138,7 +137,6 @@ void BM_SimulatedLearner(benchmark::State& state) {
 BENCHMARK(BM_SimulatedLearner)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MakeCourseLine(benchmark::State& state) {
-  keymap::build_keyboard_map();
   const int unlocked = static_cast<int>(state.range(0));
   uint64_t seed = 0;
   for (auto _ : state) {
@@ -153,7 +151,6 @@ BENCHMARK(BM_MakeCourseLine)->Arg(6)->Arg(27)->Unit(benchmark::kMicrosecond);
 // maker; the course was started once, at the year's beginning.
 const std::string& course_year() {
   static const std::string path = [] {
-    keymap::build_keyboard_map();
     const std::string p = bench_file("course-year.sqlite").string();
     std::filesystem::remove(p);
     std::string error;

@@ -13,9 +13,9 @@
 #include "display/kit.h"
 #include "display/row_band.h"
 #include "display/text_draw.h"
-#include "editor/help_line.h"
-#include "lessons/on_screen_keyboard.h"
-#include "lessons/typing_clock.h"
+#include "editor/help/help_line.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
+#include "lessons/passages/typing_clock.h"
 #include "tests/harness/headless_screen.h"
 #include "toolkit/toolkit_style.h"
 
@@ -40,19 +40,21 @@ void fill_area(int y0, int y1) {
   kit::bar(kLeft, y0, kLeft + 440, y1);
 }
 
-void draw_line(const std::string& line, int row) {
+// The colour carries from line to line, as in the viewer.
+void draw_line(const std::string& line, int row, int& color) {
   const editor::HelpTextArea area;
   kit::setviewport(kLeft, kTop, kLeft + area.width, kTop + area.bottom() - 1, true);
-  editor::draw_help_line(line, row * area.line_height, area);
+  editor::draw_help_line(line, row * area.line_height, area, color);
   kit::setviewport(0, 0, kit::getmaxx(), kit::getmaxy(), true);
 }
 
 void BM_HelpPageDrawn(benchmark::State& state) {
   harness::HeadlessScreen screen;
   hebrew::set_text_colors(14, 7);
+  int color = editor::kHelpStartColor;
   for (auto _ : state) {
     fill_area(kTop, kTop + 227);
-    for (int row = 0; row < 19; ++row) draw_line(help_page()[row], row);
+    for (int row = 0; row < 19; ++row) draw_line(help_page()[row], row, color);
   }
 }
 BENCHMARK(BM_HelpPageDrawn);
@@ -61,10 +63,11 @@ void BM_HelpLineScrolledIn(benchmark::State& state) {
   harness::HeadlessScreen screen;
   hebrew::set_text_colors(14, 7);
   int next = 0;
+  int color = editor::kHelpStartColor;
   for (auto _ : state) {
     kit::move_row_band(96, kTop + 12, 543, kTop + 227, -12);
     fill_area(kTop + 216, kTop + 227);
-    draw_line(help_page()[next], 18);
+    draw_line(help_page()[next], 18, color);
     next = (next + 1) % 19;
   }
 }
@@ -77,28 +80,30 @@ harness::HeadlessOptions keyboard_screen() {
   return harness::HeadlessOptions{.program_dir = dir.string() + "/"};
 }
 
-void set_up_keyboard() {
-  keymap::build_keyboard_map();
+void set_up_keyboard(lessons::TypingClock& clock) {
   toolkit::init_toolkit_geometry();
   int top = 0, bottom = 0;
   lessons::draw_keyboard(10, top, bottom, true);
-  lessons::reset_typing_clock();
+  clock.reset();
 }
 
 void BM_ClockTick(benchmark::State& state) {
   harness::HeadlessScreen screen(keyboard_screen());
-  set_up_keyboard();
-  for (auto _ : state) lessons::typing_clock_tick();
+  lessons::TypingClock clock;
+  set_up_keyboard(clock);
+  for (auto _ : state) clock.tick();
 }
 BENCHMARK(BM_ClockTick);
 
 void BM_TimerBoxWhole(benchmark::State& state) {
   harness::HeadlessScreen screen(keyboard_screen());
-  set_up_keyboard();
+  lessons::TypingClock clock;
+  set_up_keyboard(clock);
+  char shown[lessons::kClockTextBytes] = "00:00";
   for (auto _ : state) {
     char next[lessons::kClockTextBytes];
-    lessons::clock_text(lessons::elapsed_time, next);
-    lessons::draw_timer_box(lessons::kWholeBox, lessons::shown_time, next);
+    lessons::clock_text(clock.elapsed(), next);
+    lessons::draw_timer_box(lessons::kWholeBox, shown, next);
   }
 }
 BENCHMARK(BM_TimerBoxWhole);

@@ -16,7 +16,7 @@
 
 #include "display/keyboard_map.h"
 #include "lessons/practice_record.h"
-#include "lessons/progress_views.h"
+#include "lessons/progress/progress_views.h"
 #include "platform/practice_store.h"
 #include "platform/wall_clock.h"
 #include "tests/harness/headless_screen.h"
@@ -179,7 +179,6 @@ void BM_OpenView(benchmark::State& state) {
   }
   harness::HeadlessScreen screen(
       harness::HeadlessOptions{.key_script = script, .program_dir = bench_dir().string() + "/"});
-  keymap::build_keyboard_map();
   toolkit::init_toolkit_geometry();
   for (auto _ : state) {
     lessons::set_practice_record_path(record);

@@ -23,8 +23,10 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "editor/document_file.h"
+#include "lessons/document_messages.h"
 #include "platform/program_dirs.h"
 #include "printing/print_job.h"
+#include "printing/print_run.h"
 #include "printing/printer_choice.h"
 #include "printing/printer_port.h"
 #include "tests/harness/headless_screen.h"
@@ -87,7 +89,8 @@ namespace {
 
 // The psalm's seven pointed lines over and over, 1000 lines.
 void thousand_lines(doc::Document& document) {
-  doc::read_document(document, std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
+  doc::read_document(document, std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV",
+                     lessons::document_messages());
   std::vector<doc::TextLine> lines;
   for (int i = 1; i <= doc::kMaxLines; ++i) {
     lines.push_back(document.line((i - 1) % document.line_count() + 1));
@@ -110,7 +113,6 @@ void BM_PrintThousandLines(benchmark::State& state) {
   harness::HeadlessScreen screen(
       harness::HeadlessOptions{.key_script = dir + "script.keys", .program_dir = dir});
   toolkit::init_toolkit_geometry();
-  keymap::build_keyboard_map();
   platform::program_dir = dir;
   platform::fonts_dir = std::string(KAVIRON_SOURCE_DIR) + "/data/FONTS/";
   const printing::PrinterChoice printer{.model = model, .port = 0};

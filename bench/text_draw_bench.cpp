@@ -30,10 +30,7 @@ struct Line {
 // A 640 x 480 screen on the headless backend with the text state ready.
 struct TextScreen {
   harness::HeadlessScreen screen;
-  TextScreen() {
-    keymap::build_keyboard_map();
-    hebrew::set_text_colors(14, 1);
-  }
+  TextScreen() { hebrew::set_text_colors(14, 1); }
 };
 
 void select_font(const benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/text_file.h"
+#include "lessons/document_messages.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
 #include "tests/harness/psalm_text.h"
@@ -79,9 +80,10 @@ void BM_OpenTextFileInProcess(benchmark::State& state) {
     malloc_trim(0);
     const long resident_before = status_kb("VmRSS:");
     reset_peak_resident();
-    bool opened = doc::read_document(document, path);
+    bool opened = doc::read_document(document, path, lessons::document_messages());
     const long peak_extra_kb = status_kb("VmHWM:") - resident_before;
-    for (auto _ : state) opened = doc::read_document(document, path) && opened;
+    for (auto _ : state)
+      opened = doc::read_document(document, path, lessons::document_messages()) && opened;
     if (!opened) state.SkipWithError("the file did not open");
     state.counters["file_kb"] = static_cast<double>(bytes) / 1024;
     state.counters["lines"] = document.line_count();

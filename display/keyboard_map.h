@@ -4,6 +4,7 @@
 // Latin characters of its keys and drawn through this map.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace keymap {
@@ -39,11 +40,8 @@ enum Letter : uint8_t {
   kTav,
 };
 
-// Fills the map; start-up calls it once before any Hebrew is drawn.
-void build_keyboard_map();
-
 // The display code the key character c types.
-extern uint8_t keyboard_map[256];
+extern const std::array<uint8_t, 256> keyboard_map;
 inline uint8_t display_code_of(uint8_t c) {
   return keyboard_map[c];
 }

@@ -11,23 +11,15 @@
 #include "document/text_file.h"
 #include "platform/directory.h"
 #include "platform/files.h"
-#include "toolkit/error_report.h"
-#include "toolkit/prompt.h"
 
 namespace doc {
 namespace {
 
 constexpr int kNotFound = 1;
 constexpr int kReadError = 2;
-constexpr int kYesAnswerLength = 2;
 // A text file is read up to this size; past it lie only lines beyond the
 // most a document holds.
 constexpr long kMaxTextFileBytes = 32L << 20;
-
-void say_no_memory() {
-  char answer[kYesAnswerLength] = "Y";
-  toolkit::prompt_answer("Not enough memory to read whole file. OK? ", answer, kYesAnswerLength);
-}
 
 // The lines of a document file; entries after the 1000th are not taken,
 // and *more tells whether there were any.
@@ -44,8 +36,9 @@ std::vector<TextLine> document_lines(const std::vector<uint8_t>& bytes, bool& mo
 
 // Puts the lines in the document's place; false, with the document as it
 // was, when there is no memory for them.
-bool take_lines(Document& document, const std::vector<TextLine>& lines, const std::string& path) {
-  if (!document.assign(lines, say_no_memory)) return false;
+bool take_lines(Document& document, const std::vector<TextLine>& lines, const std::string& path,
+                const ReadReports& reports) {
+  if (!document.assign(lines, reports.no_memory)) return false;
   document.set_name(path);
   document.set_modified(false);
   return true;
@@ -53,9 +46,15 @@ bool take_lines(Document& document, const std::vector<TextLine>& lines, const st
 
 }  // namespace
 
-bool read_document(Document& document, const std::string& path) {
+bool read_document(Document& document, const std::string& path, const ReadReports& reports) {
+  const auto error = [&](int code) {
+    if (reports.error) reports.error(code, path);
+  };
+  const auto note = [&](const std::string& text) {
+    if (reports.note) reports.note(text);
+  };
   if (!platform::is_readable_file(path)) {
-    toolkit::report_error(kNotFound, path.c_str());
+    error(kNotFound);
     return false;
   }
   const bool text = is_text_file_name(path);
@@ -66,29 +65,27 @@ bool read_document(Document& document, const std::string& path) {
     if (!file) return false;
     if (!platform::read_rest_of_file(*file, bytes, text ? kMaxTextFileBytes : kMaxDocumentBytes,
                                      &cut)) {
-      toolkit::report_error(kReadError, path.c_str());
+      error(kReadError);
       return false;
     }
   }
   if (!text) {
     bool more = false;
-    if (!take_lines(document, document_lines(bytes, more), path)) return false;
+    if (!take_lines(document, document_lines(bytes, more), path, reports)) return false;
     more = more || cut;
     // Saving this document under its name would lose what was not taken.
-    if (more) toolkit::show_note("1000 lines shown; Save drops the rest, use Save as. OK? ");
+    if (more) note("1000 lines shown; Save drops the rest, use Save as. OK? ");
     return true;
   }
 
   const TextDocument text_file = parse_text_document(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (!take_lines(document, text_file.lines, path)) return false;
+  if (!take_lines(document, text_file.lines, path, reports)) return false;
   if (text_file.cut || cut) {
-    toolkit::show_note(
-        ("Maximum number of lines (" + std::to_string(kMaxLines) + ") reached. OK? ").c_str());
+    note("Maximum number of lines (" + std::to_string(kMaxLines) + ") reached. OK? ");
   }
   if (text_file.unshown > 0) {
-    toolkit::show_note(
-        (std::to_string(text_file.unshown) + " characters could not be shown ").c_str());
+    note(std::to_string(text_file.unshown) + " characters could not be shown ");
   }
   return true;
 }

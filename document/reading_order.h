@@ -4,7 +4,7 @@
 // and round brackets show mirrored.
 #pragma once
 
-#include "document/unicode_text.h"
+#include "document/document_line.h"
 
 namespace doc {
 

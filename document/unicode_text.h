@@ -24,16 +24,9 @@
 #include <string_view>
 #include <vector>
 
-namespace doc {
+#include "document/document_line.h"
 
-// One line of a document: display codes and a vowel row of the same length
-// (0x20 no mark, an even code 156 to 176 a vowel mark, bit 0 a dagesh, the
-// byte 1 a dagesh alone). No line end.
-struct DocumentLine {
-  std::string text;
-  std::string vowels;
-  bool operator==(const DocumentLine&) const = default;
-};
+namespace doc {
 
 // The placeholder of a character the document cannot hold.
 constexpr char kPlaceholder = '?';

@@ -1,35 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The editor's screen: the text area above the keyboard picture, the hint
-// above the picture, and the loop that reads the keys.
+// The editor's run: its screen drawn, a recovered copy offered, the loop
+// that reads the keys, and the program's end asked about while it runs.
 #include "editor/compose_editor.h"
 
-#include <string>
-
 #include "display/kit.h"
-#include "display/text_draw.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_menu.h"
+#include "editor/editor_screen.h"
 #include "editor/file_commands.h"
 #include "editor/recovery_file.h"
-#include "lessons/on_screen_keyboard.h"
 #include "platform/platform.h"
 #include "toolkit/key_input.h"
 
 namespace editor {
 namespace {
-
-constexpr int kTextColor = 14;
-constexpr int kBackgroundColor = 0;
-constexpr int kKeyboardAtTheBottom = 10;
-
-void draw_editor_keyboard(EditorSession& session) {
-  // A picture drawn afresh shows the letters: its marks start again from them.
-  session.keyboard_marks.reset();
-  int top = 0, bottom = 0;
-  lessons::draw_keyboard(kKeyboardAtTheBottom, top, bottom, false);
-  session.view.set_area_bottom(top - 1);
-  session.keyboard_marks.emplace();
-}
 
 // The window was closed with unsaved changes. The close may have come in
 // the middle of a menu or a dialog, so the editor's screen is drawn afresh
@@ -40,7 +24,7 @@ void draw_editor_keyboard(EditorSession& session) {
 bool go_on_after_close(EditorSession& session) {
   kit::cleardevice();
   draw_editor_keyboard(session);
-  hebrew::set_text_colors(kTextColor, kBackgroundColor);
+  use_editor_text_colors();
   session.view.redraw();
   session.view.hide_caret();
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
@@ -83,42 +67,13 @@ bool go_on_after_quit(EditorSession& session, const platform::QuitRequest& quit,
 
 }  // namespace
 
-void show_editor_hint(EditorSession& session) {
-  if (session.hint_note.empty()) {
-    // While the document is empty the keys of the marks are named too.
-    const doc::Document& document = session.document;
-    const bool empty = document.line_count() == 1 && document.line(1).length == 0;
-    lessons::show_keyboard_hint(kEditorHint, empty ? kMarkKeysHint : nullptr);
-    return;
-  }
-  const std::string note = session.hint_note;
-  session.hint_note.clear();
-  lessons::show_keyboard_hint(note.c_str());
-}
-
-bool editor_menu_command(EditorSession& session, bool open_menu) {
-  lessons::TextView& view = session.view;
-  view.hide_caret();
-  const EditorMenuResult result = open_menu ? run_editor_menu(session) : EditorMenuResult::kRedraw;
-  hebrew::set_text_colors(kTextColor, kBackgroundColor);
-  if (result == EditorMenuResult::kLeave) return false;
-  if (result == EditorMenuResult::kRedraw || session.text_redraw_pending) {
-    session.text_redraw_pending = false;
-    view.redraw();
-    if (result == EditorMenuResult::kRedraw) draw_editor_keyboard(session);
-  }
-  view.show_caret();
-  show_editor_hint(session);
-  return true;
-}
-
-toolkit::MenuResult compose_editor(doc::TextLine& cut_line, printing::PrinterChoice& printer) {
+toolkit::MenuResult compose_editor(EditorMemory& kept, printing::PrinterChoice& printer) {
   // The editor reads Esc as a key: it opens the menu.
   const toolkit::EscUnwindScope esc_is_a_key(false);
-  EditorSession session(cut_line, printer);
+  EditorSession session(kept, printer);
   kit::cleardevice();
   draw_editor_keyboard(session);
-  hebrew::set_text_colors(kTextColor, kBackgroundColor);
+  use_editor_text_colors();
   session.view.clear();
   session.view.show_caret();
   // Text kept when the program was last ended by a signal.

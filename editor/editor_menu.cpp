@@ -7,7 +7,7 @@
 #include "display/display_codes.h"
 #include "editor/file_commands.h"
 #include "editor/file_menu.h"
-#include "editor/help_viewer.h"
+#include "editor/help/help_viewer.h"
 #include "printing/print_menu.h"
 #include "toolkit/prompt.h"
 
@@ -51,7 +51,7 @@ EditorMenuResult run_editor_menu(EditorSession& session) {
   items[1].handler = [&session] {
     return printing::print_menu(session.document, session.printer, session.hint_note);
   };
-  items[2].handler = help_subjects_menu;
+  items[2].handler = [&session] { return help_subjects_menu(session.help); };
   ScreenRestore restore = ScreenRestore::kRestored;
   for (;;) {
     const toolkit::MenuChoice choice =

@@ -1,29 +1,48 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // One run of "Compose your own": the document it edits and the view that
-// shows it, with what the run's keys and commands share. The cut line
-// outlives the run: it is the editor's, kept from one use to the next.
+// shows it, with what the run's keys and commands share. What the editor
+// keeps from one use to the next (the cut line, the search pattern, help's
+// memory) outlives the run: the program's session owns it.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "document/document.h"
-#include "lessons/keyboard_marks.h"
+#include "editor/help/help_viewer.h"
+#include "editor/search_pattern.h"
+#include "lessons/keyboard/keyboard_marks.h"
 #include "lessons/text_area/text_view.h"
 #include "printing/printer_choice.h"
 
 namespace editor {
 
+// What the editor keeps for the whole run of the program.
+struct EditorMemory {
+  // What Ctrl+B, Ctrl+E and Ctrl+Y took, put in again by Ins.
+  doc::TextLine cut_line = {};
+  // The pattern Open offers, at most kSearchPatternLength characters; a
+  // setting.
+  std::string search_pattern = kDefaultSearchPattern;
+  // What the help viewer keeps; the games' help shares it.
+  HelpMemory help;
+};
+
 struct EditorSession {
-  EditorSession(doc::TextLine& cut, printing::PrinterChoice& chosen)
-      : view(document), cut_line(cut), printer(chosen) {}
+  EditorSession(EditorMemory& kept, printing::PrinterChoice& chosen)
+      : view(document),
+        cut_line(kept.cut_line),
+        search_pattern(kept.search_pattern),
+        help(kept.help),
+        printer(chosen) {}
   EditorSession(const EditorSession&) = delete;
   EditorSession& operator=(const EditorSession&) = delete;
 
   doc::Document document;
   lessons::TextView view;
-  // What Ctrl+B, Ctrl+E and Ctrl+Y took, put in again by Ins.
   doc::TextLine& cut_line;
+  std::string& search_pattern;
+  HelpMemory& help;
   // The printer the print menu prints on and lets the user choose.
   printing::PrinterChoice& printer;
   // A command changed the document: the text area is drawn again when the

@@ -2,20 +2,16 @@
 #include "editor/file_chooser.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "editor/document_file.h"
 #include "editor/name_pattern.h"
-#include "editor/passage_title.h"
-#include "editor/search_pattern.h"
+#include "editor/passages/passage_title.h"
 #include "platform/directory.h"
 #include "toolkit/menu.h"
 #include "toolkit/prompt.h"
 
 namespace editor {
-
-char file_pattern[kPatternBytes] = "";
 
 namespace {
 
@@ -66,17 +62,13 @@ std::string pick_name(const std::string& dir, const std::vector<std::string>& na
 
 }  // namespace
 
-std::string choose_file(const std::string& start, toolkit::ScreenRestore& restore,
-                        bool with_titles) {
-  const bool from_setting = start.empty();
-  const std::string& offered = from_setting ? search_pattern : start;
-  const size_t kept = std::min(offered.size(), size_t{kPatternBytes - 1});
-  std::memcpy(file_pattern, offered.data(), kept);
-  file_pattern[kept] = 0;
-
-  restore |= toolkit::prompt_answer("file name(s): ", file_pattern, kPatternBytes);
-  const std::string pattern = file_pattern;
-  if (pattern.empty()) return "";
+ChosenFile choose_file(const std::string& offered, toolkit::ScreenRestore& restore,
+                       bool with_titles) {
+  char typed[kPatternBytes] = {};
+  offered.copy(typed, kPatternBytes - 1);
+  restore |= toolkit::prompt_answer("file name(s): ", typed, kPatternBytes);
+  const std::string pattern = typed;
+  if (pattern.empty()) return {};
   // Everything up to the last "/" is the directory; the rest is matched.
   const size_t slash = pattern.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
@@ -85,21 +77,16 @@ std::string choose_file(const std::string& start, toolkit::ScreenRestore& restor
   const std::vector<std::string> names = matching_files(dir, name_part);
   if (names.empty()) {
     restore |= toolkit::show_note("No files found. OK? ");
-    return "";
+    return {};
   }
   const std::string name = pick_name(dir, names, with_titles, restore);
-  if (name.empty()) return "";
+  if (name.empty()) return {};
   const std::string path = dir + name;
   if (static_cast<int>(path.size()) > kMaxPathLength) {
     restore |= toolkit::show_note("File name too long. OK? ");
-    return "";
+    return {};
   }
-  if (from_setting) search_pattern = pattern;
-  return path;
-}
-
-void reset_file_chooser() {
-  file_pattern[0] = 0;
+  return {path, pattern};
 }
 
 }  // namespace editor

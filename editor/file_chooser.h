@@ -9,20 +9,22 @@
 
 namespace editor {
 
-// The pattern buffer of "file name(s): ", kept for the run.
+// The answer field of "file name(s): " and its terminator.
 constexpr int kPatternBytes = 80;
-extern char file_pattern[kPatternBytes];
 // The most names the menu of matching files lists.
 constexpr int kMaxListedFiles = 249;
 
-// start is a pattern to offer, or empty to offer search_pattern (which then
-// becomes the typed pattern when a file is chosen). Returns the chosen path
-// (the pattern's directory part and the name), or "" when nothing was
-// chosen. restore is set to failed when a dialog could not put back the
-// screen under it. with_titles lists passages with their titles.
-std::string choose_file(const std::string& start, toolkit::ScreenRestore& restore,
-                        bool with_titles = false);
+// A file chosen: its path (the pattern's directory part and the name) and
+// the pattern as the user left it; both empty when nothing was chosen.
+struct ChosenFile {
+  std::string path;
+  std::string pattern;
+};
 
-void reset_file_chooser();
+// Offers the pattern `offered` to change, lists the files it matches and
+// lets one be picked. restore is set to failed when a dialog could not put
+// back the screen under it. with_titles lists passages with their titles.
+ChosenFile choose_file(const std::string& offered, toolkit::ScreenRestore& restore,
+                       bool with_titles = false);
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 #include "document/document_file.h"
 #include "editor/document_file.h"
 #include "editor/file_chooser.h"
+#include "lessons/document_messages.h"
 #include "platform/directory.h"
 #include "platform/files.h"
 #include "toolkit/prompt.h"
@@ -57,8 +58,11 @@ bool save_question(EditorSession& session, ScreenRestore& restore) {
 MenuResult open_command(EditorSession& session) {
   ScreenRestore restore = ScreenRestore::kRestored;
   if (!save_question(session, restore)) return stay(restore);
-  const std::string path = choose_file("", restore);
-  if (!path.empty() && doc::read_document(session.document, path)) {
+  // The pattern a file is chosen with is offered the next time.
+  const ChosenFile chosen = choose_file(session.search_pattern, restore);
+  if (!chosen.path.empty()) session.search_pattern = chosen.pattern;
+  if (!chosen.path.empty() &&
+      doc::read_document(session.document, chosen.path, lessons::document_messages())) {
     session.view.go_to_start();
     session.text_redraw_pending = true;
     return MenuResult::kClose;

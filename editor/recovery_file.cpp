@@ -7,6 +7,7 @@
 #include "document/document_file.h"
 #include "document/kav_format.h"
 #include "editor/document_file.h"
+#include "lessons/document_messages.h"
 #include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -100,7 +101,8 @@ bool offer_recovery(doc::Document& document) {
   char answer[2] = "Y";
   toolkit::prompt_answer(question_for(shown, date_of(seconds)).c_str(), answer, 2);
   bool taken = false;
-  if ((answer[0] == 'Y' || answer[0] == 'y') && doc::read_document(document, recovery_path())) {
+  if ((answer[0] == 'Y' || answer[0] == 'y') &&
+      doc::read_document(document, recovery_path(), lessons::document_messages())) {
     document.set_name(name);
     document.set_modified(true);
     taken = true;

@@ -3,17 +3,10 @@
 // settings file.
 #pragma once
 
-#include <string>
-
 namespace editor {
 
 // The longest pattern kept, in characters.
 constexpr int kSearchPatternLength = 79;
 constexpr const char* kDefaultSearchPattern = "*.KAV";
-
-// At most kSearchPatternLength characters.
-extern std::string search_pattern;
-
-void reset_search_pattern();
 
 }  // namespace editor

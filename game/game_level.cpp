@@ -3,16 +3,10 @@
 
 namespace game {
 
-int16_t game_level = kDefaultGameLevel;
-
 int delay_for_level(int level) {
   static constexpr int kDelayMs[kHighestGameLevel + 1] = {0, 40, 25, 15, 12, 10, 8, 6, 4, 2, 0};
   if (level < kLowestGameLevel || level > kHighestGameLevel) return 0;
   return kDelayMs[level];
-}
-
-void reset_game_level() {
-  game_level = kDefaultGameLevel;
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "display/kit.h"
 #include "display/text_draw.h"
 #include "game/game_colors.h"
-#include "game/game_level.h"
 #include "game/letter_columns.h"
 #include "game/letter_drop.h"
 #include "game/points_panel.h"
@@ -29,9 +28,6 @@ constexpr int kLandingToneMs = 100;
 constexpr int kLandingTones = 50;
 constexpr int kLevelField = 3;  // two digits
 
-int g_last_letter = -1;
-int32_t g_score = 0;
-
 // The rising tones of the landings, one for each letter a column already holds.
 struct LandingTones {
   int hz[kLandingTones] = {};
@@ -47,22 +43,23 @@ struct LandingTones {
 // Asks the level; false when the answer gives none from 1 to 10. An answer
 // that starts with a digit becomes the level even then, so the next question
 // offers it again.
-bool ask_level(toolkit::ScreenRestore& restore) {
+bool ask_level(int16_t& level, toolkit::ScreenRestore& restore) {
   char answer[kLevelField] = {};
-  const std::string level = std::to_string(game_level).substr(0, kLevelField - 1);
-  level.copy(answer, kLevelField - 1);
+  const std::string offered = std::to_string(level).substr(0, kLevelField - 1);
+  offered.copy(answer, kLevelField - 1);
   restore = toolkit::prompt_answer("Difficulty level (1 to 10): ", answer, kLevelField);
   if (answer[0] < '0' || answer[0] > '9') return false;
   int number = 0;
   for (const char* p = answer; *p >= '0' && *p <= '9'; ++p) number = number * 10 + (*p - '0');
-  game_level = static_cast<int16_t>(number);
-  return game_level >= kLowestGameLevel && game_level <= kHighestGameLevel;
+  level = static_cast<int16_t>(number);
+  return level >= kLowestGameLevel && level <= kHighestGameLevel;
 }
 
-// The board as one game leaves it: the columns, their landed letters and
-// the measures of a letter.
+// The board as one game leaves it: the columns, their landed letters, the
+// measures of a letter and the points panel.
 struct Board {
   LetterColumns columns;
+  PointsPanel panel;
   int landed[kLetterCount] = {};
   int letter_height = 0;
   int capacity = 0;  // letters a column holds
@@ -79,7 +76,7 @@ void draw_board(Board& board) {
   kit::settextjustify(kit::kCenterText, kit::kTopText);
   hebrew::set_text_scale(0);
   const int panel_bottom = 32 + 4 * kit::textheight("w") + hebrew::text_height();
-  draw_points_panel(0, 32, board.columns.right[kLetterCount] - 5, panel_bottom);
+  board.panel = draw_points_panel(0, 32, board.columns.right[kLetterCount] - 5, panel_bottom);
   hebrew::set_text_scale(1);
   hebrew::set_text_colors(game_letter_color(), 0);
 }
@@ -92,7 +89,7 @@ enum class Fall { kHit, kLanded, kEsc };
 // the first wrong shot as a miss of the letter and the others as extra keys,
 // and a letter that lands untouched as a miss (an extra key after a wrong
 // shot).
-Fall drop_letter(Board& board, int k, lessons::LineRecording& recording) {
+Fall drop_letter(Board& board, int k, GameMemory& memory, lessons::LineRecording& recording) {
   const uint8_t letter = static_cast<uint8_t>(keymap::kAleph + k);
   recording.restart_interval();
   recording.next_place();
@@ -103,7 +100,7 @@ Fall drop_letter(Board& board, int k, lessons::LineRecording& recording) {
   while (remaining > 0) {
     const int before = remaining;
     drop_letter_block(c.right[k + 1] + 1, pos, c.right[k] - 8, pos + h, remaining,
-                      delay_for_level(game_level));
+                      delay_for_level(memory.level));
     pos += before - remaining;
     if (remaining <= 0) break;
     if (!toolkit::key_available()) continue;
@@ -112,14 +109,14 @@ Fall drop_letter(Board& board, int k, lessons::LineRecording& recording) {
     const bool hit = keymap::display_code_of(key) == letter;
     recording.key(letter, key, hit);
     if (hit) {
-      g_score += remaining / 10;
-      show_points(g_score);
+      memory.score += remaining / 10;
+      show_points(board.panel, memory.score);
       kit::setfillstyle(kit::kSolidFill, 0);
       kit::bar(c.right[k + 1] + 1, pos, c.right[k], pos + h);
       return Fall::kHit;
     }
-    g_score -= remaining / 10;
-    show_points(g_score);
+    memory.score -= remaining / 10;
+    show_points(board.panel, memory.score);
     lessons::SpeakerTone beep(kMissHz);
     toolkit::pause_for_key(kMissBeepMs);
   }
@@ -128,16 +125,16 @@ Fall drop_letter(Board& board, int k, lessons::LineRecording& recording) {
 }
 
 // Letter after letter until a column is full or the player presses Esc.
-void play_turns(Board& board, lessons::LineRecording& recording) {
+void play_turns(Board& board, GameMemory& memory, lessons::LineRecording& recording) {
   const LandingTones tones;
   lessons::seed_random(static_cast<uint32_t>(toolkit::clock_ticks()));
   for (;;) {
-    const int k = random_letter();
+    const int k = random_letter(memory);
     // A final form has no column: the turn passes.
     if (is_final_form(k)) continue;
     hebrew::set_text_colors(kLitLetterColor, 0);
     draw_column_letter(board.columns, k);
-    const Fall fall = drop_letter(board, k, recording);
+    const Fall fall = drop_letter(board, k, memory, recording);
     if (fall == Fall::kEsc) return;
     if (fall == Fall::kLanded) {
       // The next letter's fall reads a key typed meanwhile: the key ends the
@@ -153,9 +150,9 @@ void play_turns(Board& board, lessons::LineRecording& recording) {
 }
 
 // A whole game, recorded as one line when it ends.
-void play(Board& board) {
+void play(Board& board, GameMemory& memory) {
   lessons::LineRecording recording(lessons::Activity::kGame);
-  play_turns(board, recording);
+  play_turns(board, memory, recording);
   recording.finish();
 }
 
@@ -170,38 +167,29 @@ void show_game_over() {
 
 }  // namespace
 
-int random_letter() {
+int random_letter(GameMemory& memory) {
   int k = 0;
   do {
     k = lessons::next_random() * kLetterCount / 32768;
-  } while (k == g_last_letter);
-  g_last_letter = k;
+  } while (k == memory.last_letter);
+  memory.last_letter = k;
   return k;
 }
 
-int32_t game_score() {
-  return g_score;
-}
-
-toolkit::MenuResult play_letter_invaders() {
+toolkit::MenuResult play_letter_invaders(GameMemory& memory) {
   // Esc ends the game instead of unwinding past it, whoever started it.
   const toolkit::EscUnwindScope esc_ends_the_game(false);
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
-  if (!ask_level(restore)) {
+  if (!ask_level(memory.level, restore)) {
     return restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
                                                       : toolkit::MenuResult::kStay;
   }
-  g_score = 0;
+  memory.score = 0;
   Board board;
   draw_board(board);
-  play(board);
+  play(board, memory);
   show_game_over();
   return toolkit::MenuResult::kRedraw;
-}
-
-void reset_letter_invaders() {
-  g_last_letter = -1;
-  g_score = 0;
 }
 
 }  // namespace game

@@ -17,17 +17,10 @@ constexpr int kPanelRadius = 8;
 constexpr char kHebrewPoints[] = "beusu,";
 constexpr char kHebrewPointsVowels[] = "\xA4 \x01 \xA8";
 
-struct Panel {
-  int inner_left = 0, inner_right = 0;
-  int center_x = 0;
-  int score_y = 0;
-};
-Panel g_panel;
-
 }  // namespace
 
-void draw_points_panel(int x1, int y1, int x2, int y2) {
-  Panel& p = g_panel;
+PointsPanel draw_points_panel(int x1, int y1, int x2, int y2) {
+  PointsPanel p;
   p.inner_left = x1 + 1;
   p.inner_right = x2 - 1;
   p.center_x = (x1 + x2) / 2;
@@ -45,10 +38,10 @@ void draw_points_panel(int x1, int y1, int x2, int y2) {
   kit::setcolor(game_panel_color());
   kit::outtextxy(p.center_x, p.score_y, "0");
   kit::outtextxy(p.center_x, y2 - kit::textheight("x") * 3 / 2, "Points");
+  return p;
 }
 
-void show_points(int32_t score) {
-  const Panel& p = g_panel;
+void show_points(const PointsPanel& p, int32_t score) {
   kit::setfillstyle(kit::kSolidFill, kPanelFill);
   kit::bar(p.inner_left, p.score_y, p.inner_right, p.score_y + kit::textheight("x"));
   kit::setcolor(game_panel_color());

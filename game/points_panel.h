@@ -7,10 +7,16 @@
 
 namespace game {
 
-// Draws the panel in the current kit text style (centred) and remembers
-// where the score stands.
-void draw_points_panel(int x1, int y1, int x2, int y2);
+// Where the score stands on a drawn panel.
+struct PointsPanel {
+  int inner_left = 0, inner_right = 0;
+  int center_x = 0;
+  int score_y = 0;
+};
+
+// Draws the panel in the current kit text style (centred).
+PointsPanel draw_points_panel(int x1, int y1, int x2, int y2);
 // Writes the score, with its sign when it is negative, over the last one.
-void show_points(int32_t score);
+void show_points(const PointsPanel& panel, int32_t score);
 
 }  // namespace game

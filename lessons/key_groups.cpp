@@ -3,9 +3,9 @@
 // above the boundary between the G and H keys, each lit in turn while its
 // keys blink.
 #include "display/kit.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
 #include "lessons/lesson_color.h"
 #include "lessons/lesson_screen.h"
-#include "lessons/on_screen_keyboard.h"
 #include "lessons/typing_drill.h"
 #include "toolkit/key_input.h"
 

@@ -3,10 +3,10 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
-#include "lessons/keyboard_marks.h"
+#include "lessons/keyboard/keyboard_marks.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
-#include "lessons/on_screen_keyboard.h"
 #include "lessons/practice_record.h"
 #include "toolkit/clock.h"
 #include "toolkit/key_input.h"

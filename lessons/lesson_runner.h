@@ -4,10 +4,12 @@
 // inside the lesson.
 #pragma once
 
+#include <functional>
+
 namespace lessons {
 
-// A lesson's body; null for a lesson that is not there yet.
-using LessonBody = void (*)();
+// A lesson's body; empty for a lesson that is not there yet.
+using LessonBody = std::function<void()>;
 LessonBody lesson_body(int n);
 
 // Runs lesson n (1 to 4) and returns when it ends or is left with Esc.

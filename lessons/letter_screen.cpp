@@ -8,10 +8,10 @@
 #include "display/kit_state_saver.h"
 #include "display/text_draw.h"
 #include "lessons/alphabet_table.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
 #include "lessons/lesson1_alphabet.h"
 #include "lessons/lesson_color.h"
 #include "lessons/lesson_screen.h"
-#include "lessons/on_screen_keyboard.h"
 
 namespace lessons {
 namespace {

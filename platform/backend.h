@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/machine_types.h"
 #include "platform/printer_device.h"
 
 namespace platform {

@@ -15,7 +15,6 @@
 #include "platform/printable_text.h"
 #include "platform/printer_device.h"
 #include "platform/shutdown_signals.h"
-#include "platform/wall_clock.h"
 
 namespace platform {
 namespace {
@@ -27,6 +26,7 @@ struct State {
   std::string program_dir;
   long budget = kDefaultMemoryBudget;
   long allocated = 0;
+  bool virtual_clock = false;
 };
 
 State& state() {
@@ -123,7 +123,7 @@ bool take_options(int argc, char** argv, Options& options, std::vector<std::stri
 bool start(const Options& options, std::string& error) {
   State& s = state();
   install_shutdown_signals();
-  use_virtual_wall_clock(options.headless);
+  s.virtual_clock = options.headless;
   s.program_dir = options.program_dir;
   if (options.memory_budget_bytes >= 0) s.budget = options.memory_budget_bytes;
   s.backend =
@@ -139,6 +139,15 @@ void stop() {
   s.backend.reset();
 }
 
+std::unique_ptr<PrinterDevice> open_scripted_printer(const std::string& path) {
+  Backend* backend = state().backend.get();
+  return backend ? backend->open_scripted_printer(path) : nullptr;
+}
+
+bool clock_is_virtual() {
+  return state().virtual_clock;
+}
+
 Backend* active_backend() {
   return state().backend.get();
 }
@@ -146,7 +155,7 @@ Backend* active_backend() {
 void reset() {
   State& s = state();
   s.backend.reset();
-  use_virtual_wall_clock(false);
+  s.virtual_clock = false;
   screen() = Frame{};
   s.program_dir.clear();
   s.budget = kDefaultMemoryBudget;

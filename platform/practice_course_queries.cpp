@@ -3,6 +3,8 @@
 // lines since it was last started, newest first, for as long as it wants
 // them. The extra keys (further wrong keys at a place already missed) are
 // no presses of the letter asked, so the course never sees them.
+#include "platform/practice_store.h"
+
 #include "platform/practice_database.h"
 
 namespace platform {
@@ -17,7 +19,7 @@ constexpr const char* kCourseKeys =
     " LEFT JOIN practice_keys AS k ON k.line_id = l.id AND k.extra = 0"
     " WHERE l.activity IN (?1, ?2) ORDER BY l.id DESC, k.position DESC";
 
-int read_course_keys(PracticeStore::Impl& s, const std::string& activity,
+int read_course_keys(PracticeConnection& s, const std::string& activity,
                      const std::string& start_activity,
                      const std::function<bool(const RecordedKey&)>& take) {
   if (!s.db) return SQLITE_CANTOPEN;
@@ -48,7 +50,7 @@ int read_course_keys(PracticeStore::Impl& s, const std::string& activity,
 bool PracticeStore::course_keys(const std::string& activity, const std::string& start_activity,
                                 const std::function<bool(const RecordedKey&)>& take,
                                 std::string& error) {
-  Impl& s = *impl_;
+  PracticeConnection& s = *impl_;
   const int rc =
       s.with_recovery([&] { return read_course_keys(s, activity, start_activity, take); });
   if (rc == SQLITE_OK) return true;

@@ -8,8 +8,6 @@
 
 #include <string>
 
-#include "platform/practice_store.h"
-
 namespace platform {
 
 // A prepared statement, finalised when it goes away.
@@ -37,7 +35,8 @@ bool is_damage(int result_code);
 // A reason for the learner, from a result code.
 std::string describe_failure(int result_code);
 
-struct PracticeStore::Impl {
+// The open record behind a PracticeStore.
+struct PracticeConnection {
   std::string path;
   sqlite3* db = nullptr;
   Statement insert_line;
@@ -47,7 +46,7 @@ struct PracticeStore::Impl {
   Statement practice_days;
   std::string set_aside_name;
 
-  ~Impl() { close(); }
+  ~PracticeConnection() { close(); }
   // Opens the file and makes sure it holds the record's tables; the result
   // code of what failed.
   int connect();

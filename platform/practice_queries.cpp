@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What the progress views ask of the practice record.
+#include "platform/practice_store.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -36,7 +38,7 @@ int ready(sqlite3* db, Statement& statement, const char* sql) {
 // 31 December 9999, in days from 1970-01-01.
 constexpr int64_t kLastRecordDay = 2932896;
 
-int read_key_figures(PracticeStore::Impl& s, int32_t first_day, std::vector<KeyFigures>& out) {
+int read_key_figures(PracticeConnection& s, int32_t first_day, std::vector<KeyFigures>& out) {
   out.clear();
   int rc = ready(s.db, s.key_figures, kKeyFigures);
   if (rc != SQLITE_OK) return rc;
@@ -58,7 +60,7 @@ int read_key_figures(PracticeStore::Impl& s, int32_t first_day, std::vector<KeyF
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-int read_practice_days(PracticeStore::Impl& s, int count, const std::string& activities,
+int read_practice_days(PracticeConnection& s, int count, const std::string& activities,
                        std::vector<DayFigures>& out) {
   out.clear();
   int rc = ready(s.db, s.practice_days, kPracticeDays);
@@ -88,7 +90,7 @@ int read_practice_days(PracticeStore::Impl& s, int count, const std::string& act
 
 bool PracticeStore::key_figures(int32_t first_day, std::vector<KeyFigures>& figures,
                                 std::string& error) {
-  Impl& s = *impl_;
+  PracticeConnection& s = *impl_;
   const int rc = s.with_recovery([&] { return read_key_figures(s, first_day, figures); });
   if (rc == SQLITE_OK) return true;
   figures.clear();
@@ -98,7 +100,7 @@ bool PracticeStore::key_figures(int32_t first_day, std::vector<KeyFigures>& figu
 
 bool PracticeStore::practice_days(int count, const std::string& activities,
                                   std::vector<DayFigures>& days, std::string& error) {
-  Impl& s = *impl_;
+  PracticeConnection& s = *impl_;
   const int rc = s.with_recovery([&] { return read_practice_days(s, count, activities, days); });
   if (rc == SQLITE_OK) return true;
   days.clear();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Opening the practice record and setting a damaged one aside.
+#include "platform/practice_store.h"
+
 #include <string>
 
 #include "platform/files.h"
@@ -147,7 +149,7 @@ std::string describe_failure(int result_code) {
   }
 }
 
-int PracticeStore::Impl::connect() {
+int PracticeConnection::connect() {
   // A folder, a device or a pipe under the record's name is left alone.
   if (path_exists(path) && !is_regular_file(path)) return SQLITE_CANTOPEN;
   const std::string dir = directory_of(path);
@@ -179,7 +181,7 @@ int PracticeStore::Impl::connect() {
   return rc;
 }
 
-void PracticeStore::Impl::close() {
+void PracticeConnection::close() {
   insert_line.finalize();
   insert_key.finalize();
   add_key_day.finalize();
@@ -189,7 +191,7 @@ void PracticeStore::Impl::close() {
   db = nullptr;
 }
 
-int PracticeStore::Impl::set_aside_and_reconnect() {
+int PracticeConnection::set_aside_and_reconnect() {
   close();
   const std::string name = free_damaged_name(path);
   if (!replace_file(path, name)) return SQLITE_CANTOPEN;
@@ -202,11 +204,11 @@ int PracticeStore::Impl::set_aside_and_reconnect() {
   return connect();
 }
 
-PracticeStore::PracticeStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+PracticeStore::PracticeStore(std::unique_ptr<PracticeConnection> impl) : impl_(std::move(impl)) {}
 PracticeStore::~PracticeStore() = default;
 
 std::unique_ptr<PracticeStore> PracticeStore::open(const std::string& path, std::string& error) {
-  auto impl = std::make_unique<Impl>();
+  auto impl = std::make_unique<PracticeConnection>();
   impl->path = path;
   int rc = impl->connect();
   if (is_damage(rc)) rc = impl->set_aside_and_reconnect();

@@ -121,6 +121,8 @@ struct DayFigures {
   double words_per_minute() const { return platform::words_per_minute(right_keys, typing_ms); }
 };
 
+struct PracticeConnection;
+
 class PracticeStore {
  public:
   // Opens the record at path, creating it and its folder when they are
@@ -155,11 +157,9 @@ class PracticeStore {
   // since the last call; empty when none was.
   std::string take_set_aside_name();
 
-  struct Impl;
-
  private:
-  explicit PracticeStore(std::unique_ptr<Impl> impl);
-  std::unique_ptr<Impl> impl_;
+  explicit PracticeStore(std::unique_ptr<PracticeConnection> connection);
+  std::unique_ptr<PracticeConnection> impl_;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Writing a line of the practice record in one transaction: the line, its
 // keys, and the figures of its day per key.
+#include "platform/practice_store.h"
+
 #include <algorithm>
 
 #include "platform/practice_database.h"
@@ -62,7 +64,7 @@ int add_to_key_days(sqlite3_stmt* add, const PracticeLine& line) {
   return SQLITE_OK;
 }
 
-int write_once(PracticeStore::Impl& s, const PracticeLine& line) {
+int write_once(PracticeConnection& s, const PracticeLine& line) {
   if (!s.db) return SQLITE_CANTOPEN;
   int rc = exec(s.db, "BEGIN IMMEDIATE");
   if (rc != SQLITE_OK) return rc;
@@ -110,7 +112,7 @@ LineFigures figures_of(const std::vector<PracticeKey>& keys) {
 }
 
 bool PracticeStore::write_line(const PracticeLine& line, std::string& error) {
-  Impl& s = *impl_;
+  PracticeConnection& s = *impl_;
   const int rc = s.with_recovery([&] { return write_once(s, line); });
   if (rc == SQLITE_OK) return true;
   error = describe_failure(rc);

@@ -42,8 +42,6 @@ constexpr int64_t kStallMs = 30000;
 constexpr int64_t kFinishMs = 30000;
 constexpr long kLookStepNs = 10L * 1000 * 1000;
 
-PrinterWaitCheck g_wait_check;
-
 int64_t monotonic_ms() {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -154,6 +152,8 @@ class QueuePrinter final : public PrinterDevice {
 
   std::string failure() const override { return failure_; }
 
+  void set_wait_check(PrinterWaitCheck check) override { wait_check_ = std::move(check); }
+
  private:
   // The client as the user knows it: "lp" or "lpr".
   std::string client_name() const { return args_[0].substr(args_[0].find_last_of('/') + 1); }
@@ -198,7 +198,7 @@ class QueuePrinter final : public PrinterDevice {
                         : client_name() + " took nothing of the job for 30 seconds");
           return false;
         }
-        if (g_wait_check && g_wait_check()) {
+        if (wait_check_ && wait_check_()) {
           stop_client();
           return false;
         }
@@ -257,6 +257,7 @@ class QueuePrinter final : public PrinterDevice {
   int fd_ = -1;
   bool failed_ = false;
   std::string failure_;
+  PrinterWaitCheck wait_check_;
 };
 
 std::unique_ptr<PrinterDevice> open_queue(const std::string& queue, bool raw, std::string* why) {
@@ -270,10 +271,6 @@ std::unique_ptr<PrinterDevice> open_queue(const std::string& queue, bool raw, st
 }
 
 }  // namespace
-
-void set_printer_wait_check(PrinterWaitCheck check) {
-  g_wait_check = std::move(check);
-}
 
 std::unique_ptr<PrinterDevice> open_queue_printer(const std::string& queue, std::string* why) {
   return open_queue(queue, true, why);

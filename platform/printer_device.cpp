@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/printer_device.h"
 
-#include "platform/backend.h"
-
 namespace platform {
 
 uint8_t status_from_parallel_register(int status_register) {
@@ -53,9 +51,7 @@ std::unique_ptr<PrinterDevice> open_printer_device(const PrinterDestination& des
     case Kind::kQueue:
       return open_queue_printer(destination.target, why);
     case Kind::kScript:
-      if (Backend* backend = active_backend()) {
-        if (auto printer = backend->open_scripted_printer(destination.target)) return printer;
-      }
+      if (auto printer = open_scripted_printer(destination.target)) return printer;
       if (why) *why = "the stand-in printer cannot be started";
       return nullptr;
     case Kind::kRefused:

@@ -62,10 +62,19 @@ struct PrinterWrite {
   uint8_t status = kPrinterReady;
 };
 
+// While a print job waits on its destination (a queue's client taking the
+// job), this is asked every few milliseconds; true cancels the wait and
+// drops the job. It may also throw, as a key check does when the program is
+// to end, which drops the job too.
+using PrinterWaitCheck = std::function<bool()>;
+
 // One destination, open for one print job.
 class PrinterDevice {
  public:
   virtual ~PrinterDevice() = default;
+  // What a wait on this destination asks; a destination that never makes
+  // the job wait ignores it.
+  virtual void set_wait_check(PrinterWaitCheck check) { static_cast<void>(check); }
   virtual uint8_t status() = 0;
   // Resets the printer, which drops what it holds; returns the status after.
   virtual uint8_t initialise() = 0;
@@ -86,13 +95,6 @@ std::unique_ptr<PrinterDevice> open_printer_device(const PrinterDestination& des
                                                    PrinterLine line, const std::string& port_name,
                                                    std::string* why = nullptr);
 
-// While a print job waits on its destination (a queue's client taking the
-// job), this is asked every few milliseconds; true cancels the wait and
-// drops the job. It may also throw, as a key check does when the program is
-// to end, which drops the job too.
-using PrinterWaitCheck = std::function<bool()>;
-void set_printer_wait_check(PrinterWaitCheck check);
-
 // The status of a destination that no job holds open: a device is asked,
 // a file or a queue is always ready, a device that cannot be opened is off
 // line.
@@ -111,6 +113,9 @@ std::unique_ptr<PrinterDevice> open_file_printer(const std::string& path,
                                                  std::string* why = nullptr);
 std::unique_ptr<PrinterDevice> open_queue_printer(const std::string& queue,
                                                   std::string* why = nullptr);
+// The running backend's scripted stand-in printer of the script file at
+// path; only the headless backend has one (null otherwise).
+std::unique_ptr<PrinterDevice> open_scripted_printer(const std::string& path);
 
 // Puts back every terminal a printer job put in raw mode (at the job's end
 // each is put back by its own close; this is for a program that ends with

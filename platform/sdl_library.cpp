@@ -12,46 +12,25 @@
 // library from the same calls.
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
+
+#include "platform/loaded_library.h"
 
 namespace {
 
-// The library, loaded at the first call that starts something; null when it
-// cannot be loaded (or, for `load` false, has not been).
-void* sdl_library(bool load) {
-  static bool tried = false;
-  static void* library = nullptr;
-  if (load && !tried) {
-    tried = true;
-    library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-  }
-  return library;
-}
-
-void* sdl_function(const char* name, bool load) {
-  void* library = sdl_library(load);
-  return library ? ::dlsym(library, name) : nullptr;
-}
+platform::LoadedLibrary g_sdl("libSDL2-2.0.so.0");
 
 }  // namespace
 
-// Defines the stand-in for SDL's `name`: its result type, its parameters as
+// The stand-in for SDL's `name`: its result type, its parameters as
 // declared, the arguments to pass on, and its answer when it cannot be had.
-#define KAVIRON_SDL_FUNCTION(type, name, parameters, arguments, failed)                    \
-  extern "C" type name parameters {                                                        \
-    static const auto real = reinterpret_cast<decltype(&name)>(sdl_function(#name, true)); \
-    if (!real) return failed;                                                              \
-    return real arguments;                                                                 \
-  }
+#define KAVIRON_SDL_FUNCTION(type, name, parameters, arguments, failed) \
+  KAVIRON_STAND_IN(g_sdl, type, name, parameters, arguments, failed)
 
 // The same for a function that only ends what was started: it never loads
 // SDL, so a program that opened nothing (one that only prints, or ended
 // before its window) ends without it.
-#define KAVIRON_SDL_ENDING(name, parameters, arguments)                              \
-  extern "C" void name parameters {                                                  \
-    const auto real = reinterpret_cast<decltype(&name)>(sdl_function(#name, false)); \
-    if (real) real arguments;                                                        \
-  }
+#define KAVIRON_SDL_ENDING(name, parameters, arguments) \
+  KAVIRON_ENDING_STAND_IN(g_sdl, void, name, parameters, arguments, )
 
 // Start and end.
 KAVIRON_SDL_FUNCTION(int, SDL_InitSubSystem, (Uint32 flags), (flags), -1)

@@ -8,8 +8,6 @@
 namespace platform {
 namespace {
 
-bool g_virtual = false;
-
 constexpr int64_t kSecondsPerDay = 86400;
 
 int64_t floor_div(int64_t a, int64_t b) {
@@ -18,17 +16,13 @@ int64_t floor_div(int64_t a, int64_t b) {
 
 }  // namespace
 
-void use_virtual_wall_clock(bool on) {
-  g_virtual = on;
-}
-
 int64_t wall_clock_seconds() {
-  if (g_virtual) return kHeadlessWallClockStart + now_ms() / 1000;
+  if (clock_is_virtual()) return kHeadlessWallClockStart + now_ms() / 1000;
   return static_cast<int64_t>(std::time(nullptr));
 }
 
 int32_t local_day_of(int64_t seconds) {
-  if (!g_virtual) {
+  if (!clock_is_virtual()) {
     const std::time_t t = static_cast<std::time_t>(seconds);
     std::tm local{};
     if (::localtime_r(&t, &local)) {

@@ -30,7 +30,4 @@ struct CalendarDate {
 CalendarDate calendar_date(int32_t day);
 int32_t day_number(const CalendarDate& date);
 
-// Set by start(): the headless backend's fixed, virtual wall clock.
-void use_virtual_wall_clock(bool on);
-
 }  // namespace platform

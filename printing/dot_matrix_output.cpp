@@ -115,7 +115,7 @@ void position_dot_head(PrintJob& job, int x) {
   // wider than the text width), so the head never stands right of x and the
   // rest of the way is always made inside the band. A place left of the
   // head's reach (a line far wider than the page) is the head's leftmost.
-  const std::string& absolute = printer_command(job, Command::horiz_60_abs);
+  const std::string& absolute = printer_command(job.commands, Command::horiz_60_abs);
   if (!absolute.empty() && absolute[0] == 27 && !is_nine_pin(job.printer.model)) {
     const int n = std::max(0, floor_div(x, 6) + kDotLeftEdgeSixtieths);
     send_command(job, Command::horiz_60_abs);
@@ -154,7 +154,7 @@ bool send_graphics_header(PrintJob& job, int columns) {
   } else if (ibm_24_pin(job)) {
     // The count (of the mode byte and three bytes a column) goes inside the
     // stored command, in its fourth and fifth bytes.
-    std::string command = printer_command(job, Command::send_graphics_180_360);
+    std::string command = printer_command(job.commands, Command::send_graphics_180_360);
     const int count = 3 * columns + 1;
     if (command.size() >= 5) {
       command[3] = static_cast<char>(count & 0xFF);

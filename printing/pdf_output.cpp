@@ -57,7 +57,10 @@ bool open_pdf_output(PrintJob& job, const std::string& document_name) {
     if (!job.pdf.destination.empty())
       job.pdf.sink = platform::open_file_printer(job.pdf.destination);
   }
-  if (job.pdf.sink) job.pdf.document = platform::PdfDocument::begin(*job.pdf.sink);
+  if (job.pdf.sink) {
+    let_esc_cancel_waits(job, *job.pdf.sink);
+    job.pdf.document = platform::PdfDocument::begin(*job.pdf.sink);
+  }
   if (!job.pdf.document) {
     job.reports.error(kPrintingError, job.pdf.destination.empty() ? "PDF" : job.pdf.destination);
     // Nothing was written: the job ends without a second report.

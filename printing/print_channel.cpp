@@ -49,6 +49,7 @@ bool open_printer_output(PrintJob& job) {
                              why.empty() ? "it cannot be opened" : why);
     return false;
   }
+  let_esc_cancel_waits(job, *device);
   if (serial) {
     job.serial_output = std::move(device);
     return true;

@@ -21,7 +21,6 @@
 #include "printing/print_reports.h"
 #include "printing/printer_choice.h"
 #include "printing/printer_commands.h"
-#include "toolkit/menu.h"
 
 namespace printing {
 
@@ -61,7 +60,7 @@ struct PrintJob {
   const PrinterChoice printer;
   const PrintReports reports;
   // The model's commands, from its definition file.
-  std::array<std::string, kCommandCount> commands;
+  PrinterCommands commands;
   std::unique_ptr<PrintFont> font;
 
   // Dot matrix: 1/360 inch from the left text edge, -1 when unknown; laser:
@@ -103,35 +102,18 @@ struct PrintJob {
   bool document_started = false;
 };
 
-// The handler behind "Printing now. Press Esc to cancel.": prints the job's
-// document with the print font of the current screen font's typeface.
-// Always closes its menu.
-toolkit::MenuResult run_print_job(PrintJob& job);
-// Reads the printer definition, opens the port (a PDF document's
-// destination may be named after the document) and sets the printer up.
-// False when the job cannot start.
-bool start_print_job(PrintJob& job);
-// Opens the print font and sizes the band (or downloads the font to a
-// LaserJet). False, after any report, when the job cannot run.
-bool set_up_print_font(PrintJob& job, const std::string& base_name);
 // Every document line, page by page.
 void print_document(PrintJob& job);
 // A line's width in print dots, for right alignment.
 int measure_print_line(PrintJob& job, const doc::TextLine& line);
 // Puts a line's characters from its left end on paper to its right end.
 void print_line_characters(PrintJob& job, const doc::TextLine& line);
-// Releases the font and the band, closes the port and reports a job that
-// failed unseen. Returns the note for the editor of a job that ended well
-// (where a file went, lines too wide), or "".
-std::string end_print_job(PrintJob& job);
-
-// The print font's base name for the current screen font.
-const char* print_font_base_name();
-
 // Clears the band's bits and its pen.
 void clear_band(PrintJob& job);
 // Releases the band and the row buffer.
 void release_band(PrintJob& job);
+// Closes any output of the port, dropping what it holds.
+void drop_printer_output(PrintJob& job);
 // Draws code's glyph into the band at the pen and moves the pen on.
 void draw_band_glyph(PrintJob& job, uint8_t code);
 

@@ -4,6 +4,7 @@
 #include "printing/print_menu.h"
 
 #include "printing/print_job.h"
+#include "printing/print_run.h"
 #include "printing/printer_choice.h"
 #include "toolkit/key_input.h"
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "printing/printer_commands.h"
 
-#include "printing/print_job.h"
-
 namespace printing {
 
 const char* const kCommandNames[kCommandCount] = {
@@ -39,13 +37,13 @@ const char* const kCommandNames[kCommandCount] = {
     "set_page_size",
 };
 
-const std::string& printer_command(const PrintJob& job, Command command) {
-  return job.commands[static_cast<size_t>(command)];
+const std::string& printer_command(const PrinterCommands& commands, Command command) {
+  return commands[static_cast<size_t>(command)];
 }
 
-const std::string& printer_command(const PrintJob& job, int slot) {
+const std::string& printer_command(const PrinterCommands& commands, int slot) {
   static const std::string none;
-  return slot >= 0 && slot < kCommandCount ? job.commands[static_cast<size_t>(slot)] : none;
+  return slot >= 0 && slot < kCommandCount ? commands[static_cast<size_t>(slot)] : none;
 }
 
 int command_slot(const std::string& name) {
@@ -55,15 +53,15 @@ int command_slot(const std::string& name) {
   return -1;
 }
 
-std::string expand_command(const PrintJob& job, Command command, int number) {
-  std::string text = printer_command(job, command);
+std::string expand_command(const PrinterCommands& commands, Command command, int number) {
+  std::string text = printer_command(commands, command);
   const size_t at = text.find("%d");
   if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
   return text;
 }
 
-void clear_printer_commands(PrintJob& job) {
-  for (std::string& command : job.commands) command.clear();
+void clear_printer_commands(PrinterCommands& commands) {
+  for (std::string& command : commands) command.clear();
 }
 
 }  // namespace printing

@@ -53,20 +53,22 @@ constexpr size_t kCommandBytes = 15;
 // The names of the slots, as written in the definition files.
 extern const char* const kCommandNames[kCommandCount];
 
-struct PrintJob;
+// A model's command slots, from its definition file; empty means the
+// command sends nothing.
+using PrinterCommands = std::array<std::string, kCommandCount>;
 
-// The job's command slots; empty means the command sends nothing.
-const std::string& printer_command(const PrintJob& job, Command command);
-const std::string& printer_command(const PrintJob& job, int slot);  // an empty one out of range
+const std::string& printer_command(const PrinterCommands& commands, Command command);
+// An empty one out of range.
+const std::string& printer_command(const PrinterCommands& commands, int slot);
 // The slot of a name (compared exactly, case and blanks count), or -1.
 int command_slot(const std::string& name);
 
 // A template command with its first "%d" replaced by number in decimal
 // (negative with a minus sign). Every other byte stays as it is: the
 // command is file data and is never used as a format.
-std::string expand_command(const PrintJob& job, Command command, int number);
+std::string expand_command(const PrinterCommands& commands, Command command, int number);
 
-// Empties every slot of the job.
-void clear_printer_commands(PrintJob& job);
+// Empties every slot.
+void clear_printer_commands(PrinterCommands& commands);
 
 }  // namespace printing

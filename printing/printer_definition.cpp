@@ -89,7 +89,7 @@ void DefinitionReader::take_piece() {
 }
 
 bool load_printer_definition(PrintJob& job) {
-  clear_printer_commands(job);
+  clear_printer_commands(job.commands);
   const PrinterModel& model = printer_model_entry(job.printer.model);
   if (model.definition_file == nullptr) return false;
   const std::string path = platform::fonts_dir + model.definition_file;
@@ -105,7 +105,7 @@ bool load_printer_definition(PrintJob& job) {
     const long got = file->read(chunk, sizeof chunk);
     if (got < 0) {
       // Half a definition would drive the printer with commands missing.
-      clear_printer_commands(job);
+      clear_printer_commands(job.commands);
       job.reports.error(kReadError, path);
       return false;
     }

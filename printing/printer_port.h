@@ -56,6 +56,10 @@ bool printer_error_prompt(PrintJob& job, uint8_t status);
 const char* printer_error_message(uint8_t status);
 // Takes a waiting key; Esc cancels the job (true), any other key is dropped.
 bool check_print_cancel(PrintJob& job);
+// A destination of the job that makes it wait (a queue's client, also while
+// it is closed at the job's end) lets Esc cancel the wait, and a request to
+// end the program end it.
+void let_esc_cancel_waits(PrintJob& job, platform::PrinterDevice& device);
 
 // Hands bytes to a parallel port; the count it took.
 int send_to_parallel(PrintJob& job, int port, const uint8_t* bytes, int count);
@@ -78,8 +82,5 @@ void report_destination_error(PrintJob& job, const std::string& destination,
 // resets a parallel printer after a cancel, and closes the output; a close
 // that fails cancels the job.
 void close_printer_output(PrintJob& job, const char* reset_string);
-
-// Closes any output, dropping what it holds.
-void drop_printer_output(PrintJob& job);
 
 }  // namespace printing

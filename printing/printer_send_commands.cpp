@@ -20,11 +20,11 @@ void send_text(PrintJob& job, const std::string& text) {
 }
 
 void send_command(PrintJob& job, Command command) {
-  send_text(job, printer_command(job, command));
+  send_text(job, printer_command(job.commands, command));
 }
 
 void send_template(PrintJob& job, Command command, int number) {
-  send_text(job, expand_command(job, command, number));
+  send_text(job, expand_command(job.commands, command, number));
 }
 
 }  // namespace printing

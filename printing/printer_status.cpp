@@ -83,4 +83,8 @@ bool check_print_cancel(PrintJob& job) {
   return true;
 }
 
+void let_esc_cancel_waits(PrintJob& job, platform::PrinterDevice& device) {
+  device.set_wait_check([&job] { return check_print_cancel(job); });
+}
+
 }  // namespace printing

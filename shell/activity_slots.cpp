@@ -2,8 +2,8 @@
 #include "shell/activity_slots.h"
 
 #include "editor/compose_editor.h"
-#include "editor/help_viewer.h"
-#include "editor/passages_menu.h"
+#include "editor/help/help_viewer.h"
+#include "editor/passages/passages_menu.h"
 #include "game/letter_invaders.h"
 #include "lessons/lesson_runner.h"
 
@@ -25,17 +25,18 @@ toolkit::MenuHandler lesson_handler(int lesson) {
   }
 }
 toolkit::MenuHandler passage_practice_handler(Session& session) {
-  return [&session] { return editor::full_passages(session.practice); };
+  return [&session] { return editor::full_passages(session.editor.help, session.practice); };
 }
 toolkit::MenuHandler editor_handler(Session& session) {
-  return [&session] { return editor::compose_editor(session.cut_line, session.printer); };
+  return [&session] { return editor::compose_editor(session.editor, session.printer); };
 }
-toolkit::MenuHandler game_handler() {
-  return game::play_letter_invaders;
+toolkit::MenuHandler game_handler(Session& session) {
+  return [&session] { return game::play_letter_invaders(session.game); };
 }
 
-HelpViewer help_viewer() {
-  return editor::show_help;
+HelpViewer help_viewer(Session& session) {
+  return
+      [&session](const char* subject) { return editor::show_help(session.editor.help, subject); };
 }
 
 }  // namespace shell

@@ -16,9 +16,9 @@ namespace shell {
 toolkit::MenuHandler lesson_handler(int lesson);  // lessons 1 to 4
 toolkit::MenuHandler passage_practice_handler(Session& session);
 toolkit::MenuHandler editor_handler(Session& session);
-toolkit::MenuHandler game_handler();
+toolkit::MenuHandler game_handler(Session& session);
 // Shows the help viewer on a subject; empty when there is no help viewer yet.
 using HelpViewer = std::function<toolkit::ScreenRestore(const char* subject)>;
-HelpViewer help_viewer();
+HelpViewer help_viewer(Session& session);
 
 }  // namespace shell

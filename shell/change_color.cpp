@@ -20,14 +20,14 @@ const toolkit::MenuItem kItems[kColorSetCount] = {
 
 }  // namespace
 
-toolkit::MenuResult change_color() {
+toolkit::MenuResult change_color(Session& session) {
   const toolkit::MenuChoice choice =
-      toolkit::run_menu(kItems, color_set_index, toolkit::SaveMode::kAlways);
-  if (choice.escaped() || choice.item == color_set_index) {
+      toolkit::run_menu(kItems, session.color_set, toolkit::SaveMode::kAlways);
+  if (choice.escaped() || choice.item == session.color_set) {
     return choice.restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
                                                              : toolkit::MenuResult::kStay;
   }
-  apply_color_set(choice.item);
+  session.color_set = apply_color_set(choice.item);
   return toolkit::MenuResult::kClose;
 }
 

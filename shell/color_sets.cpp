@@ -12,17 +12,10 @@ const toolkit::ColorSet color_sets[kColorSetCount] = {
     {8, 14, 13, 14},  // grey
 };
 
-int color_set_index = 0;
-
-void apply_color_set(int index) {
+int apply_color_set(int index) {
   if (index < 0 || index >= kColorSetCount) index = 0;
-  color_set_index = index;
   toolkit::use_color_set(color_sets[index]);
-}
-
-void reset_color_sets() {
-  color_set_index = 0;
-  toolkit::reset_color_set();
+  return index;
 }
 
 }  // namespace shell

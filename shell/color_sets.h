@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The six colour sets the user chooses from, and the one in use. A set is
-// four colours in the toolkit's order: fill, frame, highlight, label.
+// The six colour sets the user chooses from. A set is four colours in the
+// toolkit's order: fill, frame, highlight, label.
 #pragma once
 
 #include "toolkit/color_set.h"
@@ -11,13 +11,9 @@ constexpr int kColorSetCount = 6;
 
 extern const toolkit::ColorSet color_sets[kColorSetCount];
 
-// The current colour set, 0 to kColorSetCount - 1.
-extern int color_set_index;
-
 // Makes set index current: the colour set every part draws in. An index
-// outside the table is taken as set 0.
-void apply_color_set(int index);
-
-void reset_color_sets();
+// outside the table is taken as set 0. Returns the index of the set made
+// current.
+int apply_color_set(int index);
 
 }  // namespace shell

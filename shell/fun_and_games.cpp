@@ -11,8 +11,6 @@
 
 namespace shell {
 
-bool game_played = false;
-
 namespace {
 
 using display_code::kShinRightDot;
@@ -43,24 +41,26 @@ const toolkit::MenuItem kItems[kItemCount] = {
 
 }  // namespace
 
-toolkit::MenuResult fun_and_games() {
-  const int color_before = color_set_index;
+toolkit::MenuResult fun_and_games(Session& session) {
+  const int color_before = session.color_set;
   const hebrew::ScreenFont* font_before = hebrew::current_screen_font();
-  game_played = false;
-  progress_shown = false;
-  vowel_course_run = false;
+  bool game_played = false;
+  bool progress_shown = false;
+  bool vowel_course_run = false;
   // An activity whose slot is still empty is an item without a handler.
   toolkit::MenuItem items[kItemCount] = {kItems[0], kItems[1], kItems[2], kItems[3],
                                          kItems[4], kItems[5], kItems[6]};
-  items[0].handler = change_color;
+  items[0].handler = [&session] { return change_color(session); };
   items[1].handler = change_font;
-  if (game_handler()) items[2].handler = start_game_item;
-  items[3].handler = vowel_marks;
-  items[4].handler = my_progress;
-  if (help_viewer()) items[5].handler = games_help;
+  if (game_handler(session)) {
+    items[2].handler = [&session, &game_played] { return start_game_item(session, game_played); };
+  }
+  items[3].handler = [&vowel_course_run] { return vowel_marks(vowel_course_run); };
+  items[4].handler = [&session, &progress_shown] { return my_progress(session, progress_shown); };
+  if (help_viewer(session)) items[5].handler = [&session] { return games_help(session); };
   const toolkit::MenuChoice choice =
       toolkit::run_menu(items, 0, toolkit::SaveMode::kWhenMemoryAllows);
-  if (color_set_index == color_before && hebrew::current_screen_font() == font_before &&
+  if (session.color_set == color_before && hebrew::current_screen_font() == font_before &&
       !game_played && !progress_shown && !vowel_course_run) {
     return choice.restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
                                                              : toolkit::MenuResult::kStay;
@@ -69,10 +69,6 @@ toolkit::MenuResult fun_and_games() {
   // colours or font.
   kit::cleardevice();
   return toolkit::MenuResult::kClose;
-}
-
-void reset_fun_and_games() {
-  game_played = false;
 }
 
 }  // namespace shell

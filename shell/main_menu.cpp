@@ -74,7 +74,7 @@ void run_main_menu_loop(Session& session) {
     for (int lesson = 1; lesson <= 4; ++lesson) items[lesson - 1].handler = lesson_handler(lesson);
     items[4].handler = passage_practice_handler(session);
     items[5].handler = editor_handler(session);
-    items[kFunAndGamesItem].handler = fun_and_games;
+    items[kFunAndGamesItem].handler = [&session] { return fun_and_games(session); };
     const toolkit::MenuChoice choice =
         toolkit::run_menu(items, session.main_menu_item, toolkit::SaveMode::kNone);
     if (!choice.escaped()) {

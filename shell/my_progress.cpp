@@ -3,45 +3,38 @@
 
 #include "display/display_codes.h"
 #include "lessons/adaptive/adaptive_course.h"
-#include "lessons/progress_views.h"
+#include "lessons/progress/progress_views.h"
 
 namespace shell {
-
-bool progress_shown = false;
 
 namespace {
 
 using display_code::kShinRightDot;
 
-// A view clears the screen, so the submenu redraws itself on the clean one.
-toolkit::MenuResult after_view() {
-  progress_shown = true;
-  return toolkit::MenuResult::kRedraw;
-}
-
-toolkit::MenuResult heat_map() {
-  lessons::show_heat_map();
-  return after_view();
-}
-
-toolkit::MenuResult progress_plots() {
-  lessons::show_progress_plots();
-  return after_view();
-}
-
-toolkit::MenuResult weak_keys() {
-  if (!lessons::practise_weak_keys()) return toolkit::MenuResult::kStay;
-  return after_view();
-}
-
-toolkit::MenuResult adaptive_practice() {
-  lessons::run_adaptive_course();
-  return after_view();
-}
-
 }  // namespace
 
-toolkit::MenuResult my_progress() {
+toolkit::MenuResult my_progress(Session& session, bool& progress_shown) {
+  // A view clears the screen, so the submenu redraws itself on the clean one.
+  auto after_view = [&progress_shown] {
+    progress_shown = true;
+    return toolkit::MenuResult::kRedraw;
+  };
+  auto heat_map = [after_view] {
+    lessons::show_heat_map();
+    return after_view();
+  };
+  auto progress_plots = [after_view] {
+    lessons::show_progress_plots();
+    return after_view();
+  };
+  auto weak_keys = [after_view] {
+    if (!lessons::practise_weak_keys()) return toolkit::MenuResult::kStay;
+    return after_view();
+  };
+  auto adaptive_practice = [after_view, &session] {
+    lessons::run_adaptive_course(session.course_target_wpm);
+    return after_view();
+  };
   const toolkit::MenuItem items[] = {
       {.english = "Heat map",
        .hebrew = "np, juo",
@@ -66,10 +59,6 @@ toolkit::MenuResult my_progress() {
   return choice.restore == toolkit::ScreenRestore::kFailed || progress_shown
              ? toolkit::MenuResult::kRedraw
              : toolkit::MenuResult::kStay;
-}
-
-void reset_my_progress() {
-  progress_shown = false;
 }
 
 }  // namespace shell

@@ -3,17 +3,15 @@
 // practice record.
 #pragma once
 
+#include "shell/session.h"
 #include "toolkit/menu.h"
 
 namespace shell {
 
-// Set when a view took the screen; cleared each time "Fun and games" opens.
-extern bool progress_shown;
-
 // The submenu; a handler of "Fun and games". After a view, which leaves the
-// screen cleared, the menus are drawn again.
-toolkit::MenuResult my_progress();
-
-void reset_my_progress();
+// screen cleared, the menus are drawn again. progress_shown is set when a
+// view took the screen; "Fun and games" clears it each time it opens, and
+// while it stays set this submenu asks for a redraw when it closes.
+toolkit::MenuResult my_progress(Session& session, bool& progress_shown);
 
 }  // namespace shell

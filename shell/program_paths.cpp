@@ -7,8 +7,6 @@
 
 namespace shell {
 
-std::string program_path;
-
 namespace {
 
 // Files whose presence marks a directory as holding the program's data.
@@ -65,11 +63,6 @@ void set_program_dirs(const std::string& path) {
   } else {
     fonts_dir = program_dir;
   }
-}
-
-void reset_program_paths() {
-  program_path.clear();
-  platform::reset_program_dirs();
 }
 
 }  // namespace shell

@@ -7,9 +7,6 @@
 
 namespace shell {
 
-// The full path of the program file.
-extern std::string program_path;
-
 // The full path of the program from the first command-line word: the running
 // executable when the system can tell it, else the word looked up in the
 // current directory and PATH. The first "/./" is reduced to "/".
@@ -18,7 +15,5 @@ std::string resolve_program_path(const std::string& first_word);
 // otherwise the program's own directory when it holds the data files, else
 // the installed data directory.
 void set_program_dirs(const std::string& path);
-
-void reset_program_paths();
 
 }  // namespace shell

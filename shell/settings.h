@@ -2,7 +2,7 @@
 // The settings the program keeps between runs in KAVIRON.INI, as one
 // value: read from the file's bytes and written back to bytes by pure
 // functions, applied to their owners at start-up and gathered from them at
-// shutdown. The owners keep their own variables.
+// shutdown. The program's session keeps them (the screen font excepted).
 #pragma once
 
 #include <cstddef>

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "display/screen_font.h"
-#include "lessons/adaptive/course_target.h"
 #include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/printable_text.h"
 #include "platform/program_dirs.h"
-#include "shell/color_sets.h"
 #include "shell/settings.h"
 
 namespace shell {
@@ -22,14 +20,7 @@ namespace {
 // A settings file is a few lines; anything beyond this is not looked at.
 constexpr long kMaxSettingsFileBytes = 64 * 1024;
 
-// What start-up found. A file that is there but could not be read is never
-// written over: the user's settings in it would be lost to the defaults.
-enum class FileAtStart { kMissing, kRead, kUnreadable };
-FileAtStart g_file_at_start = FileAtStart::kMissing;
-std::string g_read_path;
-// What the file held at start-up: a file that would be written the same is
-// left alone, which spares the disk a flush at every exit.
-std::string g_text_at_start;
+using Found = SettingsFileAtStart::Found;
 
 }  // namespace
 
@@ -38,11 +29,11 @@ Settings gather_settings(const Session& session) {
   s.printer_model = session.printer.model;
   s.printer_port = session.printer.port;
   s.draft_mode = session.printer.draft;
-  s.color_set = color_set_index;
+  s.color_set = session.color_set;
   s.script_font = hebrew::script_font_current();
-  s.search_pattern = editor::search_pattern;
-  s.game_level = game::game_level;
-  s.course_target_wpm = lessons::course_target_wpm;
+  s.search_pattern = session.editor.search_pattern;
+  s.game_level = session.game.level;
+  s.course_target_wpm = session.course_target_wpm;
   s.type_marks = session.practice.type_marks;
   return s;
 }
@@ -51,11 +42,11 @@ void apply_settings(const Settings& s, Session& session) {
   session.printer = {.model = s.printer_model, .port = s.printer_port, .draft = s.draft_mode};
   // The colour set is made current at the Esc landing point, before the
   // title's second half.
-  color_set_index = s.color_set;
+  session.color_set = s.color_set;
   hebrew::select_screen_font(s.script_font ? &hebrew::script_font : &hebrew::block_font);
-  editor::search_pattern = s.search_pattern;
-  game::game_level = static_cast<int16_t>(s.game_level);
-  lessons::course_target_wpm = s.course_target_wpm;
+  session.editor.search_pattern = s.search_pattern;
+  session.game.level = static_cast<int16_t>(s.game_level);
+  session.course_target_wpm = s.course_target_wpm;
   session.practice.type_marks = s.type_marks;
 }
 
@@ -63,28 +54,29 @@ void load_settings(Session& session) {
   Settings settings = gather_settings(session);
   settings.search_pattern = editor::kDefaultSearchPattern;
   std::vector<uint8_t> contents;
-  g_read_path = platform::kept_file_read_path(kSettingsFileName);
-  if (platform::read_whole_file(g_read_path, contents, kMaxSettingsFileBytes)) {
-    g_file_at_start = FileAtStart::kRead;
-    g_text_at_start.assign(contents.begin(), contents.end());
+  SettingsFileAtStart& file = session.settings_file;
+  file.path = platform::kept_file_read_path(kSettingsFileName);
+  if (platform::read_whole_file(file.path, contents, kMaxSettingsFileBytes)) {
+    file.found = Found::kRead;
+    file.text.assign(contents.begin(), contents.end());
     settings = read_settings(contents.data(), contents.size(), settings);
   } else {
-    g_file_at_start =
-        platform::path_exists(g_read_path) ? FileAtStart::kUnreadable : FileAtStart::kMissing;
+    file.found = platform::path_exists(file.path) ? Found::kUnreadable : Found::kMissing;
   }
   apply_settings(settings, session);
 }
 
 void save_settings(const Session& session) {
-  if (g_file_at_start == FileAtStart::kUnreadable) {
-    platform::write_stderr("kaviron: " + platform::printable(g_read_path) +
+  const SettingsFileAtStart& file = session.settings_file;
+  if (file.found == Found::kUnreadable) {
+    platform::write_stderr("kaviron: " + platform::printable(file.path) +
                            " could not be read at start-up, so it was left as it is and the "
                            "settings of this run were not saved\n");
     return;
   }
   const std::string text = write_settings(gather_settings(session));
-  if (g_file_at_start == FileAtStart::kRead && text == g_text_at_start &&
-      g_read_path == platform::kept_file_write_path(kSettingsFileName)) {
+  if (file.found == Found::kRead && text == file.text &&
+      file.path == platform::kept_file_write_path(kSettingsFileName)) {
     return;
   }
   // Written beside the old file and renamed over it; a failure leaves the old
@@ -101,12 +93,6 @@ void save_settings(const Session& session) {
           platform::printable(path) + " is full\n");
     }
   }
-}
-
-void reset_settings_file() {
-  g_file_at_start = FileAtStart::kMissing;
-  g_read_path.clear();
-  g_text_at_start.clear();
 }
 
 }  // namespace shell

@@ -19,6 +19,4 @@ void load_settings(Session& session);
 // read is left as it is, and standard error says so.
 void save_settings(const Session& session);
 
-void reset_settings_file();
-
 }  // namespace shell

@@ -16,12 +16,15 @@
 
 namespace shell {
 
-bool at_keyboard = false;
-
 namespace {
 
-// Set by "/EGA": the 640 x 350 screen is opened instead of detecting VGA.
-bool ega_requested = false;
+// The switches that choose the screen and the keyboard.
+struct Switches {
+  // "/EGA": the 640 x 350 screen is opened instead of detecting VGA.
+  bool ega = false;
+  // "/AT": the keyboard has the enhanced services even on EGA.
+  bool at_keyboard = false;
+};
 
 // Whether text begins with prefix, letters compared in any mix of case.
 bool starts_with_any_case(const std::string& text, const char* prefix) {
@@ -33,7 +36,7 @@ bool starts_with_any_case(const std::string& text, const char* prefix) {
 }
 
 // The switches that end the program before anything else happens; false to go on.
-bool handle_switches(const std::vector<std::string>& args, int& exit_code) {
+bool handle_switches(const std::vector<std::string>& args, Switches& switches, int& exit_code) {
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "__WhichCommands") {
@@ -47,8 +50,8 @@ bool handle_switches(const std::vector<std::string>& args, int& exit_code) {
       exit_code = 0;
       return true;
     }
-    if (starts_with_any_case(arg, "/EGA")) ega_requested = true;
-    if (starts_with_any_case(arg, "/AT")) at_keyboard = true;
+    if (starts_with_any_case(arg, "/EGA")) switches.ega = true;
+    if (starts_with_any_case(arg, "/AT")) switches.at_keyboard = true;
   }
   return false;
 }
@@ -69,9 +72,8 @@ void shutdown(const Session& session) {
   shutdown_stage(session);
 }
 
-}  // namespace
-
-void report_no_display_card() {
+// Prints the display-card message and ends the program with exit code 1.
+[[noreturn]] void report_no_display_card() {
   kit::closegraph();
   platform::write_stdout("\n*** Failed to detect EGA or VGA card ***\n\n");
   platform::write_stdout("This software supports EGA (640x350) or VGA (640x480) only.\n");
@@ -79,32 +81,34 @@ void report_no_display_card() {
   throw ProgramExit{1};
 }
 
-void open_graphics_mode() {
+// Opens the graphics mode, or ends the program through report_no_display_card.
+void open_graphics_mode(const Switches& switches) {
   if (kit::register_linked_fonts() < 0) {
     platform::write_stdout("ERROR: Cannot register driver/font.\n");
     throw ProgramExit{1};
   }
-  int driver = ega_requested ? kit::kEga : kit::kDetect;
-  int mode = ega_requested ? kit::kEgaHi : kit::kVgaHi;
+  int driver = switches.ega ? kit::kEga : kit::kDetect;
+  int mode = switches.ega ? kit::kEgaHi : kit::kVgaHi;
   kit::initgraph(driver, mode);
   if (kit::graphresult() != kit::kOk) report_no_display_card();
   const bool accepted =
       (driver == kit::kEga && mode == kit::kEgaHi) || (driver == kit::kVga && mode == kit::kVgaHi);
   if (!accepted) report_no_display_card();
-  if (kit::ega_mode() && !at_keyboard) toolkit::keep_standard_keyboard = true;
+  if (kit::ega_mode() && !switches.at_keyboard) toolkit::keep_standard_keyboard();
 }
+
+}  // namespace
 
 int program_entry(const std::vector<std::string>& args) {
   Session session;
   try {
     int exit_code = 0;
-    if (handle_switches(args, exit_code)) return exit_code;
-    program_path = resolve_program_path(args.empty() ? std::string() : args[0]);
-    set_program_dirs(program_path);
+    Switches switches;
+    if (handle_switches(args, switches, exit_code)) return exit_code;
+    set_program_dirs(resolve_program_path(args.empty() ? std::string() : args[0]));
     lessons::set_practice_record_path(platform::practice_record_path());
     open_journal(args);
-    open_graphics_mode();
-    keymap::build_keyboard_map();
+    open_graphics_mode(switches);
     run_startup_stages(session);
   } catch (const ProgramExit& exit) {
     toolkit::close_journals();
@@ -115,11 +119,6 @@ int program_entry(const std::vector<std::string>& args) {
   }
   shutdown(session);
   return 0;
-}
-
-void reset_startup() {
-  ega_requested = false;
-  at_keyboard = false;
 }
 
 }  // namespace shell

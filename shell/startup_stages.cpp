@@ -21,7 +21,7 @@ void run_startup_stages(Session& session) {
   // Only a lesson lets Esc unwind, back to its own landing point.
   const toolkit::EscUnwindScope no_unwind(false);
   session.main_menu_item = 0;
-  color_set_index = 0;
+  session.color_set = 0;
   load_settings(session);
   // The Esc landing point: an Esc unwind from an activity comes back here and
   // the program resumes with the main menu on a clean screen.
@@ -30,7 +30,7 @@ void run_startup_stages(Session& session) {
     try {
       if (first_pass) {
         first_pass = false;
-        apply_color_set(color_set_index);
+        session.color_set = apply_color_set(session.color_set);
         draw_title_second_half();
       }
       kit::clearviewport();

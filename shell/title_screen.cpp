@@ -6,8 +6,8 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
-#include "lessons/keyboard_marks.h"
-#include "lessons/on_screen_keyboard.h"
+#include "lessons/keyboard/keyboard_marks.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
 #include "shell/version.h"
 #include "toolkit/key_input.h"
 

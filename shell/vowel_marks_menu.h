@@ -7,13 +7,10 @@
 
 namespace shell {
 
-// Set when a group of the course ran; cleared each time "Fun and games" opens.
-extern bool vowel_course_run;
-
 // The submenu; a handler of "Fun and games". After a group, which leaves
-// the screen cleared, the menus are drawn again.
-toolkit::MenuResult vowel_marks();
-
-void reset_vowel_marks_menu();
+// the screen cleared, the menus are drawn again. course_run is set when a
+// group ran; "Fun and games" clears it each time it opens, and while it
+// stays set this submenu asks for a redraw when it closes.
+toolkit::MenuResult vowel_marks(bool& course_run);
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "toolkit/key_input.h"
 
+#include <utility>
 #include <vector>
 
 #include "display/kit.h"
@@ -12,9 +13,6 @@ namespace toolkit {
 
 // Tells the latest AltGr watch of a change of AltGr (a friend of the watch).
 void tell_altgr_watch();
-
-bool esc_unwind_enabled = false;
-bool keep_standard_keyboard = false;
 
 namespace {
 
@@ -29,6 +27,8 @@ constexpr uint8_t kSpecialScan[14] = {0,    0x92, 0x52, 0x93, 0x53, 0,    0x48,
 
 struct KeyState {
   int status_function = 0x01;
+  bool standard_keyboard_kept = false;
+  bool esc_unwinds = false;
   uint8_t last_peeked_scan = 0;
   PeriodicCallback callback = nullptr;
   int32_t callback_interval = 0;
@@ -121,7 +121,7 @@ bool peek() {
     k.last_peeked_scan = key.scan;
     return true;
   }
-  if (k.status_function == 0x01 && !keep_standard_keyboard) k.status_function = 0x11;
+  if (k.status_function == 0x01 && !k.standard_keyboard_kept) k.status_function = 0x11;
   return false;
 }
 
@@ -170,7 +170,7 @@ void discard_type_ahead() {
     return;
   }
   while (key_available()) {
-    if (read_key().is(kEsc) && esc_unwind_enabled) {
+    if (read_key().is(kEsc) && keys().esc_unwinds) {
       record_key(kEsc);
       throw EscUnwind{};
     }
@@ -251,7 +251,7 @@ Key get_key() {
     key = read_key();
   }
   record_key(key.character);
-  if (key.is(kEsc) && esc_unwind_enabled) throw EscUnwind{};
+  if (key.is(kEsc) && keys().esc_unwinds) throw EscUnwind{};
   return key;
 }
 
@@ -292,7 +292,7 @@ void error_flash() {
 
 void set_periodic_callback(PeriodicCallback fn, int seconds) {
   KeyState& k = keys();
-  k.callback = fn;
+  k.callback = std::move(fn);
   k.callback_interval = static_cast<int32_t>(static_cast<int16_t>(seconds) * kTicksPerSecond);
   k.callback_last_due = clock_ticks();
 }
@@ -301,11 +301,25 @@ int keyboard_status_function() {
   return keys().status_function;
 }
 
+bool esc_unwind_enabled() {
+  return keys().esc_unwinds;
+}
+
+EscUnwindScope::EscUnwindScope(bool enabled) : saved_(keys().esc_unwinds) {
+  keys().esc_unwinds = enabled;
+}
+
+EscUnwindScope::~EscUnwindScope() {
+  keys().esc_unwinds = saved_;
+}
+
+void keep_standard_keyboard() {
+  keys().standard_keyboard_kept = true;
+}
+
 void reset_key_input() {
   keys() = KeyState{};
   altgr_watches() = AltGrWatches{};
-  esc_unwind_enabled = false;
-  keep_standard_keyboard = false;
   close_journals();
 }
 

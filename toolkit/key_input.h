@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace toolkit {
@@ -86,30 +87,30 @@ inline char altgr_key_of(const Key& key) {
   return static_cast<char>(key.scan - kAltGrKeys);
 }
 
-// Thrown by get_key on Esc while esc_unwind_enabled is set; the code that set
-// up the landing point catches it and cleans up. Destructors of everything in
+// Thrown by get_key on Esc while Esc unwinds; the code that set up the
+// landing point catches it and cleans up. Destructors of everything in
 // between run on the way.
 struct EscUnwind {};
 
-extern bool esc_unwind_enabled;
+// Whether Esc unwinds now, rather than being read as a key.
+bool esc_unwind_enabled();
 
 // Esc unwinds, or is read as a key, while this lives; the setting before it
 // comes back when it goes, however the scope is left.
 class EscUnwindScope {
  public:
-  explicit EscUnwindScope(bool enabled) : saved_(esc_unwind_enabled) {
-    esc_unwind_enabled = enabled;
-  }
-  ~EscUnwindScope() { esc_unwind_enabled = saved_; }
+  explicit EscUnwindScope(bool enabled);
+  ~EscUnwindScope();
   EscUnwindScope(const EscUnwindScope&) = delete;
   EscUnwindScope& operator=(const EscUnwindScope&) = delete;
 
  private:
   bool saved_;
 };
-// Set by start-up on an EGA screen without "/AT": the keyboard check stays on
+
+// For start-up on an EGA screen without "/AT": the keyboard check stays on
 // the standard status service.
-extern bool keep_standard_keyboard;
+void keep_standard_keyboard();
 
 bool key_available();
 // The direct read: waits for a key (running the periodic callback) and takes it.
@@ -127,7 +128,7 @@ void pause_for_key(int ms);
 bool wait_steps_for_key(int steps, int step_ms);
 void error_flash();
 
-using PeriodicCallback = void (*)();
+using PeriodicCallback = std::function<void()>;
 void set_periodic_callback(PeriodicCallback fn, int seconds);
 
 // Whether AltGr (the right Alt) is held down now.

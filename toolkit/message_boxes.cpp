@@ -42,11 +42,12 @@ char upper(char c) {
 }
 
 // A message box; a headless run's event log notes what it says.
-MessageAnswer show_message_in(const char* message, const ColorSet& colors) {
+MessageAnswer show_message_in(const char* message, const ColorSet& colors,
+                              PromptHelp help = PromptHelp::kTimed) {
   platform::log_event("message " + platform::printable(message));
   // Esc empties the answer; Enter keeps its one space.
   char answer[2] = " ";
-  prompt_answer(message, answer, 1, colors);
+  prompt_answer(message, answer, 1, colors, help);
   return answer[0] == ' ' ? MessageAnswer::kEnter : MessageAnswer::kEsc;
 }
 
@@ -78,8 +79,7 @@ MessageAnswer show_readable_message(const char* message) {
 }
 
 MessageAnswer show_retry_message(const char* message) {
-  FlagForDialog retry(retry_prompt);
-  return show_message(message);
+  return show_message_in(message, message_colors(), PromptHelp::kRetry);
 }
 
 void register_low_memory_reserve(uint8_t* buffer) {
@@ -94,7 +94,6 @@ MessageAnswer show_message_low_memory(const char* message) {
 
 void reset_prompts() {
   g_low_memory_reserve = nullptr;
-  retry_prompt = false;
   use_image_pool = false;
 }
 

@@ -23,8 +23,6 @@
 
 namespace toolkit {
 
-bool retry_prompt = false;
-
 namespace {
 
 constexpr double kHelpDelaySeconds = 5.0;
@@ -206,12 +204,13 @@ const char* timed_help_line(int cells, int cursor) {
 }  // namespace
 
 ScreenRestore prompt_answer(const char* question, char* answer, int field_length,
-                            const ColorSet& box_colors) {
-  return prompt_answer(ButtonLabel{question, "", "", false}, answer, field_length, box_colors);
+                            const ColorSet& box_colors, PromptHelp help) {
+  return prompt_answer(ButtonLabel{question, "", "", false}, answer, field_length, box_colors,
+                       help);
 }
 
 ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_length,
-                            const ColorSet& box_colors) {
+                            const ColorSet& box_colors, PromptHelp help_says) {
   const char* question = label.english;
   const bool low_memory = use_image_pool;
   // Nothing under the box shows AltGr while it is up.
@@ -300,7 +299,7 @@ ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_le
       if (low_memory) {
         line1 = "Enter to continue,";
         line2 = "Esc to cancel.";
-      } else if (retry_prompt) {
+      } else if (help_says == PromptHelp::kRetry) {
         line1 = "Enter to retry,";
         line2 = "Esc to cancel.";
       } else if (static_cast<double>(clock_ticks() - shown_at) / kTicksPerSecond >

@@ -11,14 +11,20 @@
 
 namespace toolkit {
 
+// What the help box under the dialog says: after a few seconds, how to
+// answer; or at once, that Enter tries again.
+enum class PromptHelp { kTimed, kRetry };
+
 // Edits answer (a zero-terminated buffer of at least field_length bytes) in
 // place until Enter or Esc; Esc empties it. The box is drawn in colors.
 ScreenRestore prompt_answer(const char* question, char* answer, int field_length,
-                            const ColorSet& colors = color_set());
+                            const ColorSet& colors = color_set(),
+                            PromptHelp help = PromptHelp::kTimed);
 // The same with a Hebrew twin of the question at the right of the box, as a
 // menu item has it.
 ScreenRestore prompt_answer(const ButtonLabel& question, char* answer, int field_length,
-                            const ColorSet& colors = color_set());
+                            const ColorSet& colors = color_set(),
+                            PromptHelp help = PromptHelp::kTimed);
 
 // How a message box was closed.
 enum class MessageAnswer { kEnter, kEsc };
@@ -38,10 +44,7 @@ constexpr int kLowMemoryReserveBytes = 15000;
 void register_low_memory_reserve(uint8_t* buffer);
 MessageAnswer show_message_low_memory(const char* message);
 
-// Set by show_retry_message for the length of its dialog.
-extern bool retry_prompt;
-
-// Forgets the low-memory reserve and the mode flags (tests).
+// Forgets the low-memory reserve and the mode flag (tests).
 void reset_prompts();
 
 }  // namespace toolkit

@@ -3,8 +3,7 @@
 
 #include "display/display_codes.h"
 #include "lessons/adaptive/course_record.h"
-#include "lessons/adaptive/course_target.h"
-#include "lessons/progress_screen.h"
+#include "lessons/progress/progress_screen.h"
 #include "toolkit/prompt.h"
 
 namespace lessons {
@@ -27,15 +26,15 @@ bool confirm_restart() {
 
 }  // namespace
 
-void run_adaptive_course() {
+void run_adaptive_course(int& target_wpm) {
   for (;;) {
-    const CourseState state = read_course_state(course_target_wpm);
-    switch (show_course_view(state)) {
+    const CourseState state = read_course_state(target_wpm);
+    switch (show_course_view(state, target_wpm)) {
       case CourseViewChoice::kLeave:
         end_progress_screen();
         return;
       case CourseViewChoice::kPractise:
-        practise_course();
+        practise_course(target_wpm);
         break;
       case CourseViewChoice::kRestart:
         if (confirm_restart()) mark_course_start();

@@ -9,16 +9,17 @@
 namespace lessons {
 
 // The view of the course's state, from which the learner practises, sets
-// the target speed or starts the course again; returns with the screen
-// cleared.
-void run_adaptive_course();
+// the target speed (target_wpm, a setting) or starts the course again;
+// returns with the screen cleared.
+void run_adaptive_course(int& target_wpm);
 
 // Drill lines of the course in the lesson runner until Esc, each recorded,
 // the state read again from the record after each.
-void practise_course();
+void practise_course(int target_wpm);
 
-// The state view itself, for the state given; what the learner chose.
+// The state view itself, for the state given; what the learner chose. A
+// changed target is left in target_wpm.
 enum class CourseViewChoice { kPractise, kRestart, kTargetChanged, kLeave };
-CourseViewChoice show_course_view(const CourseState& state);
+CourseViewChoice show_course_view(const CourseState& state, int& target_wpm);
 
 }  // namespace lessons

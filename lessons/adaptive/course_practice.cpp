@@ -12,15 +12,15 @@
 #include "lessons/adaptive/course_line.h"
 #include "lessons/adaptive/course_record.h"
 #include "lessons/adaptive/course_target.h"
-#include "lessons/key_drawing.h"
-#include "lessons/keyboard_style.h"
+#include "lessons/keyboard/key_drawing.h"
+#include "lessons/keyboard/keyboard_style.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_runner.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_text.h"
-#include "lessons/on_screen_keyboard.h"
 #include "lessons/practice_record.h"
-#include "lessons/progress_screen.h"
+#include "lessons/progress/progress_screen.h"
 #include "lessons/typing_drill.h"
 
 namespace lessons {
@@ -45,10 +45,10 @@ void hide_closed_letters(int unlocked) {
   for (const char key : {'\'', '/', 'w', 'q'}) hide_key_letter(static_cast<uint8_t>(key));
 }
 
-void introduce_course(const CourseState& state) {
+void introduce_course(const CourseState& state, int target_wpm) {
   const LessonScreen& screen = lesson_screen;
   begin_text_screen(screen.big_line_height);
-  const std::string target = std::to_string(course_target_wpm);
+  const std::string target = std::to_string(target_wpm);
   const std::string lines[] = {
       "Lines of words made of the letters open to you follow.",
       "A new letter is added when every open letter, over its",
@@ -114,12 +114,12 @@ uint64_t next_seed() {
          (static_cast<uint64_t>(next_random()) << 15) ^ static_cast<uint64_t>(next_random());
 }
 
-void drill_course() {
+void drill_course(int target_wpm) {
   show_lesson_title("Adaptive Practice");
   measure_lesson_lines();
-  CourseState state = read_course_state(course_target_wpm);
+  CourseState state = read_course_state(target_wpm);
   hide_closed_letters(state.unlocked);
-  introduce_course(state);
+  introduce_course(state, target_wpm);
   for (;;) {
     name_focus_letters(state);
     const std::string line = make_course_line({.unlocked = state.unlocked,
@@ -127,7 +127,7 @@ void drill_course() {
                                                .weakest = state.weakest,
                                                .seed = next_seed()});
     drill_line(line.c_str(), "");
-    const CourseState after = read_course_state(course_target_wpm);
+    const CourseState after = read_course_state(target_wpm);
     for (int place = state.unlocked; place < after.unlocked; ++place) announce_new_letter(place);
     state = after;
   }
@@ -135,9 +135,9 @@ void drill_course() {
 
 }  // namespace
 
-void practise_course() {
+void practise_course(int target_wpm) {
   const DrillActivity course(Activity::kAdaptive);
-  run_lesson_body(drill_course);
+  run_lesson_body([target_wpm] { drill_course(target_wpm); });
 }
 
 }  // namespace lessons

@@ -11,8 +11,4 @@ constexpr int kLowestTargetWpm = 10;
 constexpr int kHighestTargetWpm = 100;
 constexpr int kTargetStepWpm = 5;
 
-extern int course_target_wpm;
-
-void reset_course_target();
-
 }  // namespace lessons

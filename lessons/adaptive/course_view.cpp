@@ -9,13 +9,13 @@
 #include "display/text_draw.h"
 #include "lessons/adaptive/adaptive_course.h"
 #include "lessons/adaptive/course_target.h"
-#include "lessons/heat_map.h"
-#include "lessons/key_caps.h"
-#include "lessons/keyboard_style.h"
+#include "lessons/keyboard/key_caps.h"
+#include "lessons/keyboard/keyboard_style.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
+#include "lessons/keyboard/shaded_key.h"
 #include "lessons/lesson_screen.h"
-#include "lessons/on_screen_keyboard.h"
-#include "lessons/progress_screen.h"
-#include "lessons/shaded_key.h"
+#include "lessons/progress/heat_map.h"
+#include "lessons/progress/progress_screen.h"
 #include "toolkit/key_input.h"
 
 namespace lessons {
@@ -37,7 +37,8 @@ int step_of(double confidence) {
 
 class CourseView {
  public:
-  CourseView(const CourseState& state, const HeatLayout& layout) : state_(state), layout_(layout) {}
+  CourseView(const CourseState& state, const HeatLayout& layout, int target_wpm)
+      : state_(state), layout_(layout), target_wpm_(target_wpm) {}
 
   void draw_key(uint8_t key) const {
     const int place = course_place_of(key_of(key)->label);
@@ -93,7 +94,7 @@ class CourseView {
     kit::setcolor(kLessonTextColor);
     int y = l.figures_top;
     std::string open = std::to_string(state_.unlocked) + " of 27 letters open; the target is " +
-                       std::to_string(course_target_wpm) + " words a minute.";
+                       std::to_string(target_wpm_) + " words a minute.";
     if (state_.complete()) open += " Every letter is mastered!";
     kit::outtextxy(0, y, open.c_str());
     y += l.figures_step;
@@ -153,6 +154,7 @@ class CourseView {
 
   const CourseState& state_;
   const HeatLayout& layout_;
+  const int target_wpm_;
 };
 
 // The weakest open letter is chosen first.
@@ -169,12 +171,12 @@ KeyChoice first_choice(const CourseState& state) {
 
 }  // namespace
 
-CourseViewChoice show_course_view(const CourseState& state) {
+CourseViewChoice show_course_view(const CourseState& state, int& target_wpm) {
   const int title_bottom = begin_progress_screen("Your Adaptive Course");
   int top = 0, bottom = 0;
   draw_keyboard(10, top, bottom, true);
   const HeatLayout layout = heat_layout(title_bottom, top);
-  const CourseView view(state, layout);
+  const CourseView view(state, layout, target_wpm);
   for (int r = 0; r < 3; ++r) {
     for (int j = 0; j < kShadedRowLength[r]; ++j) {
       view.draw_key(static_cast<uint8_t>(kShadedRowKeys[r][j]));
@@ -198,12 +200,12 @@ CourseViewChoice show_course_view(const CourseState& state) {
                      : key.character == '-'                       ? -kTargetStepWpm
                                                                   : 0;
     if (step != 0) {
-      const int target = course_target_wpm + step;
+      const int target = target_wpm + step;
       if (target < kLowestTargetWpm || target > kHighestTargetWpm) {
         toolkit::error_flash();
         continue;
       }
-      course_target_wpm = target;
+      target_wpm = target;
       return CourseViewChoice::kTargetChanged;
     }
     const uint8_t was = choice.key();

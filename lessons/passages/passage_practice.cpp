@@ -10,11 +10,13 @@
 #include "display/mark_keys.h"
 #include "display/text_draw.h"
 #include "document/document_file.h"
-#include "lessons/keyboard_marks.h"
-#include "lessons/on_screen_keyboard.h"
+#include "lessons/document_messages.h"
+#include "lessons/keyboard/keyboard_marks.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
+#include "lessons/passages/passage_keys.h"
 #include "lessons/passages/passage_record.h"
-#include "lessons/speed_meter.h"
-#include "lessons/typing_clock.h"
+#include "lessons/passages/speed_meter.h"
+#include "lessons/passages/typing_clock.h"
 #include "toolkit/prompt.h"
 
 namespace lessons {
@@ -25,9 +27,9 @@ constexpr int kHintDelayMs = 5000;
 // The clock runs while this lives: it stops however the run ends.
 class RunningClock {
  public:
-  RunningClock() {
-    start_typing_clock();
-    toolkit::set_periodic_callback(typing_clock_tick, 1);
+  explicit RunningClock(TypingClock& clock) {
+    clock.start();
+    toolkit::set_periodic_callback([&clock] { clock.tick(); }, 1);
   }
   ~RunningClock() { toolkit::set_periodic_callback(nullptr, 0); }
   RunningClock(const RunningClock&) = delete;
@@ -95,7 +97,7 @@ PracticeTally run_passage_practice(doc::Document& passage, PracticeChoices* choi
     ask_about_marks(*choices, view);
     run.set_marks_typed(choices->type_marks);
   }
-  reset_typing_clock();
+  run.typing_clock().reset();
   reset_speed_box();
   char answer[1] = "";
   if (toolkit::prompt_answer("Press \"Enter\" to start timer: ", answer, 1) ==
@@ -106,7 +108,7 @@ PracticeTally run_passage_practice(doc::Document& passage, PracticeChoices* choi
   // The run is recorded as one line when it ends, finished or left with Esc.
   LineRecording recording(practice_activity());
   {
-    RunningClock clock;
+    RunningClock running(run.typing_clock());
     toolkit::Key key;
     std::vector<JudgedKey> judged;
     do {
@@ -121,6 +123,7 @@ PracticeTally run_passage_practice(doc::Document& passage, PracticeChoices* choi
     } while (!key.is(toolkit::kEsc) && !tally.finished);
   }
   recording.finish();
+  tally.time = run.typing_clock().elapsed();
 
   hebrew::set_text_colors(kRightColor, 0);
   if (tally.keystrokes > 0) {
@@ -136,7 +139,7 @@ PracticeTally run_passage_practice(doc::Document& passage, PracticeChoices* choi
 void practise_document_file(const std::string& path) {
   prepare_text_area();
   doc::Document passage;
-  if (doc::read_document(passage, path)) run_passage_practice(passage);
+  if (doc::read_document(passage, path, document_messages())) run_passage_practice(passage);
 }
 
 }  // namespace lessons

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "document/document.h"
-#include "lessons/pointed_keys.h"
+#include "lessons/passages/practice_tally.h"
+#include "lessons/passages/typing_clock.h"
 #include "lessons/text_area/text_view.h"
+#include "lessons/vowels/pointed_keys.h"
 #include "toolkit/key_input.h"
 
 namespace lessons {
@@ -34,19 +36,8 @@ struct PracticeChoices {
   bool type_marks = false;
 };
 
-// What one run counted: the keys judged, the wrong ones among them, the
-// words finished (a space, or a space or Enter at a line's end, typed right
-// after a word), and whether the passage was typed to its end (rather than
-// left with Esc).
-struct PracticeTally {
-  int keystrokes = 0;
-  int errors = 0;
-  int16_t words = 0;
-  bool finished = false;
-};
-
 // One run over a passage: the passage with the wrong characters typed into
-// it, and its view.
+// it, its view and its clock.
 class PracticeRun {
  public:
   // The view on the current screen, its text area ending at area_bottom,
@@ -54,6 +45,7 @@ class PracticeRun {
   PracticeRun(doc::Document& passage, int area_bottom);
 
   TextView& view() { return view_; }
+  TypingClock& typing_clock() { return clock_; }
   // Each letter's marks are typed too, with AltGr, after the letter and in
   // any order: the cursor stays on the letter until they are typed.
   void set_marks_typed(bool typed) { marks_typed_ = typed; }
@@ -96,6 +88,7 @@ class PracticeRun {
 
   doc::Document& passage_;
   TextView view_;
+  TypingClock clock_;
   std::vector<uint8_t> row_image_;
   bool marks_typed_ = false;
   std::vector<uint8_t> marks_left_;
@@ -113,11 +106,6 @@ PracticeTally run_passage_practice(doc::Document& passage, PracticeChoices* choi
 // (lesson 4's way into practice).
 void practise_document_file(const std::string& path);
 
-// The key character that types display code c, for the hint; 0 if none.
-uint8_t key_for_code(uint8_t c);
-// The display code the practice record asks c as: a precomposed letter as
-// its letter, a line end as the space.
-uint8_t asked_code(uint8_t c);
 // The result line of a run, as "%d errors (%d%% accuracy), %d words a
 // minute. OK? " says it, with the speed as the practice record keeps it.
 std::string practice_result_message(int keystrokes, int errors, double words_per_minute);

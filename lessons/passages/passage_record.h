@@ -5,8 +5,9 @@
 
 #include <vector>
 
-#include "lessons/passages/passage_practice.h"
+#include "lessons/passages/practice_tally.h"
 #include "lessons/practice_record.h"
+#include "lessons/vowels/pointed_keys.h"
 
 namespace lessons {
 

@@ -8,6 +8,7 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
+#include "lessons/passages/passage_keys.h"
 #include "lessons/passages/passage_practice.h"
 #include "lessons/speaker_tone.h"
 #include "toolkit/key_input.h"

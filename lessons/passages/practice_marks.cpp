@@ -11,6 +11,7 @@
 #include "display/kit.h"
 #include "display/mark_keys.h"
 #include "display/text_draw.h"
+#include "lessons/passages/passage_keys.h"
 #include "lessons/passages/passage_practice.h"
 
 namespace lessons {

@@ -6,7 +6,7 @@
 #include "display/display_codes.h"
 #include "display/keyboard_map.h"
 #include "lessons/passages/passage_practice.h"
-#include "lessons/speed_meter.h"
+#include "lessons/passages/speed_meter.h"
 #include "toolkit/key_input.h"
 
 namespace lessons {
@@ -23,9 +23,9 @@ bool is_line_end(uint8_t c) {
   return c == doc::kSoftLineEnd || c == doc::kHardLineEnd;
 }
 
-void count_word(PracticeTally& tally) {
+void count_word(PracticeTally& tally, const ElapsedTime& time) {
   ++tally.words;
-  show_speed(tally.words);
+  show_speed(tally.words, time);
 }
 
 }  // namespace
@@ -47,11 +47,11 @@ bool PracticeRun::match(uint8_t d, PracticeTally& tally) {
   if (vowel_at_cursor() == kWrongCharacter) return false;
   const uint8_t c = expected();
   if (d == c) {
-    if (d == doc::kSpace) count_word(tally);
+    if (d == doc::kSpace) count_word(tally, clock_.elapsed());
     return true;
   }
   if ((d == doc::kSpace || d == kEnter) && is_line_end(c)) {
-    count_word(tally);
+    count_word(tally, clock_.elapsed());
     return true;
   }
   // Precomposed letters are typed with their base letter's key.
@@ -86,16 +86,6 @@ bool PracticeRun::advance() {
   }
   view_.forward();
   return false;
-}
-
-uint8_t key_for_code(uint8_t c) {
-  if (is_line_end(c)) return ' ';
-  return keymap::key_for_display_code(display_code::base_letter_of(c));
-}
-
-uint8_t asked_code(uint8_t c) {
-  const uint8_t key = key_for_code(c);
-  return key != 0 ? keymap::display_code_of(key) : c;
 }
 
 bool is_pointed(const doc::Document& passage) {

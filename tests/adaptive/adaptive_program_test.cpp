@@ -10,9 +10,12 @@
 #include "lessons/adaptive/course_letters.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/practice/practice_fixture.h"
 
 namespace {
+
+using script::kExit;
 
 using practice_test::KeyCount;
 using practice_test::kHeadlessToday;
@@ -23,8 +26,7 @@ using practice_test::Rows;
 const std::string kToCourse =
     "key Enter\ntype 7\nkey Enter\ntype 5\nkey Enter\nwait 100\ntype 4\nkey Enter\nwait 200\n";
 // From the course's view back out of the program.
-const std::string kLeave =
-    "key Esc\nwait 100\nkey Esc\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n";
+const std::string kLeave = "key Esc\nwait 100\nkey Esc\nwait 100\nkey Esc\nwait 100\n" + kExit;
 
 // The course's first nine letters with figures from mastered to weak: each
 // letter's presses, misses and pace, the misses first.
@@ -83,7 +85,6 @@ TEST(AdaptiveCourse, ViewGoldens) {
 
 // The keys that type a recorded line's characters, in order.
 std::string keys_of_line(const std::string& record, const std::string& line_id) {
-  keymap::build_keyboard_map();
   std::string keys;
   for (const auto& row : query(record, "SELECT expected FROM practice_keys WHERE line_id = " +
                                            line_id + " ORDER BY position")) {

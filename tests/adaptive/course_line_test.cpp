@@ -18,11 +18,6 @@ namespace {
 using lessons::CourseLineRequest;
 using lessons::kCourseKeys;
 
-class CourseLineTest : public ::testing::Test {
- protected:
-  void SetUp() override { keymap::build_keyboard_map(); }
-};
-
 constexpr const char* kFinalKeys = "loi;.";     // Kaph, Mem, Nun, Pe and Tsadik Sofit
 constexpr const char* kHasFinalKeys = "fnbpm";  // the letters that have them
 
@@ -30,7 +25,7 @@ bool holds(const char* set, char c) {
   return std::string(set).find(c) != std::string::npos;
 }
 
-TEST_F(CourseLineTest, OpenLettersOnlyAndFinalFormsOnlyAtWordEnds) {
+TEST(CourseLineTest, OpenLettersOnlyAndFinalFormsOnlyAtWordEnds) {
   for (const int unlocked : {6, 7, 12, 20, 27}) {
     const std::string open(kCourseKeys, static_cast<size_t>(unlocked));
     for (uint64_t seed = 0; seed < 300; ++seed) {
@@ -58,7 +53,7 @@ TEST_F(CourseLineTest, OpenLettersOnlyAndFinalFormsOnlyAtWordEnds) {
   }
 }
 
-TEST_F(CourseLineTest, TheLettersInFocusAreInEveryLine) {
+TEST(CourseLineTest, TheLettersInFocusAreInEveryLine) {
   // The newest letter of each step of the course, with a weakest letter
   // the model writes rarely (Zayin) and one that only ends words.
   for (const int unlocked : {6, 7, 10, 17, 27}) {
@@ -73,7 +68,7 @@ TEST_F(CourseLineTest, TheLettersInFocusAreInEveryLine) {
   }
 }
 
-TEST_F(CourseLineTest, TheSameSeedGivesTheSameLine) {
+TEST(CourseLineTest, TheSameSeedGivesTheSameLine) {
   const CourseLineRequest request{.unlocked = 12, .newest = 11, .weakest = 3, .seed = 1234};
   EXPECT_EQ(lessons::make_course_line(request), lessons::make_course_line(request));
   std::map<std::string, int> lines;
@@ -98,7 +93,7 @@ double share_of(char key, const CourseLineRequest& base) {
   return static_cast<double>(of_key) / letters;
 }
 
-TEST_F(CourseLineTest, TheWeakestLetterIsDrawnMoreOftenThanTheModelWould) {
+TEST(CourseLineTest, TheWeakestLetterIsDrawnMoreOftenThanTheModelWould) {
   // With every letter open, a common letter (Yod) and a rare one (Samech);
   // the newest letter is Tav in both runs.
   for (const int place : {6, 17}) {
@@ -110,7 +105,7 @@ TEST_F(CourseLineTest, TheWeakestLetterIsDrawnMoreOftenThanTheModelWould) {
   }
 }
 
-TEST_F(CourseLineTest, WordsAreAsLongAsTheModelsWords) {
+TEST(CourseLineTest, WordsAreAsLongAsTheModelsWords) {
   const lessons::LetterModel& model = lessons::letter_model();
   double model_letters = 0, model_words = 0;
   for (int n = 1; n <= lessons::kLongestModelWord; ++n) {

@@ -118,8 +118,6 @@ TEST(CourseRule, ConfidenceIsSpeedOverTargetTimesAccuracy) {
 
 class CourseTallyTest : public ::testing::Test {
  protected:
-  void SetUp() override { keymap::build_keyboard_map(); }
-
   static platform::RecordedKey key(int64_t line, int position, char typed_key, bool correct,
                                    int32_t interval_ms) {
     return {.line_id = line,

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/heat_scale.h"
+#include "lessons/progress/heat_scale.h"
 #include "shell/color_sets.h"
 #include "toolkit/color_set.h"
 #include "toolkit/prompt.h"

@@ -199,7 +199,6 @@ class GlyphSheet : public ::testing::TestWithParam<SheetPage> {};
 TEST_P(GlyphSheet, MatchesItsGolden) {
   const SheetPage& p = GetParam();
   harness::HeadlessScreen screen(false);
-  keymap::build_keyboard_map();
   hebrew::reset_text_state();
   hebrew::select_screen_font(p.script ? &hebrew::script_font : &hebrew::block_font);
   hebrew::set_text_colors(15, 0);

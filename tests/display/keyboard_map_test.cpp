@@ -8,12 +8,7 @@ namespace {
 
 using keymap::display_code_of;
 
-class KeyboardMap : public ::testing::Test {
- protected:
-  void SetUp() override { keymap::build_keyboard_map(); }
-};
-
-TEST_F(KeyboardMap, KeysTypeTheirLettersAndPunctuation) {
+TEST(KeyboardMap, KeysTypeTheirLettersAndPunctuation) {
   struct Case {
     char key;
     int code;
@@ -48,7 +43,7 @@ TEST_F(KeyboardMap, KeysTypeTheirLettersAndPunctuation) {
   }
 }
 
-TEST_F(KeyboardMap, EveryLetterHasOneLowerAndOneUpperCaseKey) {
+TEST(KeyboardMap, EveryLetterHasOneLowerAndOneUpperCaseKey) {
   int changed = 0;
   for (int c = 0; c < 256; ++c) changed += keymap::keyboard_map[c] != c;
   // 26 lower-case and 26 upper-case letter keys, and , ; . / ' <
@@ -60,11 +55,11 @@ TEST_F(KeyboardMap, EveryLetterHasOneLowerAndOneUpperCaseKey) {
   }
 }
 
-TEST_F(KeyboardMap, DisplayCodesAboveAsciiPassUnchanged) {
+TEST(KeyboardMap, DisplayCodesAboveAsciiPassUnchanged) {
   for (int c = 128; c < 256; ++c) EXPECT_EQ(display_code_of(static_cast<uint8_t>(c)), c);
 }
 
-TEST_F(KeyboardMap, ReverseLookupTakesTheFirstKeyInCharacterOrder) {
+TEST(KeyboardMap, ReverseLookupTakesTheFirstKeyInCharacterOrder) {
   EXPECT_EQ(keymap::key_for_display_code(','), '\'');            // the apostrophe key types a comma
   EXPECT_EQ(keymap::key_for_display_code(keymap::kAleph), 'T');  // upper case comes first
   EXPECT_EQ(keymap::key_for_display_code(keymap::kTav), ',');    // before "<"

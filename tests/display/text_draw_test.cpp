@@ -17,7 +17,6 @@ namespace {
 class TextDraw : public ::testing::Test {
  protected:
   void SetUp() override {
-    keymap::build_keyboard_map();
     hebrew::reset_text_state();
     hebrew::reset_screen_font();
     hebrew::set_text_colors(15, 0);

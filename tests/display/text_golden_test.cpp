@@ -56,7 +56,6 @@ void draw_scene(int top) {
 
 TEST(TextGolden, PointedLinesHolesSpacesAndClearing) {
   harness::HeadlessScreen screen(/*ega=*/true);
-  keymap::build_keyboard_map();
   hebrew::reset_text_state();
   draw_scene(0);
   hebrew::select_screen_font(&hebrew::script_font);

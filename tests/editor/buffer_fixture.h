@@ -20,6 +20,7 @@
 #include "document/mark_edits.h"
 #include "editor/document_file.h"
 #include "editor/editor_session.h"
+#include "lessons/document_messages.h"
 #include "platform/platform.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/headless_screen.h"
@@ -86,8 +87,7 @@ class BufferScreen {
   explicit BufferScreen(bool ega = false, const std::string& script = "")
       : script_(make_script(script)), screen_(ega, script_) {
     toolkit::init_toolkit_geometry();
-    keymap::build_keyboard_map();
-    session_ = std::make_unique<editor::EditorSession>(cut_line_, printer_);
+    session_ = std::make_unique<editor::EditorSession>(kept_, printer_);
     view().set_area_bottom(ega ? 207 : 278);
     view().clear();
     view().show_caret();
@@ -101,7 +101,7 @@ class BufferScreen {
   doc::Document& document() { return session_->document; }
   lessons::TextView& view() { return session_->view; }
   doc::Cursor& cursor() { return view().cursor(); }
-  doc::TextLine& cut_line() { return cut_line_; }
+  doc::TextLine& cut_line() { return kept_.cut_line; }
   const doc::TextLine& line(int index) { return document().line(index); }
   int line_count() { return document().line_count(); }
 
@@ -134,7 +134,7 @@ class BufferScreen {
   // The document file read into the document, the view at its start (the
   // editor then draws it again); and the document written to its file.
   bool read(const std::string& path) {
-    if (!doc::read_document(document(), path)) return false;
+    if (!doc::read_document(document(), path, lessons::document_messages())) return false;
     view().go_to_start();
     return true;
   }
@@ -154,22 +154,22 @@ class BufferScreen {
     for (uint8_t code : codes_of(keys)) insert_char(code);
   }
   void delete_char() {
-    edit([&](doc::Document& d, doc::Cursor& c) { return d.delete_char(c, cut_line_); });
+    edit([&](doc::Document& d, doc::Cursor& c) { return d.delete_char(c, kept_.cut_line); });
   }
   void split_line() {
     edit([](doc::Document& d, doc::Cursor& c) { return d.split_line(c); });
   }
   void cut_tail() {
-    edit([&](doc::Document& d, doc::Cursor& c) { return d.cut_tail(c, cut_line_); });
+    edit([&](doc::Document& d, doc::Cursor& c) { return d.cut_tail(c, kept_.cut_line); });
   }
   void cut_head() {
-    edit([&](doc::Document& d, doc::Cursor& c) { return d.cut_head(c, cut_line_); });
+    edit([&](doc::Document& d, doc::Cursor& c) { return d.cut_head(c, kept_.cut_line); });
   }
   void paste_line() {
-    edit([&](doc::Document& d, doc::Cursor& c) { return d.paste_line(c, cut_line_); });
+    edit([&](doc::Document& d, doc::Cursor& c) { return d.paste_line(c, kept_.cut_line); });
   }
   void delete_line() {
-    edit([&](doc::Document& d, doc::Cursor& c) { return d.delete_line(c, cut_line_); });
+    edit([&](doc::Document& d, doc::Cursor& c) { return d.delete_line(c, kept_.cut_line); });
   }
   void set_vowel(const doc::VowelSet& set) {
     edit([&](doc::Document& d, doc::Cursor& c) { return d.set_vowel(c, set); });
@@ -257,7 +257,7 @@ class BufferScreen {
   std::string dir_;
   std::string script_;
   harness::HeadlessScreen screen_;
-  doc::TextLine cut_line_ = {};
+  editor::EditorMemory kept_;
   printing::PrinterChoice printer_;
   std::unique_ptr<editor::EditorSession> session_;
 };

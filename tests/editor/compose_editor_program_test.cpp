@@ -12,18 +12,15 @@
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 
 namespace {
 
-const std::string kToEditor = "key Enter\ntype 6\nkey Enter\nwait 100\n";
-// Answers a dialog: a moment (it drops the keys typed before it), then keys.
-std::string answer(const std::string& keys) {
-  return "wait 50\n" + keys;
-}
-// Leaves the editor through its menu (the document saved or unchanged) and
-// ends the program with the main menu's Exit.
-const std::string kLeaveAndExit =
-    "key Esc\n" + answer("type 4\nkey Enter\n") + answer("type 8\nkey Enter\n");
+using script::answer;
+using script::kExit;
+using script::kLeaveEditorAndExit;
+using script::kLeaveUnsavedAndExit;
+using script::kToEditor;
 
 // Saves an unnamed document under path with Ctrl+S.
 std::string save_as(const std::string& path) {
@@ -40,15 +37,6 @@ std::string events_of(const harness::RunResult& run) {
   std::string all;
   for (const std::string& e : run.events) all += e + "\n";
   return all;
-}
-
-// A scratch folder with a short path: the file name field of a dialog three
-// menus deep shows fewer characters than the usual scratch paths have.
-std::string short_dir(const std::string& name) {
-  const std::string dir = "/tmp/kv" + std::to_string(::getpid()) + "/" + name + "/";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
 }
 
 struct MarkCase {
@@ -92,7 +80,7 @@ TEST(ComposeEditor, MarkKeysCycleFormAndTakeApartLetters) {
   }
   const std::string dir = harness::scratch_dir("editor-marks");
   const harness::RunResult run =
-      harness::run_script(dir, keys + save_as(dir + "marks.kav") + kLeaveAndExit);
+      harness::run_script(dir, keys + save_as(dir + "marks.kav") + kLeaveEditorAndExit);
   EXPECT_EQ(run.exit_code, 0) << events_of(run);
   const std::string saved = harness::read_text_file(dir + "marks.kav");
   EXPECT_EQ(saved, expected + kEmptyLastLine);
@@ -161,7 +149,7 @@ TEST(ComposeEditor, EachAltGrMarkSavesTheBytesOfTheSameMarkMadeWithTheOldKeys) {
   }
   const std::string dir = harness::scratch_dir("editor-altgr-marks");
   const harness::RunResult run =
-      harness::run_script(dir, keys + save_as(dir + "marks.kav") + kLeaveAndExit);
+      harness::run_script(dir, keys + save_as(dir + "marks.kav") + kLeaveEditorAndExit);
   EXPECT_EQ(run.exit_code, 0) << events_of(run);
   const std::vector<std::string> saved = entries_of(harness::read_text_file(dir + "marks.kav"));
   ASSERT_EQ(saved.size(), 2 * std::size(cases) + 1);
@@ -177,10 +165,10 @@ TEST(ComposeEditor, AMarkKeyAtColumnZeroChangesNothingButMarksTheBufferModified)
   const std::string dir = harness::scratch_dir("editor-mark-at-start");
   // "Main menu" asks to save only because the buffer is modified; the
   // answer Y then asks for a name.
-  const harness::RunResult run = harness::run_script(
-      dir, kToEditor + "key F1\nkey F7\nkey Esc\n" + answer("type 4\nkey Enter\n") +
-               answer("key Enter\n") + answer("type " + dir + "a.kav\nkey Enter\n") +
-               answer("type 8\nkey Enter\n"));
+  const harness::RunResult run =
+      harness::run_script(dir, kToEditor + "key F1\nkey F7\nkey Esc\n" +
+                                   answer("type 4\nkey Enter\n") + answer("key Enter\n") +
+                                   answer("type " + dir + "a.kav\nkey Enter\n") + answer(kExit));
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::read_text_file(dir + "a.kav"), kEmptyLastLine);
 }
@@ -193,7 +181,7 @@ TEST(ComposeEditor, LeftMovesOnThroughTheTextAndRightBack) {
                            "type ab\nkey Enter\ntype cd\nkey Up\nkey Home\nkey Left\ntype x\n"
                            "key Left\nkey Left\ntype y\nkey Right\nkey Right\ntype z\n";
   const harness::RunResult run =
-      harness::run_script(dir, keys + save_as(dir + "a.kav") + kLeaveAndExit);
+      harness::run_script(dir, keys + save_as(dir + "a.kav") + kLeaveEditorAndExit);
   EXPECT_EQ(run.exit_code, 0);
   // Shin (a), Samech (x), Nun (b), Zayin (z); Teth (y), Bet (c), Gimel (d).
   EXPECT_EQ(harness::read_text_file(dir + "a.kav"),
@@ -206,7 +194,7 @@ TEST(ComposeEditor, EscAtTheLeavingQuestionShowsTheMenuAgain) {
       harness::run_script(dir, kToEditor + "type agur\nkey Esc\n" + answer("type 4\nkey Enter\n") +
                                    answer("shot " + dir + "question.png\nkey Esc\n") +
                                    answer("shot " + dir + "menu.png\ntype 4\nkey Enter\n") +
-                                   answer("type n\nkey Enter\n") + answer("type 8\nkey Enter\n"));
+                                   answer("type n\nkey Enter\n") + answer(kExit));
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(dir + "question.png", "editor_leave_question"), "");
   EXPECT_EQ(harness::compare_with_golden(dir + "menu.png", "editor_menu"), "");
@@ -225,12 +213,12 @@ std::string psalm_133_1() {
 }
 
 TEST(ComposeEditor, APointedParagraphTypedSavedAndReopenedIsTheSameByteForByte) {
-  const std::string dir = short_dir("trip");
+  const std::string dir = harness::short_scratch_dir("trip");
   // The caret ends at the document's start, where a document opens.
   const std::string typed = psalm_133_1() + "key Space\n" + psalm_133_1() +
                             "type :\nkey Enter\nkey Ctrl+Home\nkey Home\n";
   ASSERT_EQ(harness::run_script(dir, kToEditor + typed + "shot " + dir + "block.png\n" +
-                                         save_as(dir + "PSALM.KAV") + kLeaveAndExit)
+                                         save_as(dir + "PSALM.KAV") + kLeaveEditorAndExit)
                 .exit_code,
             0);
   const std::string first = harness::read_text_file(dir + "PSALM.KAV");
@@ -245,7 +233,7 @@ TEST(ComposeEditor, APointedParagraphTypedSavedAndReopenedIsTheSameByteForByte) 
                            answer("type " + dir + "PSALM.KAV\nkey Enter\n") + "wait 100\n";
   const harness::RunResult second =
       harness::run_script(dir, kToEditor + open + "key Home\nshot " + dir +
-                                   "reopened.png\nkey Ctrl+S\n" + kLeaveAndExit);
+                                   "reopened.png\nkey Ctrl+S\n" + kLeaveEditorAndExit);
   EXPECT_EQ(second.exit_code, 0);
   EXPECT_EQ(harness::read_text_file(dir + "PSALM.BAK"), first);
   EXPECT_EQ(harness::read_text_file(dir + "PSALM.KAV"), first);
@@ -258,7 +246,7 @@ TEST(ComposeEditor, APointedParagraphTypedSavedAndReopenedIsTheSameByteForByte) 
   harness::write_text_file(script_dir + "KAVIRON.INI", "IsScript=YES\n");
   ASSERT_EQ(
       harness::run_script(script_dir, kToEditor + typed + "shot " + script_dir + "script.png\n" +
-                                          save_as(script_dir + "P.KAV") + kLeaveAndExit)
+                                          save_as(script_dir + "P.KAV") + kLeaveEditorAndExit)
           .exit_code,
       0);
   EXPECT_EQ(harness::compare_with_golden(script_dir + "script.png", "editor_pointed_script"), "");
@@ -312,7 +300,7 @@ TEST(ComposeEditorClose, AnEditTheCloseInterruptsIsGivenUpWhole) {
   // Enter inside the first line of a full document needs a line that cannot
   // be had: the message about it is up when the window is closed, with the
   // line's tail already cut off. What is saved holds the whole line.
-  const std::string dir = short_dir("full");
+  const std::string dir = harness::short_scratch_dir("full");
   std::string document;
   for (int i = 0; i < 1000; ++i) document += entry("\x81\x82 \x83\x84", "     ", false);
   harness::write_text_file(dir + "F.KAV", document);
@@ -335,8 +323,7 @@ TEST(ComposeEditorProgram, TheEmptyEditorNamesTheMarkKeys) {
   const std::string dir = harness::scratch_dir("editor-hint");
   const auto run = harness::run_script(
       dir, kToEditor + "shot " + dir + "empty.png\ntype a\nkey Esc\n" + answer("key Esc\n") +
-               "wait 100\nshot " + dir + "typed.png\nkey Esc\n" + answer("type 4\nkey Enter\n") +
-               answer("type n\nkey Enter\n") + answer("type 8\nkey Enter\n"));
+               "wait 100\nshot " + dir + "typed.png\n" + kLeaveUnsavedAndExit);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(dir + "empty.png", "editor_empty_hint"), "");
   // The grey box is two lines high over the empty document, one after a letter.

@@ -19,38 +19,27 @@
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/harness/tiny_file_system.h"
 #include "tests/platform/xvfb_display.h"
 
 namespace {
 
+using script::answer;
+using script::kExit;
+using script::kLeaveEditorAndExit;
+using script::kLeaveUnsavedAndExit;
+using script::kToEditor;
+using script::open_file;
+
 namespace fs = std::filesystem;
 
-const std::string kToEditor = "key Enter\ntype 6\nkey Enter\nwait 100\n";
-std::string answer(const std::string& keys) {
-  return "wait 50\n" + keys;
-}
-// File, Open of path.
-std::string open_file(const std::string& path) {
-  return "key Esc\n" + answer("type 1\nkey Enter\n") + answer("type 1\nkey Enter\n") +
-         answer("type " + path + "\nkey Enter\n") + "wait 100\n";
-}
 // File, Save as path, over the name offered.
 std::string save_as(const std::string& offered, const std::string& path) {
   std::string erase = "key End\n";
   for (size_t i = 0; i < offered.size(); ++i) erase += "key Backspace\n";
   return "key Esc\n" + answer("type 1\nkey Enter\n") + answer("type 4\nkey Enter\n") +
          answer(erase + "type " + path + "\nkey Enter\n") + "wait 100\n";
-}
-const std::string kLeaveAndExit =
-    "key Esc\n" + answer("type 4\nkey Enter\n") + answer("type 8\nkey Enter\n");
-
-// A folder with a short path, for names typed into the editor's prompts.
-std::string short_dir(const std::string& name) {
-  const std::string dir = "/tmp/kv" + std::to_string(::getpid()) + "/" + name + "/";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
 }
 
 // A long Hebrew text file whose last line marks its end.
@@ -149,11 +138,11 @@ void kill_during_saves(const std::string& dir, const std::string& name, const st
 
 TEST(DocumentSaveProgram, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewTextWhole) {
   std::mt19937 random(27);
-  const std::string dir = short_dir("kills");
+  const std::string dir = harness::short_scratch_dir("kills");
   harness::write_text_file(dir + "d.txt", long_text());
   // The same text as a document file, saved by the program.
   ASSERT_EQ(run(dir, kToEditor + open_file(dir + "d.txt") + save_as(dir + "d.txt", dir + "d.kav") +
-                         kLeaveAndExit)
+                         kLeaveEditorAndExit)
                 .exit_code,
             0);
   ASSERT_TRUE(fs::exists(dir + "d.kav"));
@@ -163,13 +152,13 @@ TEST(DocumentSaveProgram, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewTextWhole) 
 }
 
 TEST(DocumentSaveProgram, ASaveKeepsThePermissionsOwnerAndOtherNamesOfTheFile) {
-  const std::string dir = short_dir("keeps");
+  const std::string dir = harness::short_scratch_dir("keeps");
   harness::write_text_file(dir + "private.txt", "\u05D0\n");
   ::chmod((dir + "private.txt").c_str(), 0600);
-  const Outcome outcome = run(
-      dir,
-      kToEditor + open_file(dir + "private.txt") + "type b\nkey Ctrl+S\nwait 50\n" + kLeaveAndExit,
-      /*unprivileged=*/true);
+  const Outcome outcome = run(dir,
+                              kToEditor + open_file(dir + "private.txt") +
+                                  "type b\nkey Ctrl+S\nwait 50\n" + kLeaveEditorAndExit,
+                              /*unprivileged=*/true);
   if (outcome.exit_code == -2) GTEST_SKIP() << "cannot run as another user";
   EXPECT_EQ(outcome.exit_code, 0) << outcome.errors;
   EXPECT_EQ(mode_of(dir + "private.txt"), 0600);
@@ -179,7 +168,7 @@ TEST(DocumentSaveProgram, ASaveKeepsThePermissionsOwnerAndOtherNamesOfTheFile) {
 
   // A file of another user, saved by root, stays that user's; a file with
   // a second name is written in place, so that name sees the new text.
-  const std::string shared = short_dir("keeps-links");
+  const std::string shared = harness::short_scratch_dir("keeps-links");
   harness::write_text_file(shared + "doc.txt", "\u05D0\n");
   fs::create_hard_link(shared + "doc.txt", shared + "other-name.txt");
   const bool root = ::geteuid() == 0;
@@ -187,7 +176,7 @@ TEST(DocumentSaveProgram, ASaveKeepsThePermissionsOwnerAndOtherNamesOfTheFile) {
     ASSERT_EQ(::chown((shared + "doc.txt").c_str(), 65534, 65534), 0);
   }
   EXPECT_EQ(run(shared, kToEditor + open_file(shared + "doc.txt") +
-                            "type b\nkey Ctrl+S\nwait 50\n" + kLeaveAndExit)
+                            "type b\nkey Ctrl+S\nwait 50\n" + kLeaveEditorAndExit)
                 .exit_code,
             0);
   const std::string saved = harness::read_text_file(shared + "doc.txt");
@@ -209,13 +198,13 @@ TEST(DocumentSaveProgram, ASaveKeepsThePermissionsOwnerAndOtherNamesOfTheFile) {
 TEST(DocumentSaveProgram, ABackupLeftAsASecondNameIsNoOtherNameOfTheDocument) {
   for (const char* left : {"doc.txt.bak", ".kaviron-tmp-doc.txt.bak-link4321-0"}) {
     SCOPED_TRACE(left);
-    const std::string dir = short_dir("backup-link");
+    const std::string dir = harness::short_scratch_dir("backup-link");
     harness::write_text_file(dir + "doc.txt", "\u05D0\n");
     fs::create_hard_link(dir + "doc.txt", dir + left);
     struct stat before {};
     ASSERT_EQ(::stat((dir + "doc.txt").c_str(), &before), 0);
     EXPECT_EQ(run(dir, kToEditor + open_file(dir + "doc.txt") + "type b\nkey Ctrl+S\nwait 50\n" +
-                           kLeaveAndExit)
+                           kLeaveEditorAndExit)
                   .exit_code,
               0);
     struct stat after {};
@@ -230,18 +219,17 @@ TEST(DocumentSaveProgram, ABackupLeftAsASecondNameIsNoOtherNameOfTheDocument) {
 }
 
 TEST(DocumentSaveProgram, AReadOnlyFileIsWrittenOnlyWhenTheUserSaysSo) {
-  const std::string dir = short_dir("read-only");
+  const std::string dir = harness::short_scratch_dir("read-only");
   const std::string old_text = "\u05D0\n";
   harness::write_text_file(dir + "ro.txt", old_text);
   ::chmod((dir + "ro.txt").c_str(), 0444);
   // Ctrl-S asks; Enter takes the offered No, and the file stays as it was.
   const std::string question = dir + "question.png";
-  Outcome outcome = run(dir,
-                        kToEditor + open_file(dir + "ro.txt") + "type b\nkey Ctrl+S\n" +
-                            answer("shot " + question + "\nkey Enter\n") + "wait 50\n" +
-                            "key Esc\n" + answer("type 4\nkey Enter\n") +
-                            answer("type n\nkey Enter\n") + answer("type 8\nkey Enter\n"),
-                        /*unprivileged=*/true);
+  Outcome outcome =
+      run(dir,
+          kToEditor + open_file(dir + "ro.txt") + "type b\nkey Ctrl+S\n" +
+              answer("shot " + question + "\nkey Enter\n") + "wait 50\n" + kLeaveUnsavedAndExit,
+          /*unprivileged=*/true);
   if (outcome.exit_code == -2) GTEST_SKIP() << "cannot run as another user";
   EXPECT_EQ(outcome.exit_code, 0) << outcome.errors;
   EXPECT_EQ(harness::read_text_file(dir + "ro.txt"), old_text);
@@ -249,10 +237,11 @@ TEST(DocumentSaveProgram, AReadOnlyFileIsWrittenOnlyWhenTheUserSaysSo) {
   EXPECT_TRUE(fs::exists(question));
 
   // Y writes it, and it stays read-only.
-  outcome = run(dir,
-                kToEditor + open_file(dir + "ro.txt") + "type b\nkey Ctrl+S\n" +
-                    answer("key Backspace\ntype y\nkey Enter\n") + "wait 50\n" + kLeaveAndExit,
-                /*unprivileged=*/true);
+  outcome =
+      run(dir,
+          kToEditor + open_file(dir + "ro.txt") + "type b\nkey Ctrl+S\n" +
+              answer("key Backspace\ntype y\nkey Enter\n") + "wait 50\n" + kLeaveEditorAndExit,
+          /*unprivileged=*/true);
   EXPECT_EQ(outcome.exit_code, 0) << outcome.errors;
   EXPECT_NE(harness::read_text_file(dir + "ro.txt"), old_text);
   EXPECT_EQ(mode_of(dir + "ro.txt"), 0444);
@@ -260,12 +249,12 @@ TEST(DocumentSaveProgram, AReadOnlyFileIsWrittenOnlyWhenTheUserSaysSo) {
 }
 
 TEST(DocumentSaveProgram, ADocumentOpenedThroughALinkIsBackedUpBesideItsFile) {
-  const std::string dir = short_dir("through-link");
+  const std::string dir = harness::short_scratch_dir("through-link");
   fs::create_directory(dir + "real");
   harness::write_text_file(dir + "real/doc.txt", "\u05D0\n");
   fs::create_symlink("real/doc.txt", dir + "doc.txt");
   EXPECT_EQ(run(dir, kToEditor + open_file(dir + "doc.txt") + "type b\nkey Ctrl+S\nwait 50\n" +
-                         kLeaveAndExit)
+                         kLeaveEditorAndExit)
                 .exit_code,
             0);
   EXPECT_TRUE(fs::is_symlink(dir + "doc.txt"));
@@ -275,12 +264,12 @@ TEST(DocumentSaveProgram, ADocumentOpenedThroughALinkIsBackedUpBesideItsFile) {
 }
 
 TEST(DocumentSaveProgram, ABackupThatCannotBeMadeIsSaidAndTheSaveGoesOn) {
-  const std::string dir = short_dir("backup-folder");
+  const std::string dir = harness::short_scratch_dir("backup-folder");
   harness::write_text_file(dir + "A.txt", "\u05D0\n");
   fs::create_directory(dir + "A.txt.bak");
   const std::string note = dir + "note.png";
   EXPECT_EQ(run(dir, kToEditor + open_file(dir + "A.txt") + "type b\nkey Ctrl+S\nwait 50\nshot " +
-                         note + "\n" + kLeaveAndExit)
+                         note + "\n" + kLeaveEditorAndExit)
                 .exit_code,
             0);
   EXPECT_NE(harness::read_text_file(dir + "A.txt"), "\u05D0\n");
@@ -306,20 +295,19 @@ TEST(DocumentSaveProgram, ASaveThatFailsOnAFullDiskKeepsTheOldBackup) {
   harness::write_text_file(dir + "filler",
                            std::string(static_cast<size_t>(free_bytes - 8192), 'x'));
   run(dir, kToEditor + open_file(dir + "d.kav") + "type b\nkey Ctrl+S\nwait 50\nkey Enter\n" +
-               "wait 50\n" + "key Esc\n" + answer("type 4\nkey Enter\n") +
-               answer("type n\nkey Enter\n") + answer("type 8\nkey Enter\n"));
+               "wait 50\n" + kLeaveUnsavedAndExit);
   EXPECT_EQ(harness::read_text_file(dir + "d.kav"), text);
   EXPECT_EQ(harness::read_text_file(dir + "d.BAK"), "older");
 }
 
 TEST(DocumentSaveProgram, ADocumentOfMoreThan1000LinesSaysSoWhenOpened) {
-  const std::string dir = short_dir("long-document");
+  const std::string dir = harness::short_scratch_dir("long-document");
   std::string text;
   for (int i = 0; i < 1005; ++i) text += "\x80\x81\r\n  \n";
   harness::write_text_file(dir + "long.kav", text);
   const std::string shot = dir + "message.png";
   EXPECT_EQ(run(dir, kToEditor + open_file(dir + "long.kav") + "shot " + shot + "\nkey Enter\n" +
-                         "wait 100\n" + kLeaveAndExit)
+                         "wait 100\n" + kLeaveEditorAndExit)
                 .exit_code,
             0);
   EXPECT_EQ(harness::compare_with_golden(shot, "editor_document_over_1000_lines"), "");

@@ -13,20 +13,19 @@
 #include "editor/file_commands.h"
 #include "editor/file_menu.h"
 #include "editor/name_pattern.h"
-#include "editor/search_pattern.h"
 #include "platform/directory.h"
 #include "platform/files.h"
 #include "tests/editor/buffer_fixture.h"
+#include "tests/harness/script_steps.h"
 
 namespace {
+
+using script::answer;
 
 using editor_test::BufferScreen;
 using toolkit::MenuResult;
 
 // Answers one dialog: a moment, then the keys.
-std::string answer(const std::string& keys) {
-  return "wait 50\n" + keys;
-}
 const std::string kEnter = answer("key Enter\n");
 
 // A folder of document files for a test.
@@ -38,7 +37,7 @@ std::string folder_with(const std::string& name, const std::vector<std::string>&
 
 std::string chosen(const std::string& start) {
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
-  return editor::choose_file(start, restore);
+  return editor::choose_file(start, restore).path;
 }
 
 TEST(NamePattern, MatchesAsTheFileListsDo) {
@@ -107,27 +106,29 @@ TEST(ChooseFile, NothingChosen) {
   }
 }
 
-TEST(ChooseFile, TheSettingsPatternChangesOnlyWhenAFileIsChosenWithIt) {
+TEST(ChooseFile, GivesThePatternAsTheUserLeftIt) {
+  const std::string dir = folder_with("typed", {"A.KAV"});
+  // End goes onto the last character, which the typed V replaces.
+  BufferScreen screen(false, answer("key End\ntype V\nkey Enter\n"));
+  toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
+  const editor::ChosenFile chosen = editor::choose_file(dir + "*.KAX", restore);
+  EXPECT_EQ(chosen.path, dir + "A.KAV");
+  EXPECT_EQ(chosen.pattern, dir + "*.KAV");
+}
+
+TEST(FileCommands, OpenKeepsThePatternAFileWasChosenWith) {
   const std::string dir = folder_with("setting", {"A.KAV"});
   {
-    // End goes onto the last character, which the typed V replaces.
     BufferScreen screen(false, answer("key End\ntype V\nkey Enter\n"));
-    editor::search_pattern = dir + "*.KAX";
-    EXPECT_EQ(chosen(""), dir + "A.KAV");
-    EXPECT_EQ(editor::search_pattern, dir + "*.KAV");
-    EXPECT_EQ(std::string(editor::file_pattern), dir + "*.KAV");
-  }
-  {
-    BufferScreen screen(false, kEnter);
-    editor::search_pattern = "*.TXT";
-    EXPECT_EQ(chosen(dir + "*.KAV"), dir + "A.KAV");
-    EXPECT_EQ(editor::search_pattern, "*.TXT") << "a pattern given by the caller";
+    screen.session().search_pattern = dir + "*.KAX";
+    EXPECT_EQ(editor::open_command(screen.session()), MenuResult::kClose);
+    EXPECT_EQ(screen.session().search_pattern, dir + "*.KAV");
   }
   {
     BufferScreen screen(false, kEnter + kEnter);
-    editor::search_pattern = dir + "*.TXT";
-    EXPECT_EQ(chosen(""), "");
-    EXPECT_EQ(editor::search_pattern, dir + "*.TXT") << "nothing was chosen";
+    screen.session().search_pattern = dir + "*.TXT";
+    EXPECT_EQ(editor::open_command(screen.session()), MenuResult::kStay);
+    EXPECT_EQ(screen.session().search_pattern, dir + "*.TXT") << "nothing was chosen";
   }
 }
 
@@ -138,7 +139,7 @@ TEST(ChooseFile, TextFilesAreListedWhenThePatternAsksForThem) {
   }
   editor_test::BufferScreen screen(false, "wait 50\nkey Enter\nwait 50\nkey Down\nkey Enter\n");
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
-  EXPECT_EQ(editor::choose_file(dir + "*.txt", restore), dir + "psalm.txt");
+  EXPECT_EQ(editor::choose_file(dir + "*.txt", restore).path, dir + "psalm.txt");
 }
 
 TEST(ChooseFile, AtMost249NamesAreListed) {
@@ -172,7 +173,7 @@ TEST(FileCommands, OpenAsksToSaveAndEscLeavesEverything) {
 TEST(FileCommands, OpenReadsTheChosenFile) {
   const std::string dir = folder_with("open", {"A.KAV"});
   BufferScreen screen(false, kEnter);
-  editor::search_pattern = dir + "*.KAV";
+  screen.session().search_pattern = dir + "*.KAV";
   EXPECT_EQ(editor::open_command(screen.session()), MenuResult::kClose);
   EXPECT_EQ(screen.document().name(), dir + "A.KAV");
   EXPECT_EQ(screen.describe(), "t|s");

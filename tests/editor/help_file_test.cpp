@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/help_file.h"
+#include "editor/help/help_file.h"
 #include "tests/harness/program_run.h"
 
 namespace {

@@ -6,8 +6,12 @@
 #include "tests/editor/help_test_support.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 
 namespace {
+
+using script::kExit;
+using script::kToEditor;
 
 TEST(HelpProgram, FunAndGamesHelpOpensTheGamesTopic) {
   const std::string dir = harness::scratch_dir("help-program");
@@ -32,9 +36,9 @@ TEST(HelpProgram, FunAndGamesHelpOpensTheGamesTopic) {
                                    "",
                                    "Printing a document."});
   const std::string shot = dir + "games.png";
-  const harness::RunResult run = harness::run_script(
-      dir, "key Enter\ntype 7\nkey Enter\ntype 6\nkey Enter\nwait 100\nshot " + shot +
-               "\nkey Esc\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n");
+  const harness::RunResult run =
+      harness::run_script(dir, "key Enter\ntype 7\nkey Enter\ntype 6\nkey Enter\nwait 100\nshot " +
+                                   shot + "\nkey Esc\nwait 100\nkey Esc\nwait 100\n" + kExit);
   EXPECT_EQ(run.exit_code, 0) << "Esc closes help, then the submenu; Exit ends";
   EXPECT_EQ(harness::compare_with_golden(shot, "help_games_page"), "");
 }
@@ -66,8 +70,8 @@ TEST(HelpProgram, TheShippedHelpCoversFunAndGamesAndMyProgress) {
       {"help_games_shipped", "key Enter\ntype 7\nkey Enter\ntype 6\nkey Enter\nwait 100\n"},
       // The editor's menu, Help, Others..., the subject typed.
       {"help_my_progress",
-       "key Enter\ntype 6\nkey Enter\nwait 100\nkey Esc\nwait 100\ntype 3\nkey Enter\nwait 100\n"
-       "type 5\nkey Enter\nwait 100\ntype My progress\nkey Enter\nwait 100\n"},
+       kToEditor + "key Esc\nwait 100\ntype 3\nkey Enter\nwait 100\n"
+                   "type 5\nkey Enter\nwait 100\ntype My progress\nkey Enter\nwait 100\n"},
   };
   for (const auto& page : pages) {
     const std::string shot = dir + page.golden + ".png";

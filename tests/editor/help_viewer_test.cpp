@@ -9,7 +9,7 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
-#include "editor/help_viewer.h"
+#include "editor/help/help_viewer.h"
 #include "platform/platform.h"
 #include "tests/editor/help_test_support.h"
 #include "tests/lessons/lesson_fixture.h"
@@ -36,12 +36,13 @@ std::vector<std::string> numbered_lines(int count) {
 }
 
 TEST(HelpViewer, ColourCodesHoldUntilTheNextAndCarryOverToTheNextOpening) {
+  editor::HelpMemory help;
   lessons_test::LessonScreen screen("help-colours", false,
                                     "wait 50\nshot $DIR/a.png\nkey Esc\n"
                                     "wait 50\nshot $DIR/b.png\nkey Esc\n");
   help_test::write_help_file(screen.dir(), {"plain start", "\\XBlack words", "still black",
                                             "\\Kwhite \\Tcyan", "cyan again"});
-  editor::show_help("Games");
+  editor::show_help(help, "Games");
   const Shot a = shot_of(screen.dir() + "a.png");
   EXPECT_GT(a.count_in_row(10, 0), 0) << "the first line of a run starts light green";
   for (int row : {1, 2}) {
@@ -53,16 +54,17 @@ TEST(HelpViewer, ColourCodesHoldUntilTheNextAndCarryOverToTheNextOpening) {
   EXPECT_GT(a.count_in_row(11, 4), 0);
   EXPECT_EQ(a.count_in_row(0, 4), 0);
   // The next opening starts in the colour the last line drawn ended in.
-  editor::show_help("Games");
+  editor::show_help(help, "Games");
   const Shot b = shot_of(screen.dir() + "b.png");
   EXPECT_GT(b.count_in_row(11, 0), 0);
   EXPECT_EQ(b.count_in_row(10, 0), 0);
 }
 
 TEST(HelpViewer, AHebrewLineStandsRightAlignedAtTheTextAreasRightEdge) {
+  editor::HelpMemory help;
   lessons_test::LessonScreen screen("help-hebrew", false, "wait 50\nshot $DIR/h.png\nkey Esc\n");
   help_test::write_help_file(screen.dir(), {"\\TStart", "\\HAK[", "", "words \\hAK[\\n] ]"});
-  editor::show_help("Start");
+  editor::show_help(help, "Start");
   const Shot shot = shot_of(screen.dir() + "h.png");
   // The same letters drawn by hand: Aleph, Kaph Sofit and Tav from the
   // area's right edge, Aleph rightmost, in yellow on the window's grey.
@@ -89,10 +91,11 @@ TEST(HelpViewer, AHebrewLineStandsRightAlignedAtTheTextAreasRightEdge) {
 }
 
 TEST(HelpViewer, TheEnglishOfAMixedLineStandsOnTheHebrewsBaseline) {
+  editor::HelpMemory help;
   // "words" and then Aleph and Bet, neither with a descender.
   lessons_test::LessonScreen screen("help-baseline", false, "wait 50\nshot $DIR/b.png\nkey Esc\n");
   help_test::write_help_file(screen.dir(), {"\\TStart", "\\Xwords \\hAB", "", "\\Xafter"});
-  editor::show_help("Start");
+  editor::show_help(help, "Start");
   const Shot shot = shot_of(screen.dir() + "b.png");
   const auto lowest_row = [&](int color, int x0, int x1, int y0, int y1) {
     int lowest = -1;
@@ -113,6 +116,7 @@ TEST(HelpViewer, TheEnglishOfAMixedLineStandsOnTheHebrewsBaseline) {
 }
 
 TEST(HelpViewer, PagingAndScrollingStopAtBothEndsOfTheFile) {
+  editor::HelpMemory help;
   lessons_test::LessonScreen screen(
       "help-ends", false,
       "wait 50\nshot $DIR/first.png\nkey PgUp\nkey Up\nwait 50\nshot $DIR/first2.png\n"
@@ -120,9 +124,9 @@ TEST(HelpViewer, PagingAndScrollingStopAtBothEndsOfTheFile) {
       "key Up\nwait 50\nshot $DIR/up.png\nkey Down\nwait 50\nshot $DIR/updown.png\n"
       "key Esc\nwait 50\nshot $DIR/ref.png\nkey Esc\nwait 50\nshot $DIR/ref18.png\nkey Esc\n");
   help_test::write_help_file(screen.dir(), numbered_lines(30));
-  editor::show_help("L00");
-  editor::show_help("L19");
-  editor::show_help("L18");
+  editor::show_help(help, "L00");
+  editor::show_help(help, "L19");
+  editor::show_help(help, "L18");
   const std::string first = shot_of(screen.dir() + "first.png").text_area();
   const std::string last = shot_of(screen.dir() + "last.png").text_area();
   EXPECT_TRUE(shot_of(screen.dir() + "first2.png").text_area() == first);
@@ -138,6 +142,7 @@ TEST(HelpViewer, PagingAndScrollingStopAtBothEndsOfTheFile) {
 }
 
 TEST(HelpViewer, ScrollingDrawsWhatAPageFromTheSameTopShows) {
+  editor::HelpMemory help;
   // A title (line 20) and a Hebrew line (24) come up from the bottom: each
   // is drawn whole once it has room, as a page drawn from that top shows it.
   std::vector<std::string> lines = numbered_lines(20);
@@ -158,9 +163,9 @@ TEST(HelpViewer, ScrollingDrawsWhatAPageFromTheSameTopShows) {
     script += "wait 20\nshot $DIR/page" + std::to_string(d) + ".png\nkey Esc\n";
   lessons_test::LessonScreen screen("help-scroll", false, script);
   help_test::write_help_file(screen.dir(), lines);
-  editor::show_help("L00");
-  editor::show_help("L00");
-  for (int d = 1; d <= kDowns; ++d) editor::show_help(numbered(d).c_str());
+  editor::show_help(help, "L00");
+  editor::show_help(help, "L00");
+  for (int d = 1; d <= kDowns; ++d) editor::show_help(help, numbered(d).c_str());
   for (int d = 1; d <= kDowns; ++d) {
     const std::string n = std::to_string(d);
     EXPECT_TRUE(shot_of(screen.dir() + "down" + n + ".png").text_area() ==
@@ -172,10 +177,11 @@ TEST(HelpViewer, ScrollingDrawsWhatAPageFromTheSameTopShows) {
 }
 
 TEST(HelpViewer, OnTheEgaScreenTheWindowStandsAThirdOfTheFreeHeightDown) {
+  editor::HelpMemory help;
   // (349 - 252) / 3 = 32 to 284; the help box half a line height under it.
   lessons_test::LessonScreen screen("help-ega", true, "wait 50\nshot $DIR/ega.png\nkey Esc\n");
   help_test::write_help_file(screen.dir(), {"\\TStart"});
-  editor::show_help("Start");
+  editor::show_help(help, "Start");
   const Shot shot = shot_of(screen.dir() + "ega.png");
   // On EGA the box's straight edges stand one pixel inside it.
   const int column[] = {0, 10, 7, 7, 10, 0, 8};
@@ -185,6 +191,7 @@ TEST(HelpViewer, OnTheEgaScreenTheWindowStandsAThirdOfTheFreeHeightDown) {
 }
 
 TEST(HelpViewer, AFileThatCannotBeShownGivesItsMessageAndNoWindow) {
+  editor::HelpMemory help;
   const struct {
     const char* what;
     int lines;  // -1: no file
@@ -199,7 +206,7 @@ TEST(HelpViewer, AFileThatCannotBeShownGivesItsMessageAndNoWindow) {
                                       "wait 50\nshot $DIR/message.png\nkey Enter\n");
     if (c.lines >= 0) help_test::write_help_file(screen.dir(), numbered_lines(c.lines));
     if (c.memory >= 0) platform::set_memory_budget(c.memory);
-    const toolkit::ScreenRestore restore = editor::show_help("L00");
+    const toolkit::ScreenRestore restore = editor::show_help(help, "L00");
     EXPECT_EQ(restore,
               c.memory >= 0 ? toolkit::ScreenRestore::kFailed : toolkit::ScreenRestore::kRestored)
         << c.what;
@@ -209,11 +216,12 @@ TEST(HelpViewer, AFileThatCannotBeShownGivesItsMessageAndNoWindow) {
   }
   lessons_test::LessonScreen screen("help-299", false, "wait 50\nshot $DIR/window.png\nkey Esc\n");
   help_test::write_help_file(screen.dir(), numbered_lines(299));
-  editor::show_help("L00");
+  editor::show_help(help, "L00");
   EXPECT_EQ(shot_of(screen.dir() + "window.png").at(300, 240), 7) << "299 lines are shown";
 }
 
 TEST(HelpSubjects, PrintingOpensThePrintMenuAndATypedSubjectIsKept) {
+  editor::HelpMemory help;
   // Printing; then Others... with "games" typed; then Enter on the item
   // chosen last and Enter on the subject typed last.
   lessons_test::LessonScreen screen("help-subjects", false,
@@ -229,10 +237,10 @@ TEST(HelpSubjects, PrintingOpensThePrintMenuAndATypedSubjectIsKept) {
   lines[12] = "\\TGames";
   help_test::write_help_file(screen.dir(), lines);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(editor::help_subjects_menu(), toolkit::MenuResult::kStay);
+    EXPECT_EQ(editor::help_subjects_menu(help), toolkit::MenuResult::kStay);
   }
-  editor::show_help("Print menu");
-  editor::show_help("Games");
+  editor::show_help(help, "Print menu");
+  editor::show_help(help, "Games");
   const std::string games = shot_of(screen.dir() + "games_ref.png").text_area();
   EXPECT_TRUE(shot_of(screen.dir() + "printing.png").text_area() ==
               shot_of(screen.dir() + "print_ref.png").text_area());

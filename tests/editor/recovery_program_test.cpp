@@ -16,19 +16,19 @@
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/harness/tiny_file_system.h"
 #include "tests/platform/xvfb_display.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using script::answer;
+using script::kExit;
+using script::kLeaveEditorAndExit;
+using script::kLeaveUnsavedAndExit;
+using script::kToEditor;
 
-std::string answer(const std::string& keys) {
-  return "wait 50\n" + keys;
-}
-const std::string kToEditor = "key Enter\ntype 6\nkey Enter\nwait 100\n";
-const std::string kLeaveAndExit =
-    "key Esc\n" + answer("type 4\nkey Enter\n") + answer("type 8\nkey Enter\n");
+namespace fs = std::filesystem;
 
 // Types into a new document, shows it is ready, and waits; the signal is
 // sent then. True when the program ended by itself within a second, with
@@ -50,9 +50,9 @@ void expect_ends_at_once(const std::string& dir, pid_t pid, int signal_number) {
 // saving it writes the typed text there.
 void expect_recovery_offered(const std::string& dir, const std::string& golden) {
   const std::string question = dir + "question.png";
-  const harness::RunResult run =
-      harness::run_script(dir, kToEditor + "shot " + question +
-                                   "\nkey Enter\nwait 100\nkey Ctrl+S\nwait 50\n" + kLeaveAndExit);
+  const harness::RunResult run = harness::run_script(
+      dir, kToEditor + "shot " + question + "\nkey Enter\nwait 100\nkey Ctrl+S\nwait 50\n" +
+               kLeaveEditorAndExit);
   EXPECT_EQ(run.exit_code, 0) << run.errors;
   if (!golden.empty()) {
     EXPECT_EQ(harness::compare_with_golden(question, golden), "");
@@ -85,17 +85,9 @@ const Question kQuestions[] = {
     {"Save anyway? of a read-only file", "key Ctrl+S\nwait 100\n", true},
 };
 
-// A folder with a short path, for names typed into the editor's prompts.
-std::string short_dir(const std::string& name) {
-  const std::string dir = "/tmp/kv" + std::to_string(::getpid()) + "/" + name + "/";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 TEST(Recovery, ASignalInTheEditorKeepsTheTextAndTheNextStartOffersIt) {
   for (const int signal_number : {SIGTERM, SIGHUP}) {
-    const std::string dir = short_dir("recovery-" + std::to_string(signal_number));
+    const std::string dir = harness::short_scratch_dir("recovery-" + std::to_string(signal_number));
     harness::write_text_file(dir + "script.keys", typing_script(dir) + "wait 2000000000\n");
     const pid_t pid = harness::spawn_process(
         {KAVIRON_BINARY, "--headless", "--dir", dir, "--keys", dir + "script.keys"}, nullptr,
@@ -107,7 +99,7 @@ TEST(Recovery, ASignalInTheEditorKeepsTheTextAndTheNextStartOffersIt) {
 }
 
 TEST(Recovery, TheCopyOfANewDocumentIsOfferedAsNewText) {
-  const std::string dir = short_dir("recovery-new");
+  const std::string dir = harness::short_scratch_dir("recovery-new");
   harness::write_text_file(dir + "script.keys",
                            kToEditor + "type shalom\nshot " + dir + "ready.png\nwait 2000000000\n");
   const pid_t pid = harness::spawn_process(
@@ -115,7 +107,7 @@ TEST(Recovery, TheCopyOfANewDocumentIsOfferedAsNewText) {
       dir + "out", dir + "err");
   expect_ends_at_once(dir, pid, SIGTERM);
   const harness::RunResult next = harness::run_script(
-      dir, kToEditor + "shot " + dir + "question.png\nkey Esc\nwait 100\n" + kLeaveAndExit);
+      dir, kToEditor + "shot " + dir + "question.png\nkey Esc\nwait 100\n" + kLeaveEditorAndExit);
   EXPECT_EQ(next.exit_code, 0) << next.errors;
   EXPECT_EQ(harness::compare_with_golden(dir + "question.png", "editor_recovery_question_new"), "");
 }
@@ -124,7 +116,7 @@ TEST(Recovery, ASignalWhileTheEditorAsksKeepsTheTextToo) {
   int n = 0;
   for (const Question& q : kQuestions) {
     SCOPED_TRACE(q.what);
-    const std::string dir = short_dir("recovery-question-" + std::to_string(++n));
+    const std::string dir = harness::short_scratch_dir("recovery-question-" + std::to_string(++n));
     harness::write_text_file(dir + "script.keys", typing_script(dir, q.keys) + "wait 2000000000\n");
     if (q.read_only) fs::permissions(dir + "LETTER.txt", fs::perms::owner_read);
     const pid_t pid = harness::spawn_process(
@@ -145,7 +137,7 @@ TEST(Recovery, ASaveAskedForAtTheCloseButtonThatFailsKeepsTheTextAsTheCopy) {
   if (!medium.mounted()) GTEST_SKIP() << "cannot mount a file system here";
   harness::write_text_file(medium.dir() + "LETTER.txt", "\u05D0\n");
   ASSERT_TRUE(medium.make_read_only());
-  const std::string dir = short_dir("rf");
+  const std::string dir = harness::short_scratch_dir("rf");
   // The name is typed into a prompt of a few dozen characters: a short link
   // leads to the medium.
   fs::create_directory_symlink(medium.dir(), dir + "m");
@@ -160,10 +152,8 @@ TEST(Recovery, ASaveAskedForAtTheCloseButtonThatFailsKeepsTheTextAsTheCopy) {
   // The next start offers it (the medium still read-only, it is taken
   // and left unsaved).
   const std::string question = dir + "question.png";
-  const harness::RunResult next =
-      harness::run_script(dir, kToEditor + "shot " + question + "\nkey Enter\nwait 100\nkey Esc\n" +
-                                   answer("type 4\nkey Enter\n") + answer("type n\nkey Enter\n") +
-                                   answer("type 8\nkey Enter\n"));
+  const harness::RunResult next = harness::run_script(
+      dir, kToEditor + "shot " + question + "\nkey Enter\nwait 100\n" + kLeaveUnsavedAndExit);
   EXPECT_EQ(next.exit_code, 0) << next.errors;
   EXPECT_EQ(harness::compare_with_golden(question, "editor_recovery_question"), "");
   EXPECT_FALSE(fs::exists(dir + "recovered.KAV")) << "taken, it is removed";
@@ -179,7 +169,8 @@ TEST(Recovery, ASignalInTheEditorInAWindowEndsItToo) {
                          std::string("DBUS_SESSION_BUS_ADDRESS=") + xvfb::kNoSessionBus,
                          "SDL_SHUTDOWN_DBUS_ON_QUIT=1"});
   for (const int signal_number : {SIGTERM, SIGHUP}) {
-    const std::string dir = short_dir("recovery-window-" + std::to_string(signal_number));
+    const std::string dir =
+        harness::short_scratch_dir("recovery-window-" + std::to_string(signal_number));
     harness::write_text_file(dir + "script.keys", typing_script(dir));
     const pid_t pid = xvfb::spawn({KAVIRON_BINARY, "--dir", dir, "--keys", dir + "script.keys"},
                                   env, dir + "out", dir + "err");
@@ -189,14 +180,14 @@ TEST(Recovery, ASignalInTheEditorInAWindowEndsItToo) {
 }
 
 TEST(Recovery, RefusedTheCopyIsRemoved) {
-  const std::string dir = short_dir("recovery-refused");
+  const std::string dir = harness::short_scratch_dir("recovery-refused");
   harness::write_text_file(dir + "script.keys", typing_script(dir) + "wait 2000000000\n");
   const pid_t pid = harness::spawn_process(
       {KAVIRON_BINARY, "--headless", "--dir", dir, "--keys", dir + "script.keys"}, nullptr,
       dir + "out", dir + "err");
   expect_ends_at_once(dir, pid, SIGTERM);
   const harness::RunResult run =
-      harness::run_script(dir, kToEditor + "type n\nkey Enter\nwait 100\n" + kLeaveAndExit);
+      harness::run_script(dir, kToEditor + "type n\nkey Enter\nwait 100\n" + kLeaveEditorAndExit);
   EXPECT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_FALSE(fs::exists(dir + "recovered.KAV"));
   EXPECT_FALSE(fs::exists(dir + "recovered.txt"));
@@ -206,7 +197,7 @@ TEST(Recovery, RefusedTheCopyIsRemoved) {
 // it typed, it types again when run again, so no copy is kept to be offered
 // to whoever starts the editor next.
 TEST(Recovery, AKeyScriptThatRunsOutKeepsNoCopy) {
-  const std::string dir = short_dir("recovery-script-ended");
+  const std::string dir = harness::short_scratch_dir("recovery-script-ended");
   const harness::RunResult run = harness::run_script(dir, typing_script(dir));
   EXPECT_EQ(run.exit_code, 3) << run.errors;
   EXPECT_FALSE(fs::exists(dir + "recovered.KAV"));

@@ -11,9 +11,12 @@
 #include <string>
 
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/window_test_fixture.h"
 
 namespace {
+
+using script::kToEditor;
 
 using RecoveryWindow = WindowTest;
 
@@ -34,7 +37,7 @@ TEST_F(RecoveryWindow, ASignalWhileTheCloseButtonsQuestionWaitsKeepsTheText) {
   const std::string dir = harness::scratch_dir("recovery-close-button");
   window_session::Session session;
   ASSERT_TRUE(start(session, dir));
-  type(session, "key Enter\ntype 6\nkey Enter\nwait 100\ntype agur\n");
+  type(session, kToEditor + "type agur\n");
   ::Display* x = session.keyboard.display();
   const Window window = window_session::window_of_process(x, session.pid());
   ASSERT_NE(window, 0u);

@@ -10,37 +10,24 @@
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
 #include "tests/harness/psalm_text.h"
+#include "tests/harness/script_steps.h"
 
 namespace {
 
-const std::string kToEditor = "key Enter\ntype 6\nkey Enter\nwait 100\n";
-std::string answer(const std::string& keys) {
-  return "wait 50\n" + keys;
-}
-const std::string kLeaveAndExit =
-    "key Esc\n" + answer("type 4\nkey Enter\n") + answer("type 8\nkey Enter\n");
+using script::kExit;
 
-// A folder with a short path, for names typed three menus deep.
-std::string short_dir(const std::string& name) {
-  const std::string dir = "/tmp/kv" + std::to_string(::getpid()) + "/" + name + "/";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-// File, Open of path; the pattern typed over the one offered.
-std::string open_file(const std::string& path) {
-  return "key Esc\n" + answer("type 1\nkey Enter\n") + answer("type 1\nkey Enter\n") +
-         answer("type " + path + "\nkey Enter\n") + "wait 100\n";
-}
+using script::answer;
+using script::kLeaveEditorAndExit;
+using script::kToEditor;
+using script::open_file;
 
 TEST(TextFileProgram, APassageOpensShownAndSavesBackUnchanged) {
-  const std::string dir = short_dir("psalm");
+  const std::string dir = harness::short_scratch_dir("psalm");
   const std::string text = harness::psalm_23_text();
   harness::write_text_file(dir + "ps.txt", text);
   const harness::RunResult run =
       harness::run_script(dir, kToEditor + open_file(dir + "ps.txt") + "key Home\nshot " + dir +
-                                   "shown.png\n" + "key Ctrl+S\n" + kLeaveAndExit);
+                                   "shown.png\n" + "key Ctrl+S\n" + kLeaveEditorAndExit);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(dir + "shown.png", "editor_text_file_psalm23"), "");
   EXPECT_EQ(harness::read_text_file(dir + "ps.txt.bak"), text);
@@ -48,18 +35,18 @@ TEST(TextFileProgram, APassageOpensShownAndSavesBackUnchanged) {
 }
 
 TEST(TextFileProgram, WhatCannotBeShownIsCountedInAMessage) {
-  const std::string dir = short_dir("unshown");
+  const std::string dir = harness::short_scratch_dir("unshown");
   harness::write_text_file(dir + "a.TXT",
                            "\xEF\xBB\xBFhello \u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD\r\n");
   const harness::RunResult run =
       harness::run_script(dir, kToEditor + open_file(dir + "a.TXT") + "shot " + dir +
-                                   "message.png\nkey Enter\n" + answer(kLeaveAndExit));
+                                   "message.png\nkey Enter\n" + answer(kLeaveEditorAndExit));
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(dir + "message.png", "editor_text_file_unshown"), "");
 }
 
 TEST(TextFileProgram, TenMegabytesOfDamagedTextOpenWithoutFault) {
-  const std::string dir = short_dir("huge");
+  const std::string dir = harness::short_scratch_dir("huge");
   std::string bytes;
   uint32_t seed = 7;
   while (bytes.size() < 10u << 20) {
@@ -72,7 +59,7 @@ TEST(TextFileProgram, TenMegabytesOfDamagedTextOpenWithoutFault) {
   const harness::RunResult run = harness::run_script(
       dir, kToEditor + open_file(dir + "big.txt") + "shot " + dir + "lines.png\nkey Enter\n" +
                answer("key Enter\n") + answer("key PgDn\nkey Ctrl+End\nkey End\ntype v\n") +
-               "key Ctrl+S\n" + kLeaveAndExit);
+               "key Ctrl+S\n" + kLeaveEditorAndExit);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(dir + "lines.png", "editor_text_file_1000_lines"), "");
   // What was saved is valid UTF-8 of at most 1000 lines, its damage shown
@@ -95,7 +82,8 @@ TEST(TextFileProgram, ATypedParagraphSavedAsATextFileIsUtf8InLogicalOrder) {
   // caret: End goes past it before Enter ends the paragraph.
   keys += "\nkey End\nkey Enter\n";
   const harness::RunResult run = harness::run_script(
-      dir, keys + "key Ctrl+S\n" + answer("type " + dir + "a.txt\nkey Enter\n") + kLeaveAndExit);
+      dir,
+      keys + "key Ctrl+S\n" + answer("type " + dir + "a.txt\nkey Enter\n") + kLeaveEditorAndExit);
   EXPECT_EQ(run.exit_code, 0);
   std::string expected = "\u05E9\u05B8\u05C1\u05DC\u05D5\u05B9\u05DD 12";
   for (int i = 0; i < 20; ++i) expected += " \u05D1\u05E1\u05D4";
@@ -103,7 +91,7 @@ TEST(TextFileProgram, ATypedParagraphSavedAsATextFileIsUtf8InLogicalOrder) {
 }
 
 TEST(TextFileProgram, PassagePracticeOpensATextPassage) {
-  const std::string dir = short_dir("practice");
+  const std::string dir = harness::short_scratch_dir("practice");
   harness::write_text_file(dir + "ps.txt", harness::psalm_23_text());
   // "Full passages", "Practice typing", the pattern typed over the one
   // offered (one file matches), the question of the marks, the start
@@ -112,8 +100,8 @@ TEST(TextFileProgram, PassagePracticeOpensATextPassage) {
       dir, "key Enter\ntype 5\nkey Enter\nkey Enter\n" +
                answer("type " + dir + "*.txt\nkey Enter\n") + answer("key Enter\n") +
                answer("key Enter\n") + "wait 500\ntype nz\nwait 500\nshot " + dir +
-               "practice.png\nkey Esc\n" + answer("key Enter\n") +
-               "wait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n");
+               "practice.png\nkey Esc\n" + answer("key Enter\n") + "wait 100\nkey Esc\nwait 100\n" +
+               kExit);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(dir + "practice.png", "passage_text_file"), "");
 }

@@ -8,8 +8,8 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
-#include "editor/help_file.h"
-#include "editor/help_line.h"
+#include "editor/help/help_file.h"
+#include "editor/help/help_line.h"
 #include "tests/harness/headless_screen.h"
 
 namespace {
@@ -33,10 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const editor::HelpTextArea area;
   hebrew::set_text_colors(14, 7);
   kit::setviewport(99, 125, 99 + area.width, 125 + area.bottom() - 1, true);
+  int color = editor::kHelpStartColor;
   for (int i = 0; i <= index.last_line; ++i) {
     const std::string_view line = editor::help_line_at(data, size, static_cast<size_t>(offsets[i]));
     editor::draw_help_line(editor::help_line_content(line), (i % area.rows) * area.line_height,
-                           area);
+                           area, color);
   }
   kit::setviewport(0, 0, kit::getmaxx(), kit::getmaxy(), true);
   return 0;

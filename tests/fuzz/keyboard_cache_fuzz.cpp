@@ -12,8 +12,8 @@
 #include <string>
 
 #include "display/kit.h"
-#include "lessons/keyboard_cache.h"
-#include "lessons/keyboard_style.h"
+#include "lessons/keyboard/keyboard_cache.h"
+#include "lessons/keyboard/keyboard_style.h"
 #include "platform/platform.h"
 #include "platform/program_dirs.h"
 #include "tests/harness/headless_screen.h"

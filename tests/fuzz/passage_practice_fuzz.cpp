@@ -18,6 +18,7 @@
 #include "display/text_draw.h"
 #include "document/document_file.h"
 #include "editor/document_file.h"
+#include "lessons/document_messages.h"
 #include "lessons/passages/passage_practice.h"
 #include "tests/harness/headless_screen.h"
 #include "toolkit/key_input.h"
@@ -74,10 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A fresh screen each time: the clock starts again, so the tones of wrong
   // keys never run a script-less screen out of time.
   harness::HeadlessScreen screen;
-  keymap::build_keyboard_map();
   lessons::prepare_text_area();
   doc::Document passage;
-  if (!doc::read_document(passage, passage_path())) return 0;
+  if (!doc::read_document(passage, passage_path(), lessons::document_messages())) return 0;
   hebrew::set_text_colors(7, 0);
   lessons::PracticeRun run(passage, 278);
   run.set_marks_typed(marks);

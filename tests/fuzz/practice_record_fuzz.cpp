@@ -14,7 +14,7 @@
 
 #include "lessons/adaptive/course_tally.h"
 #include "lessons/practice_record.h"
-#include "lessons/progress_views.h"
+#include "lessons/progress/progress_views.h"
 #include "platform/platform.h"
 #include "platform/practice_store.h"
 #include "tests/harness/headless_screen.h"

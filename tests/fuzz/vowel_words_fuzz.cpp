@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "display/keyboard_map.h"
-#include "lessons/pointed_keys.h"
-#include "lessons/vowel_groups.h"
-#include "lessons/vowel_words.h"
+#include "lessons/vowels/pointed_keys.h"
+#include "lessons/vowels/vowel_groups.h"
+#include "lessons/vowels/vowel_words.h"
 #include "tests/fuzz/line_rules.h"
 
 namespace {
@@ -29,7 +29,6 @@ toolkit::Key key_of_byte(uint8_t b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  keymap::build_keyboard_map();
   const std::vector<lessons::PointedText> lines = lessons::pointed_lines_of(data, size);
   for (const lessons::PointedText& word : lessons::words_of(lines)) {
     check(!word.text.empty() && word.text.size() == word.vowels.size());

@@ -54,7 +54,8 @@ bool screen_is_clear() {
 int first_falling_letter(const std::string& start, bool ega = false) {
   LessonScreen screen("invaders-first", ega,
                       start + "wait 100\nshot $DIR/fall.png\nkey Esc\nkey Enter\n");
-  game::play_letter_invaders();
+  game::GameMemory memory;
+  game::play_letter_invaders(memory);
   hebrew::set_text_scale(1);
   const game::LetterColumns columns = game::lay_out_columns();
   harness::IndexedImage shot;
@@ -97,9 +98,10 @@ TEST(LetterInvaders, HitsScoreAndMissesCostATenthOfTheRowsStillToFall) {
     const std::string script = start + "wait 100\ntype " + std::string(1, c.key) +
                                "\nwait 300\nkey Esc\nwait 100\nkey Enter\n";
     LessonScreen screen("invaders-shot", false, script);
-    EXPECT_EQ(game::play_letter_invaders(), toolkit::MenuResult::kRedraw) << c.what;
-    EXPECT_GE(c.sign * game::game_score(), 32) << c.what;
-    EXPECT_LE(c.sign * game::game_score(), 35) << c.what;
+    game::GameMemory memory;
+    EXPECT_EQ(game::play_letter_invaders(memory), toolkit::MenuResult::kRedraw) << c.what;
+    EXPECT_GE(c.sign * memory.score, 32) << c.what;
+    EXPECT_LE(c.sign * memory.score, 35) << c.what;
     EXPECT_TRUE(screen_is_clear()) << c.what;
     const std::vector<Tone> tones = tones_of(screen);
     if (c.sign > 0) {
@@ -119,8 +121,9 @@ TEST(LetterInvaders, EscDuringAFallEndsTheGameWithGameOver) {
   LessonScreen screen(
       "invaders-esc", false,
       "type 10\nkey Enter\nwait 200\nkey Esc\nwait 100\nshot $DIR/over.png\nkey Enter\n");
-  EXPECT_EQ(game::play_letter_invaders(), toolkit::MenuResult::kRedraw);
-  EXPECT_EQ(game::game_score(), 0);
+  game::GameMemory memory;
+  EXPECT_EQ(game::play_letter_invaders(memory), toolkit::MenuResult::kRedraw);
+  EXPECT_EQ(memory.score, 0);
   EXPECT_TRUE(screen.events_with("tone").empty());
   EXPECT_TRUE(screen_is_clear());
   EXPECT_EQ(hebrew::text_scale(), 0);
@@ -141,16 +144,18 @@ TEST(LetterInvaders, ALevelOutsideOneToTenOrNoNumberReturnsAtOnce) {
   };
   for (const auto& c : cases) {
     LessonScreen screen("invaders-level", false, c.script);
-    EXPECT_EQ(game::play_letter_invaders(), toolkit::MenuResult::kStay) << c.script;
-    EXPECT_EQ(game::game_level, c.level) << c.script;
+    game::GameMemory memory;
+    EXPECT_EQ(game::play_letter_invaders(memory), toolkit::MenuResult::kStay) << c.script;
+    EXPECT_EQ(memory.level, c.level) << c.script;
     EXPECT_TRUE(screen_is_clear()) << "the dialog put back the screen: " << c.script;
     EXPECT_TRUE(screen.events_with("tone").empty()) << c.script;
   }
   // The next question offers the level that was refused.
   LessonScreen screen("invaders-offer", false, "type 11\nkey Enter\nkey Enter\n");
-  game::play_letter_invaders();
-  EXPECT_EQ(game::play_letter_invaders(), toolkit::MenuResult::kStay);
-  EXPECT_EQ(game::game_level, 11);
+  game::GameMemory memory;
+  game::play_letter_invaders(memory);
+  EXPECT_EQ(game::play_letter_invaders(memory), toolkit::MenuResult::kStay);
+  EXPECT_EQ(memory.level, 11);
 }
 
 // The rows a letter falls onto n letters of its column, and the milliseconds
@@ -172,7 +177,8 @@ TEST(LetterInvaders, FallsTakeAMillisecondARowAndTheLevelsDelayEverySecondRow) {
     LessonScreen screen("invaders-pace", false,
                         "type " + std::to_string(c.level) + "\nkey Enter\nwait " +
                             std::to_string(c.esc_after) + "\nkey Esc\nwait 100\nkey Enter\n");
-    game::play_letter_invaders();
+    game::GameMemory memory;
+    game::play_letter_invaders(memory);
     const std::vector<Tone> tones = tones_of(screen);
     ASSERT_EQ(tones.size(), 4u) << "two landings: level " << c.level;
     EXPECT_EQ(tones[1].ms - tones[0].ms, 100) << "the landing tone";
@@ -193,8 +199,9 @@ TEST(LetterInvaders, TheGameEndsAtTheLandingThatFillsAColumn) {
   };
   for (const auto& c : cases) {
     LessonScreen screen("invaders-full", c.ega, "type 10\nkey Enter\nwait 400000\nkey Enter\n");
-    EXPECT_EQ(game::play_letter_invaders(), toolkit::MenuResult::kRedraw);
-    EXPECT_EQ(game::game_score(), 0);
+    game::GameMemory memory;
+    EXPECT_EQ(game::play_letter_invaders(memory), toolkit::MenuResult::kRedraw);
+    EXPECT_EQ(memory.score, 0);
     std::vector<int> heard;
     for (const Tone& t : tones_of(screen)) {
       if (t.hz != 0) heard.push_back(t.hz);
@@ -209,10 +216,11 @@ TEST(LetterInvaders, TheGameEndsAtTheLandingThatFillsAColumn) {
 TEST(RandomLetter, NeverTheSameLetterTwiceInARowAcrossGamesToo) {
   LessonScreen screen("invaders-random");
   lessons::seed_random(7);
-  int previous = game::random_letter();
+  game::GameMemory memory;
+  int previous = game::random_letter(memory);
   std::set<int> seen{previous};
   for (int i = 0; i < 2000; ++i) {
-    const int k = game::random_letter();
+    const int k = game::random_letter(memory);
     ASSERT_NE(k, previous);
     ASSERT_GE(k, 0);
     ASSERT_LT(k, game::kLetterCount);

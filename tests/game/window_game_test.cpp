@@ -11,10 +11,13 @@
 #include "game/letter_columns.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/window_test_fixture.h"
 #include "tests/practice/practice_fixture.h"
 
 namespace {
+
+using script::kExit;
 
 using practice_test::query;
 using WindowGame = WindowTest;
@@ -55,7 +58,6 @@ TEST_F(WindowGame, ALetterIsHitWhileItFalls) {
   int letter_height = 0;
   {
     const harness::HeadlessScreen screen;
-    keymap::build_keyboard_map();
     hebrew::select_screen_font(&hebrew::block_font);
     hebrew::set_text_scale(1);
     letter_height = hebrew::text_height();
@@ -82,7 +84,7 @@ TEST_F(WindowGame, ALetterIsHitWhileItFalls) {
   }
   ASSERT_EQ(aimed, 3) << "no letter was seen falling";
   // Esc ends the game; its end, the games menu, and Exit.
-  type(session, "key Esc\nwait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n");
+  type(session, "key Esc\nwait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\n" + kExit);
   EXPECT_EQ(session.wait_for_exit(20000), 0);
 
   const std::string record = dir + "progress.sqlite";

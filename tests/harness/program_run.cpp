@@ -23,6 +23,13 @@ std::string scratch_dir(const std::string& name) {
   return dir.string() + "/";
 }
 
+std::string short_scratch_dir(const std::string& name) {
+  const std::string dir = "/tmp/kv" + std::to_string(::getpid()) + "/" + name + "/";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 std::string read_text_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

@@ -18,6 +18,10 @@ struct RunResult {
 // A fresh scratch directory for one test, removed by the next call with the
 // same name. Returned with a trailing slash.
 std::string scratch_dir(const std::string& name);
+// The same with a short path (/tmp/kvPID/NAME/), for paths typed into the
+// program's prompts, whose fields show fewer characters than the usual
+// scratch paths have.
+std::string short_scratch_dir(const std::string& name);
 
 // Starts a program with standard input from /dev/null and its output going
 // to files, in the environment env (NAME=VALUE words; the test's own when

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "lessons/alphabet_table.h"
-#include "lessons/key_caps.h"
+#include "lessons/keyboard/key_caps.h"
 #include "lessons/lesson1_alphabet.h"
 #include "lessons/lesson_color.h"
 #include "lessons/lesson_runner.h"
@@ -38,11 +38,10 @@ void expect_cleaned_up(const std::string& what) {
   EXPECT_EQ(text.horizontal, kit::kLeftText) << what;
   EXPECT_EQ(text.vertical, kit::kTopText) << what;
   EXPECT_EQ(hebrew::text_scale(), 0) << what;
-  EXPECT_FALSE(toolkit::esc_unwind_enabled) << what;
+  EXPECT_FALSE(toolkit::esc_unwind_enabled()) << what;
 }
 
 TEST(AlphabetTable, TwentySevenLettersEachTypedByItsOwnKeyThenTheEnd) {
-  keymap::build_keyboard_map();
   std::set<int> letters;
   for (int i = 0; i < lessons::kAlphabetLetters; ++i) {
     const lessons::LetterEntry& letter = lessons::alphabet_table[i];
@@ -147,9 +146,9 @@ TEST(LessonRunner, EscDuringADrillOrTheKeyGroupsReturnsWithTheStateOfTheMenu) {
 
 TEST(LessonRunner, TheMenusOwnEscFlagComesBack) {
   LessonScreen screen("runner-flag", false, "key Esc\n");
-  toolkit::esc_unwind_enabled = true;
+  const toolkit::EscUnwindScope unwind(true);
   lessons::run_lesson(1);
-  EXPECT_TRUE(toolkit::esc_unwind_enabled);
+  EXPECT_TRUE(toolkit::esc_unwind_enabled());
 }
 
 TEST(LessonRunner, TheLastRandomIndexSurvivesTheLesson) {

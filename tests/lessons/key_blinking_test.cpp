@@ -3,8 +3,8 @@
 // tone for a wrong key, and the hint box above the picture.
 #include <gtest/gtest.h>
 
-#include "lessons/key_caps.h"
-#include "lessons/keyboard_style.h"
+#include "lessons/keyboard/key_caps.h"
+#include "lessons/keyboard/keyboard_style.h"
 #include "tests/lessons/lesson_fixture.h"
 
 namespace {
@@ -70,8 +70,9 @@ TEST(WaitForTypedKey, ACharacterWithoutAKeyReturnsAtOnce) {
   LessonScreen screen("no-key");  // no script: any wait for a key would end the run
   int top = 0, bottom = 0;
   lessons::draw_keyboard(9, top, bottom, true);
+  const size_t before = screen.events().size();
   lessons::wait_for_typed_key('1');
-  EXPECT_TRUE(screen.events().empty());
+  EXPECT_EQ(screen.events().size(), before) << "nothing sounded";
 }
 
 TEST(BlinkUntilInput, ReadsTheKeyThatEndsTheBlinkAndRemovesTheHighlight) {

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "display/keyboard_map.h"
-#include "lessons/key_caps.h"
-#include "lessons/key_drawing.h"
-#include "lessons/keyboard_style.h"
+#include "lessons/keyboard/key_caps.h"
+#include "lessons/keyboard/key_drawing.h"
+#include "lessons/keyboard/keyboard_style.h"
 #include "tests/lessons/lesson_fixture.h"
 #include "toolkit/color_set.h"
 
@@ -217,25 +217,25 @@ TEST(KeyboardCache, TheFirstDrawingWritesTheCacheAndLaterOnesPutItBack) {
   EXPECT_EQ(file.substr(20, 2), std::string("\x00\x00", 2)) << "block letters";
   const uint32_t n = static_cast<uint8_t>(file[22]) | static_cast<uint8_t>(file[23]) << 8;
   EXPECT_EQ(n, kit::imagesize(0, 279, 611, 479));
-  EXPECT_EQ(lessons::keyboard_full_drawings(), 1);
+  EXPECT_EQ(screen.keyboard_drawings(), 1);
 
   // Same top, records valid: the cached image comes back.
   kit::cleardevice();
   draw_keyboard(10, top, bottom, true);
-  EXPECT_EQ(lessons::keyboard_full_drawings(), 1);
+  EXPECT_EQ(screen.keyboard_drawings(), 1);
   EXPECT_EQ(frame_pixels(), drawn);
 
   // Without the redraw flag the cache serves any top, records or not.
   start_over();
   draw_keyboard(9, top, bottom, false);
-  EXPECT_EQ(lessons::keyboard_full_drawings(), 0);
+  EXPECT_EQ(screen.keyboard_drawings(), 1) << "not drawn again";
   EXPECT_EQ(screen.pixel(20, 251 + 20), drawn[(279 + 20) * 640 + 20]);
 
   // A new run that needs the records draws in full but leaves the valid file alone.
   const auto written = std::filesystem::last_write_time(cache_path(screen));
   start_over();
   draw_keyboard(10, top, bottom, true);
-  EXPECT_EQ(lessons::keyboard_full_drawings(), 1);
+  EXPECT_EQ(screen.keyboard_drawings(), 2);
   EXPECT_EQ(std::filesystem::last_write_time(cache_path(screen)), written);
   EXPECT_EQ(harness::read_text_file(cache_path(screen)), file);
 }
@@ -246,7 +246,7 @@ TEST(KeyboardCache, AnotherColourSetOrScreenFontMakesTheCacheInvalid) {
   draw_keyboard(10, top, bottom, false);
   toolkit::use_color_set({1, 9, 13, 11});
   draw_keyboard(10, top, bottom, false);
-  EXPECT_EQ(lessons::keyboard_full_drawings(), 2);
+  EXPECT_EQ(screen.keyboard_drawings(), 2);
   std::string file = harness::read_text_file(cache_path(screen));
   EXPECT_EQ(file.substr(4, 6), std::string("\x01\x00\x09\x00\x0d\x00", 6));
   EXPECT_EQ(file[12], 11);
@@ -254,11 +254,11 @@ TEST(KeyboardCache, AnotherColourSetOrScreenFontMakesTheCacheInvalid) {
 
   hebrew::select_screen_font(&hebrew::script_font);
   draw_keyboard(10, top, bottom, false);
-  EXPECT_EQ(lessons::keyboard_full_drawings(), 3);
+  EXPECT_EQ(screen.keyboard_drawings(), 3);
   file = harness::read_text_file(cache_path(screen));
   EXPECT_EQ(file.substr(20, 2), std::string("\x01\x00", 2));
   draw_keyboard(10, top, bottom, false);
-  EXPECT_EQ(lessons::keyboard_full_drawings(), 3);
+  EXPECT_EQ(screen.keyboard_drawings(), 3);
 }
 
 TEST(KeyboardCache, EgaAndVgaRunsRewriteTheCacheInTurn) {
@@ -274,7 +274,7 @@ TEST(KeyboardCache, EgaAndVgaRunsRewriteTheCacheInTurn) {
   harness::write_text_file(cache_path(screen), vga_file);
   int top = 0, bottom = 0;
   draw_keyboard(10, top, bottom, false);
-  EXPECT_EQ(lessons::keyboard_full_drawings(), 1);
+  EXPECT_EQ(screen.keyboard_drawings(), 1);
   const std::string ega_file = harness::read_text_file(cache_path(screen));
   EXPECT_EQ(ega_file.substr(2, 2), std::string("\x1e\x00", 2)) << "key height 30";
   EXPECT_EQ(ega_file.size(), 24u + kit::imagesize(0, 208, 611, 349));
@@ -337,7 +337,7 @@ TEST(KeyboardCache, ADamagedCacheIsDrawnAfreshAndRewritten) {
     harness::write_text_file(cache_path(screen), damage.apply(valid));
     start_over();
     draw_keyboard(10, top, bottom, false);
-    EXPECT_EQ(lessons::keyboard_full_drawings(), 1) << damage.what;
+    EXPECT_EQ(screen.keyboard_drawings(), 2) << damage.what;
     EXPECT_TRUE(frame_pixels() == drawn) << damage.what;
     EXPECT_TRUE(harness::read_text_file(cache_path(screen)) == valid) << damage.what;
   }
@@ -348,7 +348,7 @@ TEST(KeyboardCache, WithoutMemoryForTheImageThePictureIsDrawnAndNoCacheWritten) 
   platform::set_memory_budget(1000);
   int top = 0, bottom = 0;
   draw_keyboard(10, top, bottom, false);
-  EXPECT_EQ(lessons::keyboard_full_drawings(), 1);
+  EXPECT_EQ(screen.keyboard_drawings(), 1);
   EXPECT_EQ(left_edge(screen, 'f', 0), 10);
   EXPECT_FALSE(std::filesystem::exists(cache_path(screen)));
 }

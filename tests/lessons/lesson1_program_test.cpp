@@ -10,11 +10,12 @@
 
 #include "lessons/alphabet_table.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 
 namespace {
 
 const std::string kToLesson1 = "key Enter\ntype 1\nkey Enter\n";
-const std::string kExit = "wait 100\ntype 8\nkey Enter\n";
+const std::string kExit = "wait 100\n" + script::kExit;
 
 std::string alphabet_keys() {
   std::string keys;

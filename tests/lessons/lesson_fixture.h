@@ -13,9 +13,9 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
+#include "lessons/keyboard/on_screen_keyboard.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
-#include "lessons/on_screen_keyboard.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 #include "platform/program_dirs.h"
@@ -41,7 +41,6 @@ class LessonScreen {
                                          .key_script = write_script(dir_, std::move(script)),
                                          .event_log = dir_ + "events.log",
                                          .program_dir = dir_}) {
-    keymap::build_keyboard_map();
     toolkit::init_toolkit_geometry();
   }
   LessonScreen(const LessonScreen&) = delete;
@@ -70,6 +69,9 @@ class LessonScreen {
     }
     return found;
   }
+  // How many times the keyboard picture was drawn key by key (not put back
+  // from its cache).
+  int keyboard_drawings() const { return static_cast<int>(events_with("keyboard drawn").size()); }
 
  private:
   static std::string write_script(const std::string& dir, std::string text) {

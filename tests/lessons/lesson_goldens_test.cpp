@@ -6,9 +6,12 @@
 
 #include "lessons/lesson_runner.h"
 #include "lessons/typing_drill.h"
+#include "tests/harness/script_steps.h"
 #include "tests/lessons/lesson_fixture.h"
 
 namespace {
+
+using script::kExit;
 
 TEST(LessonGoldens, ZayinInTheAlphabeticalPass) {
   // Past the title, lesson 1 from the menu, both text screens, Aleph to Vav.
@@ -16,7 +19,7 @@ TEST(LessonGoldens, ZayinInTheAlphabeticalPass) {
   const std::string shot = dir + "zayin.png";
   const auto result = harness::run_script(
       dir, "key Enter\ntype 1\nkey Enter\nkey Enter\nkey Enter\ntype tcdsvu\nwait 100\nshot " +
-               shot + "\nkey Esc\ntype 8\nkey Enter\n");
+               shot + "\nkey Esc\n" + kExit);
   EXPECT_EQ(result.exit_code, 0) << "Esc leaves the lesson for the menu, whose Exit ends";
   EXPECT_EQ(harness::compare_with_golden(shot, "lesson1_zayin"), "");
 }
@@ -28,7 +31,7 @@ TEST(LessonGoldens, Lesson2RestPositionsOverTheHomeKeys) {
   const std::string shot = dir + "rest.png";
   const auto result = harness::run_script(
       dir, "key Enter\ntype 2\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 100\nshot " + shot +
-               "\nkey Esc\ntype 8\nkey Enter\n");
+               "\nkey Esc\n" + kExit);
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(shot, "lesson2_rest_positions"), "");
 }

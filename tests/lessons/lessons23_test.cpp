@@ -7,8 +7,8 @@
 #include <string>
 
 #include "display/text_draw.h"
-#include "lessons/key_caps.h"
-#include "lessons/keyboard_style.h"
+#include "lessons/keyboard/key_caps.h"
+#include "lessons/keyboard/keyboard_style.h"
 #include "lessons/lesson2_horizontal.h"
 #include "lessons/lesson_runner.h"
 #include "tests/lessons/lesson_fixture.h"

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "display/text_draw.h"
-#include "lessons/key_caps.h"
-#include "lessons/key_drawing.h"
-#include "lessons/speed_meter.h"
-#include "lessons/typing_clock.h"
+#include "lessons/keyboard/key_caps.h"
+#include "lessons/keyboard/key_drawing.h"
+#include "lessons/passages/speed_meter.h"
+#include "lessons/passages/typing_clock.h"
 #include "tests/lessons/lesson_fixture.h"
 
 namespace {
@@ -49,14 +49,19 @@ TEST(TypingClock, ATickRedrawsOnlyTheCharactersThatChanged) {
     lessons_test::LessonScreen screen("typing-clock");
     int top = 0, bottom = 0;
     lessons::draw_keyboard(10, top, bottom, true);
-    lessons::reset_typing_clock();
-    // The program clock has gone on a second past the time shown.
+    lessons::TypingClock clock;
+    clock.reset();
+    // The box shows the time before, drawn whole; then the program clock
+    // goes on a second.
     const lessons::ElapsedTime& b = c.before;
-    platform::delay_ms(((b.hours * 60 + b.minutes) * 60 + b.seconds + 1) * 1000 + 300);
-    lessons::elapsed_time = c.before;
+    platform::delay_ms(((b.hours * 60 + b.minutes) * 60 + b.seconds) * 1000 + 300);
+    clock.tick();
     char before[lessons::kClockTextBytes];
     lessons::clock_text(c.before, before);
-    lessons::draw_timer_box(lessons::kWholeBox, lessons::shown_time, before);
+    ASSERT_STREQ(clock.shown(), before);
+    char whole_before[lessons::kClockTextBytes];
+    lessons::draw_timer_box(lessons::kWholeBox, whole_before, before);
+    platform::delay_ms(1000);
     // A marker at the top of each character's cell: the clearing of a
     // redrawn character wipes it.
     const lessons::KeyCap* cap = lessons::key_of(lessons::kTimerBoxCharacter);
@@ -72,9 +77,9 @@ TEST(TypingClock, ATickRedrawsOnlyTheCharactersThatChanged) {
       under_marker[p] = screen.pixel(marker_x[p], cy);
       kit::putpixel(marker_x[p], cy, kMarker);
     }
-    lessons::typing_clock_tick();
-    EXPECT_STREQ(lessons::shown_time, c.shown_after);
-    EXPECT_EQ(lessons::elapsed_time.hours, c.hours_after);
+    clock.tick();
+    EXPECT_STREQ(clock.shown(), c.shown_after);
+    EXPECT_EQ(clock.elapsed().hours, c.hours_after);
     for (int p = 0; p < 5; ++p) {
       EXPECT_EQ(screen.pixel(marker_x[p], cy) != kMarker, p < c.redrawn)
           << c.shown_after << " position " << p;
@@ -105,11 +110,7 @@ TEST(SpeedMeter, TheRateIsTruncatedTenthsOverSixteenBitSeconds) {
       {{9, 6, 8}, 100, "Words/Min: 0.0"},      // 32768 seconds are negative in 16 bits
       {{0, 0, 1}, 60, "Words/Min: -2953.-6"},  // 36000 tenths cut to 16 bits
   };
-  for (const auto& c : cases) {
-    lessons::elapsed_time = c.time;
-    EXPECT_EQ(lessons::speed_text(c.words), c.text);
-  }
-  lessons::reset_typing_clock_state();
+  for (const auto& c : cases) EXPECT_EQ(lessons::speed_text(c.words, c.time), c.text);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "lessons/key_caps.h"
+#include "lessons/keyboard/key_caps.h"
 #include "lessons/lesson_random.h"
 #include "lessons/typing_drill.h"
 #include "tests/lessons/lesson_fixture.h"
@@ -91,8 +91,10 @@ TEST(TypeLine, FiveSecondsWithoutAKeyBlinkTheExpectedKey) {
 
 TEST(TypeLine, TheCursorStandsUnderTheCharacterAndAWrongKeyLeavesAnInvertedMark) {
   DrillScreen drill("drill-marks", "wait 10\nshot $DIR/cursor.png\ntype x\nkey Esc\n");
-  toolkit::esc_unwind_enabled = true;
-  EXPECT_THROW(lessons::type_line(100, "jf", ""), toolkit::EscUnwind);
+  {
+    const toolkit::EscUnwindScope unwind(true);
+    EXPECT_THROW(lessons::type_line(100, "jf", ""), toolkit::EscUnwind);
+  }
   harness::IndexedImage shot;
   ASSERT_TRUE(harness::read_indexed_png(drill.screen.dir() + "cursor.png", shot));
   int cyan = 0;

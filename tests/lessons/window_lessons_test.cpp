@@ -9,10 +9,13 @@
 
 #include "lessons/alphabet_table.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/window_test_fixture.h"
 #include "tests/practice/practice_fixture.h"
 
 namespace {
+
+using script::kExit;
 
 using practice_test::query;
 using WindowLessons = WindowTest;
@@ -32,7 +35,7 @@ TEST_F(WindowLessons, EachBlinkingKeyOfTheAlphabetEndsWithItsLetter) {
       letters;
   // Then the question before the random pass: an arrow skips it and ends
   // the lesson; Exit in the main menu.
-  const std::string leave = "key Right\nwait 100\ntype 8\nkey Enter\n";
+  const std::string leave = "key Right\nwait 100\n" + kExit;
   const std::string headless_dir = harness::scratch_dir("wl1h");
   ASSERT_EQ(harness::run_script(headless_dir,
                                 keys + "wait 100\nshot " + headless_dir + "asked.png\n" + leave)
@@ -75,7 +78,7 @@ TEST_F(WindowLessons, ADrillLineJudgesEveryKeyAndCountsTheErrors) {
       "key Enter\ntype 2\nkey Enter\nwait 100\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n"
       "key Enter\nkey Enter\nwait 300\n" +
       typing("asdfg asdfg asdfg gfdsa gfdsa gfdsa", "    x     x           x") +
-      "wait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n";
+      "wait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\n" + kExit;
   const std::string sql =
       "SELECT l.activity, l.characters, l.errors, k.position, k.expected, k.typed, k.correct"
       " FROM practice_lines l JOIN practice_keys k ON k.line_id = l.id ORDER BY k.position";

@@ -5,9 +5,13 @@
 // pointed text typed in the editor and saved from its menu is the file the
 // same keys give headless.
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/window_test_fixture.h"
 
 namespace {
+
+using script::kExit;
+using script::kToEditor;
 
 using WindowKeys = WindowTest;
 
@@ -15,7 +19,7 @@ using WindowKeys = WindowTest;
 // Alt with a letter; a line taken away with Ctrl+Y; a letter put first
 // after Ctrl+Home; a wrong letter taken back.
 const std::string kTyping =
-    "key Enter\ntype 6\nkey Enter\nwait 100\n"
+    kToEditor +
     "type a\nkey F8\nkey F1\ntype k\nkey Alt+O\ntype u\nkey F7\ntype o\nkey Enter\n"
     "type zz\nkey Ctrl+Y\ntype c\nkey Alt+D\nkey Alt+U\ntype h\nkey Ctrl+Home\ntype tc\n"
     "key Backspace\n";
@@ -23,8 +27,7 @@ const std::string kTyping =
 // menu and Exit.
 std::string save_and_leave(const std::string& dir) {
   return "key Esc\nwait 50\ntype 1\nkey Enter\nwait 50\ntype 4\nkey Enter\nwait 50\ntype " + dir +
-         "Ab-9_Z.KAV\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 4\nkey Enter\nwait 50\n"
-         "type 8\nkey Enter\n";
+         "Ab-9_Z.KAV\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 4\nkey Enter\nwait 50\n" + kExit;
 }
 
 TEST_F(WindowKeys, TypedKeysAreTheKeysOfTheirPositions) {

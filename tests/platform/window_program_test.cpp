@@ -9,10 +9,13 @@
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/window_watch.h"
 #include "tests/platform/xvfb_display.h"
 
 namespace {
+
+using script::kToEditor;
 
 // Width and height from a PNG file's header; 0 x 0 when it is not one.
 std::pair<int, int> png_size(const std::string& path) {
@@ -158,7 +161,7 @@ TEST_F(WindowProgramInXvfb, TheCloseButtonWhileEditingWithChangesAsksToSaveFirst
   const std::string dir = harness::scratch_dir("window-editor-close");
   // The question is answered from the rest of the script, as the keyboard
   // would answer it.
-  const std::string script = "key Enter\ntype 6\nkey Enter\nwait 100\ntype agur\nshot " + dir +
+  const std::string script = kToEditor + "type agur\nshot " + dir +
                              "typed.png\nclose\nwait 3000\nshot " + dir +
                              "question.png\nkey Enter\nwait 50\ntype " + dir + "a.kav\nkey Enter\n";
   const pid_t pid = start_program(dir, script);

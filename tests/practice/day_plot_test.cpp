@@ -3,7 +3,7 @@
 // zero for the speed, and never past 100 per cent for the accuracy.
 #include <gtest/gtest.h>
 
-#include "lessons/day_plot.h"
+#include "lessons/progress/day_plot.h"
 
 namespace {
 

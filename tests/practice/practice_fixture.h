@@ -31,7 +31,6 @@ struct KeyCount {
 // key after the previous one by interval_ms.
 inline platform::PracticeLine line_of(int32_t day, const std::string& activity,
                                       const std::vector<KeyCount>& counts, int interval_ms) {
-  keymap::build_keyboard_map();
   platform::PracticeLine line;
   line.day = day;
   line.started_at = static_cast<int64_t>(day) * 86400 + 9 * 3600;

@@ -16,11 +16,14 @@
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/practice/practice_fixture.h"
 
 extern char** environ;
 
 namespace {
+
+using script::kExit;
 
 using practice_test::query;
 using practice_test::Rows;
@@ -64,7 +67,7 @@ TEST(PracticeRecord, ADrillLineIsRecordedWithEveryKeyJudged) {
   const auto result = harness::run_script(
       dir, kToTheLeftDrill + typing(kLeftDrill, {4, 10, 20}, {10}) + "wait 100\nshot " + dir +
                "result.png\n" + kToTheRightDrill + typing(kRightDrill) +
-               "key Enter\nwait 100\ntype jf\nkey Esc\nwait 100\ntype 8\nkey Enter\n");
+               "key Enter\nwait 100\ntype jf\nkey Esc\nwait 100\n" + kExit);
   EXPECT_EQ(result.exit_code, 0);
   const std::string record = record_of(dir);
   EXPECT_EQ(query(record, "SELECT id, day, activity, characters, errors FROM practice_lines"),
@@ -76,7 +79,6 @@ TEST(PracticeRecord, ADrillLineIsRecordedWithEveryKeyJudged) {
                           "SELECT expected, typed, correct FROM practice_keys WHERE line_id = 1"
                           " ORDER BY position");
   ASSERT_EQ(keys.size(), 36u);
-  keymap::build_keyboard_map();
   std::string asked;  // the text position of each row
   for (size_t i = 0; i < kLeftDrill.size(); ++i) {
     asked += kLeftDrill[i];
@@ -148,8 +150,8 @@ TEST(PracticeRecord, AGameIsRecordedAsOneLine) {
   const auto result = harness::run_script(
       dir,
       "key Enter\ntype 7\nkey Enter\ntype 3\nkey Enter\ntype 10\nkey Enter\n"
-      "wait 100\ntype 1\nwait 3000\nkey Esc\nwait 100\nkey Enter\nkey Esc\nwait 100\ntype 8\n"
-      "key Enter\n");
+      "wait 100\ntype 1\nwait 3000\nkey Esc\nwait 100\nkey Enter\nkey Esc\nwait 100\n" +
+          kExit);
   EXPECT_EQ(result.exit_code, 0);
   const std::string record = record_of(dir);
   const Rows lines =
@@ -237,7 +239,8 @@ TEST(PracticeRecord, PassagesAndLesson4AreRecordedKeyByKey) {
        "key Enter\ntype 5\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 50\nkey Enter\nwait "
        "500\n"
        "type vkfv\ntype x\nwait 200\nkey Space\ntype tk\nkey Enter\ntype a\nkey Esc\n"
-       "wait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n",
+       "wait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\n" +
+           kExit,
        "passage",
        {{"132", "118", "1"},
         {"140", "107", "1"},
@@ -258,7 +261,7 @@ TEST(PracticeRecord, PassagesAndLesson4AreRecordedKeyByKey) {
              for (int i = 0; i < 6; ++i) screens += "wait 100\nkey Space\n";
              return screens;
            }() +
-           "key Enter\ntype vkf\nkey Esc\nwait 100\nkey Enter\nwait 100\ntype 8\nkey Enter\n",
+           "key Enter\ntype vkf\nkey Esc\nwait 100\nkey Enter\nwait 100\n" + kExit,
        "lesson4",
        {{"132", "118", "1"}, {"140", "107", "1"}, {"139", "102", "1"}}},
   };
@@ -290,7 +293,8 @@ TEST(PracticeRecord, AfterASlipTheKeysOutOfStepAreExtraNotMoreMisses) {
       "500\n"
       "type vkfv\ntype x\nwait 200\ntype t\nwait 200\ntype k\nwait 200\n"
       "key Backspace\nkey Backspace\nkey Backspace\nkey Space\ntype tk\nwait 100\nkey Esc\n"
-      "wait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n");
+      "wait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\n" +
+          kExit);
   EXPECT_EQ(result.exit_code, 0);
   const std::string record = record_of(dir);
   EXPECT_EQ(query(record, "SELECT characters, errors, extra_keys, right_keys FROM practice_lines"),
@@ -310,13 +314,13 @@ TEST(PracticeRecord, Lesson1IsRecordedInLinesOfTenLetters) {
       dir,
       "key Enter\ntype 1\nkey Enter\nkey Enter\nkey Enter\nwait 300\n"
       "type 1\nwait 300\ntype 2\nwait 300\ntype t\nwait 1200\ntype cdsvuzjyh\nwait 300\n"
-      "type l\nkey Esc\nwait 100\ntype 8\nkey Enter\n");
+      "type l\nkey Esc\nwait 100\n" +
+          kExit);
   EXPECT_EQ(result.exit_code, 0);
   const std::string record = record_of(dir);
   EXPECT_EQ(query(record, "SELECT activity, characters, errors, extra_keys FROM practice_lines"),
             (Rows{{"lesson1", "11", "1", "1"}}))
       << "ten letters, one of them first missed; the eleventh left with Esc";
-  keymap::build_keyboard_map();
   const Rows keys = query(record,
                           "SELECT expected, typed, correct, interval_ms FROM practice_keys"
                           " ORDER BY position LIMIT 4");
@@ -369,7 +373,7 @@ TEST(PracticeRecord, TroubleWithTheRecordIsToldOnceAndPracticeGoesOn) {
     const std::string script = kToTheLeftDrill + typing(kLeftDrill) + "wait 100\nshot " + dir +
                                "first.png\n" + (trouble ? "key Enter\n" : "") + kToTheRightDrill +
                                typing(kRightDrill) + "wait 100\nshot " + dir + "second.png\n" +
-                               "key Enter\nkey Esc\nwait 100\ntype 8\nkey Enter\n";
+                               "key Enter\nkey Esc\nwait 100\n" + kExit;
     std::vector<std::string> command{KAVIRON_BINARY, "--headless",       "--dir", dir,
                                      "--keys",       dir + "script.keys"};
     if (what == "a record that cannot be written") {

@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "display/mark_keys.h"
-#include "lessons/weak_keys.h"
+#include "lessons/progress/weak_keys.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/xvfb_display.h"
 #include "tests/practice/practice_fixture.h"
 
 namespace {
+
+using script::kExit;
 
 using practice_test::KeyCount;
 using practice_test::kHeadlessToday;
@@ -25,11 +28,10 @@ using practice_test::Rows;
 
 // Past the title into "Fun and games" and "My progress".
 const std::string kToMyProgress = "key Enter\ntype 7\nkey Enter\ntype 5\nkey Enter\nwait 100\n";
-const std::string kLeave = "key Esc\nwait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n";
+const std::string kLeave = "key Esc\nwait 100\nkey Esc\nwait 100\n" + kExit;
 
 // The letters of the alphabet in order of their display codes.
 std::vector<char> letters() {
-  keymap::build_keyboard_map();
   std::vector<char> keys;
   for (int code = 128; code <= 154; ++code) keys.push_back(lessons::letter_key_of(code));
   return keys;
@@ -154,7 +156,6 @@ TEST(ProgressViews, TheWeakKeysAreDrilledAndRecorded) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0][1], "5");
   EXPECT_EQ(lines[0][2], "5");
-  keymap::build_keyboard_map();
   std::set<std::string> allowed{"32"};
   for (const char key : weak) {
     allowed.insert(std::to_string(keymap::display_code_of(static_cast<uint8_t>(key))));

@@ -10,7 +10,7 @@
 #include "display/display_codes.h"
 #include "display/keyboard_map.h"
 #include "display/mark_keys.h"
-#include "lessons/weak_keys.h"
+#include "lessons/progress/weak_keys.h"
 #include "tests/harness/program_run.h"
 #include "tests/practice/practice_fixture.h"
 
@@ -131,7 +131,6 @@ TEST(WeakKeys, OnlyTheLastThirtyDaysCount) {
 }
 
 TEST(WeakKeys, MarksAreKeysOfTheirOwnAmongTheWeakest) {
-  keymap::build_keyboard_map();
   const auto figures = [](uint8_t code, int asked, int wrong) {
     return platform::KeyFigures{.code = code, .asked = asked, .wrong = wrong};
   };

@@ -18,26 +18,25 @@
 #include "printing/printer_table.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/xvfb_display.h"
 #include "tests/printing/interpreter/page_interpreter.h"
 #include "tests/printing/print_job_fixture.h"
 
 namespace {
 
+using script::answer;
+using script::kLeaveUnsavedAndExit;
+using script::kToEditor;
+
 namespace fs = std::filesystem;
 
-std::string answer(const std::string& keys) {
-  return "wait 50\n" + keys;
-}
-
-const std::string kTyping = "key Enter\ntype 6\nkey Enter\nwait 100\ntype akuo\n";
+const std::string kTyping = kToEditor + "type akuo\n";
 
 // Print now on the LaserJet (item 6 of the printer list) at the port offered.
 const std::string kPrint = "key Esc\n" + answer("type 2\nkey Enter\n") +
                            answer("type 3\nkey Enter\n") + answer("type 6\nkey Enter\n") +
                            answer("key Enter\n") + answer("type 1\nkey Enter\n");
-const std::string kLeave = "key Esc\n" + answer("type 4\nkey Enter\n") +
-                           answer("type n\nkey Enter\n") + answer("type 8\nkey Enter\n");
 
 std::string program_dir(const std::string& name, const std::string& ports_ini) {
   const std::string dir = harness::scratch_dir(name);
@@ -78,9 +77,10 @@ TEST(PrintFailures, ADestinationThatCannotBeUsedIsReportedAndNothingIsSentElsewh
     const std::string dir = program_dir(c.name, c.ports_ini);
     const auto env = client_environment(dir, "touch " + dir + "client.started\ncat >/dev/null\n");
     const std::string shot = dir + "message.png";
-    const pid_t pid = start(
-        dir, kTyping + kPrint + answer("shot " + shot + "\nkey Enter\n") + "wait 100\n" + kLeave,
-        env);
+    const pid_t pid = start(dir,
+                            kTyping + kPrint + answer("shot " + shot + "\nkey Enter\n") +
+                                "wait 100\n" + kLeaveUnsavedAndExit,
+                            env);
     EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0) << c.name << harness::read_text_file(dir + "err");
     EXPECT_FALSE(fs::exists(dir + "client.started")) << c.name;
     EXPECT_EQ(harness::compare_with_golden(shot, c.name), "") << c.name;
@@ -99,7 +99,7 @@ TEST(PrintFailures, ASerialPrinterThatTakesNothingStopsTheJobWithTheReason) {
                             answer("type COM1:\nkey Enter\n") + answer("type 1\nkey Enter\n");
   const harness::RunResult run =
       harness::run_script(dir, kTyping + print + answer("key Enter\n") + "wait 100\nshot " + dir +
-                                   "after.png\n" + kLeave);
+                                   "after.png\n" + kLeaveUnsavedAndExit);
   EXPECT_EQ(run.exit_code, 0) << run.errors;
   std::vector<std::string> told;
   for (const std::string& event : run.events) {
@@ -138,8 +138,9 @@ TEST(PrintFailures, AClientThatTakesNothingFor30SecondsIsEndedAndReported) {
   const auto env = client_environment(dir, "exec sleep 600\n");
   const std::string shot = dir + "message.png";
   // The keys come after the wait (the job's key checks would take them).
-  const pid_t pid =
-      start(dir, kTyping + kPrint + "wait 60000\nshot " + shot + "\nkey Enter\n" + kLeave, env);
+  const pid_t pid = start(
+      dir, kTyping + kPrint + "wait 60000\nshot " + shot + "\nkey Enter\n" + kLeaveUnsavedAndExit,
+      env);
   EXPECT_EQ(xvfb::wait_for_exit(pid, 60000), 0) << harness::read_text_file(dir + "err");
   EXPECT_EQ(harness::compare_with_golden(shot, "print_client_stalled"), "");
 }
@@ -150,8 +151,9 @@ TEST(PrintFailures, AClientNeverSeesPartOfAJob) {
     const std::string dir = program_dir("client-dies", "LPT1=cups:office\n");
     const auto env = client_environment(dir, "head -c 100 >/dev/null\nkill -9 $$\n");
     const std::string shot = dir + "message.png";
-    const pid_t pid =
-        start(dir, kTyping + kPrint + answer("shot " + shot + "\nkey Enter\n") + kLeave, env);
+    const pid_t pid = start(
+        dir, kTyping + kPrint + answer("shot " + shot + "\nkey Enter\n") + kLeaveUnsavedAndExit,
+        env);
     EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0) << harness::read_text_file(dir + "err");
     EXPECT_EQ(harness::compare_with_golden(shot, "print_client_died"), "");
   }
@@ -159,10 +161,11 @@ TEST(PrintFailures, AClientNeverSeesPartOfAJob) {
   // started, was given the whole job.
   const std::string dir = program_dir("program-killed", "LPT1=cups:office\n");
   const auto env = client_environment(dir, "cat > " + dir + "client.input\n");
-  std::string typing = "key Enter\ntype 6\nkey Enter\nwait 100\n";
+  std::string typing = kToEditor;
   for (int line = 0; line < 60; ++line) typing += "type akuo akuo akuo akuo\nkey Enter\n";
   // The whole job, from a run that is not killed.
-  ASSERT_EQ(xvfb::wait_for_exit(start(dir, typing + kPrint + "wait 30000\n" + kLeave, env), 30000),
+  ASSERT_EQ(xvfb::wait_for_exit(
+                start(dir, typing + kPrint + "wait 30000\n" + kLeaveUnsavedAndExit, env), 30000),
             0);
   const std::string whole = harness::read_text_file(dir + "client.input");
   ASSERT_GT(whole.size(), 1000u);
@@ -187,7 +190,8 @@ TEST(PrintFailures, AJobToAFileSaysWhereItWent) {
   const std::string shot = dir + "note.png";
   // The folder is the home folder, so the note reads the same in every run.
   const auto env = xvfb::environment({}, {"HOME=" + dir.substr(0, dir.size() - 1)});
-  const pid_t pid = start(dir, kTyping + kPrint + "wait 30000\nshot " + shot + "\n" + kLeave, env);
+  const pid_t pid =
+      start(dir, kTyping + kPrint + "wait 30000\nshot " + shot + "\n" + kLeaveUnsavedAndExit, env);
   EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0);
   EXPECT_TRUE(fs::exists(dir + "out.prn"));
   EXPECT_EQ(harness::compare_with_golden(shot, "print_to_file_note"), "");
@@ -199,8 +203,7 @@ TEST(PrintFailures, AJobToAFileSaysWhereItWent) {
 // lines fit gets only the note of where it went.
 TEST(PrintFailures, ADotMatrixJobCountsTheLinesTooWideForThePaper) {
   const std::string shins = "type " + std::string(41, 'a') + "\n";
-  const std::string wide_typing = "key Enter\ntype 6\nkey Enter\nwait 100\n" + shins +
-                                  "key Enter\ntype akuo\nkey Enter\n" + shins;
+  const std::string wide_typing = kToEditor + shins + "key Enter\ntype akuo\nkey Enter\n" + shins;
   struct Case {
     int model;  // the printer's place in the list, from 0
     std::string typing;
@@ -222,8 +225,8 @@ TEST(PrintFailures, ADotMatrixJobCountsTheLinesTooWideForThePaper) {
                               answer("type 3\nkey Enter\n") +
                               answer("type " + std::to_string(c.model + 1) + "\nkey Enter\n") +
                               answer("key Enter\n") + answer("type 1\nkey Enter\n");
-    const pid_t pid =
-        start(dir, c.typing + print + "wait 30000\nshot " + shot + "\n" + kLeave, env);
+    const pid_t pid = start(
+        dir, c.typing + print + "wait 30000\nshot " + shot + "\n" + kLeaveUnsavedAndExit, env);
     EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0) << harness::read_text_file(dir + "err");
     EXPECT_EQ(harness::compare_with_golden(shot, c.golden), "");
     if (c.typing == kTyping) continue;

@@ -19,9 +19,11 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "editor/document_file.h"
+#include "lessons/document_messages.h"
 #include "platform/program_dirs.h"
 #include "printing/print_job.h"
 #include "printing/print_menu.h"
+#include "printing/print_run.h"
 #include "printing/printer_choice.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
@@ -70,7 +72,6 @@ class JobBench {
                                                          .event_log = dir_ + "events.log",
                                                          .program_dir = dir_})) {
     toolkit::init_toolkit_geometry();
-    keymap::build_keyboard_map();
     platform::program_dir = dir_;
     platform::fonts_dir = setup.fonts.empty() ? shipped_fonts() : setup.fonts;
     printer_ = {.model = setup.model, .port = setup.port, .draft = setup.draft};
@@ -104,7 +105,8 @@ class JobBench {
   }
   // A shipped document file as the document.
   void document_file(const std::string& name) {
-    ASSERT_TRUE(doc::read_document(document_, std::string(KAVIRON_SOURCE_DIR) + "/data/" + name));
+    ASSERT_TRUE(doc::read_document(document_, std::string(KAVIRON_SOURCE_DIR) + "/data/" + name,
+                                   lessons::document_messages()));
   }
 
   // An empty line after every line of the document.

@@ -8,22 +8,22 @@
 
 #include "printing/printer_choice.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/printing/interpreter/page_interpreter.h"
 #include "tests/printing/print_job_fixture.h"
 #include "tests/printing/queue_client_stub.h"
 
 namespace {
 
-std::string answer(const std::string& keys) {
-  return "wait 50\n" + keys;
-}
+using script::answer;
+using script::kLeaveUnsavedAndExit;
+using script::kToEditor;
 
 // Two pointed lines: Shin with its right dot and qamats, Lamed with holam,
 // Vav with a dagesh, Mem Sofit; then Bet with a dagesh and qubuts.
-const std::string kTyping =
-    "key Enter\ntype 6\nkey Enter\nwait 100\n"
-    "type a\nkey F8\nkey F1\ntype k\nkey F4\ntype u\nkey F7\ntype o\n"
-    "key Enter\ntype c\nkey F7\nkey F5\ntype h\n";
+const std::string kTyping = kToEditor +
+                            "type a\nkey F8\nkey F1\ntype k\nkey F4\ntype u\nkey F7\ntype o\n"
+                            "key Enter\ntype c\nkey F7\nkey F5\ntype h\n";
 
 // Print through the editor's menu on model (its item in the printer list)
 // at the port offered, then leave without saving and end the program. The
@@ -32,8 +32,7 @@ const std::string kTyping =
 std::string print_on(int model) {
   return "key Esc\n" + answer("type 2\nkey Enter\n") + answer("type 3\nkey Enter\n") +
          answer("type " + std::to_string(model + 1) + "\nkey Enter\n") + answer("key Enter\n") +
-         answer("type 1\nkey Enter\n") + "wait 30000\nkey Esc\n" + answer("type 4\nkey Enter\n") +
-         answer("type n\nkey Enter\n") + answer("type 8\nkey Enter\n");
+         answer("type 1\nkey Enter\n") + "wait 30000\n" + kLeaveUnsavedAndExit;
 }
 
 std::string program_dir(const std::string& name, const std::string& ports_ini) {

@@ -156,8 +156,8 @@ TEST_F(LoadDefinition, EachModelReadsItsFileAndAMissingFileIsError1) {
     const auto job = job_for(c.model, catcher);
     job->commands[1] = "left over from another definition";
     EXPECT_EQ(printing::load_printer_definition(*job), c.ok) << c.model;
-    EXPECT_EQ(printing::printer_command(*job, Command::reset), c.reset) << c.model;
-    EXPECT_EQ(printing::printer_command(*job, Command::set_left_margin), "") << c.model;
+    EXPECT_EQ(printing::printer_command(job->commands, Command::reset), c.reset) << c.model;
+    EXPECT_EQ(printing::printer_command(job->commands, Command::set_left_margin), "") << c.model;
     EXPECT_EQ(catcher.reports(), c.reports) << c.model;
   }
   // A file that is there but cannot be read is a read error, not "not found".
@@ -176,7 +176,7 @@ TEST_F(LoadDefinition, TheShippedFilesLoadWithoutErrorAndHoldWhatTheJobNeeds) {
     const auto job = job_for(model, catcher);
     EXPECT_TRUE(printing::load_printer_definition(*job)) << model;
     EXPECT_TRUE(catcher.reports().empty()) << model;
-    EXPECT_FALSE(printing::printer_command(*job, Command::reset).empty()) << model;
+    EXPECT_FALSE(printing::printer_command(job->commands, Command::reset).empty()) << model;
     const bool laser = model >= 5;
     const Command needed[] = {Command::select_10_cpi,        Command::set_left_margin,
                               Command::send_graphics_60_120, Command::send_graphics_60_120_draft,
@@ -190,12 +190,12 @@ TEST_F(LoadDefinition, TheShippedFilesLoadWithoutErrorAndHoldWhatTheJobNeeds) {
         Command::select_font_id};
     if (laser) {
       for (Command c : needed_laser) {
-        EXPECT_FALSE(printing::printer_command(*job, c).empty())
+        EXPECT_FALSE(printing::printer_command(job->commands, c).empty())
             << model << " " << static_cast<int>(c);
       }
     } else {
       for (Command c : needed) {
-        EXPECT_FALSE(printing::printer_command(*job, c).empty())
+        EXPECT_FALSE(printing::printer_command(job->commands, c).empty())
             << model << " " << static_cast<int>(c);
       }
     }
@@ -205,14 +205,15 @@ TEST_F(LoadDefinition, TheShippedFilesLoadWithoutErrorAndHoldWhatTheJobNeeds) {
   ReportCatcher catcher;
   const auto proprinter = job_for(4, catcher);
   ASSERT_TRUE(printing::load_printer_definition(*proprinter));
-  const std::string ibm = printing::printer_command(*proprinter, Command::send_graphics_180_360);
+  const std::string ibm =
+      printing::printer_command(proprinter->commands, Command::send_graphics_180_360);
   ASSERT_GE(ibm.size(), 5u);
   EXPECT_EQ(ibm.substr(0, 3), "\x1b[g");
-  EXPECT_EQ(printing::printer_command(*proprinter, Command::horiz_60_abs), "");
+  EXPECT_EQ(printing::printer_command(proprinter->commands, Command::horiz_60_abs), "");
   const auto epson = job_for(0, catcher);
   ASSERT_TRUE(printing::load_printer_definition(*epson));
-  EXPECT_EQ(printing::printer_command(*epson, Command::horiz_60_abs), "\x1b$");
-  EXPECT_EQ(printing::printer_command(*epson, Command::send_graphics_180_180), "\x1b*'");
+  EXPECT_EQ(printing::printer_command(epson->commands, Command::horiz_60_abs), "\x1b$");
+  EXPECT_EQ(printing::printer_command(epson->commands, Command::send_graphics_180_180), "\x1b*'");
 }
 
 TEST(ExpandCommand, ReplacesTheFirstDecimalConversionOnly) {
@@ -220,10 +221,10 @@ TEST(ExpandCommand, ReplacesTheFirstDecimalConversionOnly) {
   printing::PrintJob job(document, {});
   job.commands[static_cast<size_t>(Command::horiz_300)] = "\x1b*p%dX";
   job.commands[static_cast<size_t>(Command::send_graphics)] = "%s%n%d%d";
-  EXPECT_EQ(printing::expand_command(job, Command::horiz_300, 2175), "\x1b*p2175X");
-  EXPECT_EQ(printing::expand_command(job, Command::horiz_300, -32768), "\x1b*p-32768X");
-  EXPECT_EQ(printing::expand_command(job, Command::send_graphics, 7), "%s%n7%d");
-  EXPECT_EQ(printing::expand_command(job, Command::reset, 7), "");
+  EXPECT_EQ(printing::expand_command(job.commands, Command::horiz_300, 2175), "\x1b*p2175X");
+  EXPECT_EQ(printing::expand_command(job.commands, Command::horiz_300, -32768), "\x1b*p-32768X");
+  EXPECT_EQ(printing::expand_command(job.commands, Command::send_graphics, 7), "%s%n7%d");
+  EXPECT_EQ(printing::expand_command(job.commands, Command::reset, 7), "");
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 
 #include "printing/printer_choice.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/window_test_fixture.h"
 #include "tests/printing/interpreter/page_interpreter.h"
 #include "tests/printing/print_job_fixture.h"
 
 namespace {
+
+using script::kExit;
+using script::kToEditor;
 
 // A folder with the print fonts, LPT1: printing to out.prn there, and the
 // document DOC.KAV. Its name is short: the path is typed into a prompt
@@ -30,7 +34,8 @@ std::string print_dir(const std::string& name) {
 // Into the editor, the document opened through File, Open; then Print,
 // Select printer, the model, its port as offered, and Print now.
 std::string keys_to_print(const std::string& dir, int model) {
-  return "key Enter\ntype 6\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 1\nkey Enter\nwait 50\n"
+  return kToEditor +
+         "key Esc\nwait 50\ntype 1\nkey Enter\nwait 50\n"
          "type 1\nkey Enter\nwait 50\ntype " +
          dir + "DOC.KAV\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 2\nkey Enter\nwait 50\n" +
          "type 3\nkey Enter\nwait 50\ntype " + std::to_string(model + 1) +
@@ -39,8 +44,7 @@ std::string keys_to_print(const std::string& dir, int model) {
 // Print now's Enter starts the job.
 const std::string kPrintNow = "key Enter\n";
 // Out of the print menu and the editor, and Exit.
-const std::string kKeysToLeave =
-    "key Esc\nwait 50\ntype 4\nkey Enter\nwait 50\ntype 8\nkey Enter\n";
+const std::string kKeysToLeave = "key Esc\nwait 50\ntype 4\nkey Enter\nwait 50\n" + kExit;
 
 using WindowPrint = WindowTest;
 

@@ -9,8 +9,11 @@
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 
 namespace {
+
+using script::kExit;
 
 struct MenuRun {
   harness::RunResult result;
@@ -33,7 +36,6 @@ bool has_line(const std::string& settings, const std::string& line) {
 const std::string kOpenSubmenu = "type 7\nkey Enter\n";
 const std::string kOpenColors = kOpenSubmenu + "key Enter\n";
 const std::string kOpenFonts = kOpenSubmenu + "type 2\nkey Enter\n";
-const std::string kExit = "type 8\nkey Enter\n";
 
 // The exit code tells whether the program ended through the menu (0) or sat
 // waiting until its script ran out (3).

@@ -9,8 +9,11 @@
 
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 
 namespace {
+
+using script::kExit;
 
 using harness::run_kaviron;
 using harness::run_script;
@@ -59,7 +62,7 @@ TEST(StartupSwitches, TheFirstOfTheTwoSwitchesWins) {
 TEST(StartupSwitches, SwitchesAreCaseSensitive) {
   const auto dir = harness::scratch_dir("case");
   // Past the title, then "Exit" in the main menu.
-  const auto result = run_script(dir, "key Enter\ntype 8\nkey Enter\n", {"__whichcommands"});
+  const auto result = run_script(dir, "key Enter\n" + kExit, {"__whichcommands"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.output, "");
 }

@@ -3,12 +3,15 @@
 // keyboard picture, and the wait for a key with type-ahead discarded.
 #include <gtest/gtest.h>
 
-#include "lessons/key_caps.h"
+#include "lessons/keyboard/key_caps.h"
 #include "shell/title_screen.h"
+#include "tests/harness/script_steps.h"
 #include "tests/lessons/lesson_fixture.h"
 #include "toolkit/key_input.h"
 
 namespace {
+
+using script::kExit;
 
 using lessons_test::LessonScreen;
 
@@ -18,7 +21,7 @@ TEST(TitleScreen, TheTextAreaEndsJustAboveTheKeyboardPicture) {
     shell::draw_title_first_half();
     shell::draw_title_second_half();
     EXPECT_EQ(lessons::keyboard_top() - 1, ega ? 207 : 278);
-    EXPECT_EQ(lessons::keyboard_full_drawings(), 1);
+    EXPECT_EQ(screen.keyboard_drawings(), 1);
     EXPECT_EQ(lessons::key_cap_count(), 37) << "the records describe the picture";
     EXPECT_EQ(hebrew::text_scale(), 0);
     EXPECT_EQ(kit::gettextsettings().horizontal, kit::kLeftText);
@@ -40,7 +43,7 @@ TEST(TitleScreen, GoldenThroughTheProgram) {
     const std::string dir = harness::scratch_dir(ega ? "title-ega" : "title-vga");
     const std::string shot = dir + "title.png";
     const auto result =
-        harness::run_script(dir, "wait 100\nshot " + shot + "\nkey Enter\ntype 8\nkey Enter\n",
+        harness::run_script(dir, "wait 100\nshot " + shot + "\nkey Enter\n" + kExit,
                             ega ? std::vector<std::string>{"/EGA"} : std::vector<std::string>{});
     EXPECT_EQ(result.exit_code, 0) << "one key passes the title, then the menu's Exit";
     EXPECT_EQ(harness::compare_with_golden(shot, ega ? "title_ega" : "title_vga"), "");

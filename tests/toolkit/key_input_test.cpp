@@ -75,9 +75,10 @@ TEST(Journal, KeysDroppedAsTypeAheadAreNotRecordedSoPlaybackKeepsInStep) {
     ASSERT_TRUE(toolkit::open_record_journal(journal));
     toolkit::pause_for_key(2000);
     EXPECT_EQ(toolkit::get_key().character, 'y');
-    toolkit::esc_unwind_enabled = true;
-    EXPECT_THROW(toolkit::pause_for_key(2000), toolkit::EscUnwind);
-    toolkit::esc_unwind_enabled = false;
+    {
+      const toolkit::EscUnwindScope unwind(true);
+      EXPECT_THROW(toolkit::pause_for_key(2000), toolkit::EscUnwind);
+    }
     toolkit::close_journals();
   }
   EXPECT_EQ(harness::read_text_file(journal), "y\x1b");
@@ -86,10 +87,9 @@ TEST(Journal, KeysDroppedAsTypeAheadAreNotRecordedSoPlaybackKeepsInStep) {
   ASSERT_TRUE(toolkit::open_playback_journal(journal));
   toolkit::pause_for_key(2000);
   EXPECT_EQ(toolkit::get_key().character, 'y');
-  toolkit::esc_unwind_enabled = true;
+  const toolkit::EscUnwindScope unwind(true);
   toolkit::pause_for_key(2000);
   EXPECT_THROW(toolkit::get_key(), toolkit::EscUnwind);
-  toolkit::esc_unwind_enabled = false;
 }
 
 int g_calls = 0;
@@ -187,7 +187,7 @@ void nested_read(bool& inner_cleanup) {
 TEST(EscUnwind, EscUnwindsThroughNestedCallsWhenEnabled) {
   HeadlessScreen screen(false, script_file("esc", "key Esc\nkey Esc\n"));
   EXPECT_EQ(toolkit::get_key().character, toolkit::kEsc);  // not enabled: an ordinary key
-  toolkit::esc_unwind_enabled = true;
+  const toolkit::EscUnwindScope unwind(true);
   bool inner_cleanup = false, landed = false;
   try {
     nested_read(inner_cleanup);
@@ -196,7 +196,6 @@ TEST(EscUnwind, EscUnwindsThroughNestedCallsWhenEnabled) {
   }
   EXPECT_TRUE(landed);
   EXPECT_TRUE(inner_cleanup);
-  toolkit::esc_unwind_enabled = false;
 }
 
 TEST(StatusService, TheFirstEmptyCheckMovesToTheEnhancedServiceUnlessPinned) {
@@ -207,7 +206,7 @@ TEST(StatusService, TheFirstEmptyCheckMovesToTheEnhancedServiceUnlessPinned) {
     EXPECT_EQ(toolkit::keyboard_status_function(), 0x11);
   }
   HeadlessScreen screen(true, script_file("status-ega", "wait 5\ntype a\n"));
-  toolkit::keep_standard_keyboard = true;
+  toolkit::keep_standard_keyboard();
   toolkit::key_available();
   EXPECT_EQ(toolkit::keyboard_status_function(), 0x01);
 }

@@ -334,7 +334,6 @@ TEST(ShowMessage, TheHelpBoxComesAfterFiveSecondsOrAtOnceForARetry) {
     EXPECT_EQ(
         help_box_pixel(script.dir + "at-once.png", message, "Enter to retry,", "Esc to cancel."),
         8);
-    EXPECT_FALSE(toolkit::retry_prompt);
   }
 }
 

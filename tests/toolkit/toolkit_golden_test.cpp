@@ -88,7 +88,6 @@ TEST_P(ToolkitGolden, Screens) {
     const std::string name = std::string("toolkit_") + scene.name + (ega ? "_ega" : "_vga");
     Script script(name, scene.keys);
     ToolkitScreen screen(ega, script.path);
-    keymap::build_keyboard_map();
     hebrew::select_screen_font(&hebrew::block_font);
     // The last item opens the scene's dialog, cascaded over the main menu.
     std::vector<toolkit::MenuItem> items = main_menu_items();

@@ -114,7 +114,6 @@ int main(int argc, char** argv) {
   if (!platform::start(options, error)) return 1;
   int driver = kit::kDetect, mode = kit::kVgaHi;
   kit::initgraph(driver, mode);
-  keymap::build_keyboard_map();
   draw_key();
   for (int i = 2; i < argc; ++i) {
     const int size = std::atoi(argv[i]);

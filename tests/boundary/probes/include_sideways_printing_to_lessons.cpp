@@ -1,2 +1,2 @@
 // folder: printing
-#include "lessons/on_screen_keyboard.h"
+#include "lessons/keyboard/on_screen_keyboard.h"

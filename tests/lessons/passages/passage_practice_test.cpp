@@ -5,14 +5,16 @@
 // the hint and the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "display/keyboard_map.h"
 #include "document/document_file.h"
 #include "editor/document_file.h"
+#include "lessons/document_messages.h"
 #include "lessons/passages/passage_practice.h"
-#include "lessons/typing_clock.h"
+#include "lessons/passages/typing_clock.h"
 #include "tests/editor/help_test_support.h"
 #include "tests/lessons/lesson_fixture.h"
 
@@ -29,7 +31,6 @@ struct PassageLine {
 // The passage as a document file: per line its display codes, its line end
 // and its vowel row.
 std::string passage_file(const std::vector<PassageLine>& lines) {
-  keymap::build_keyboard_map();
   std::string file;
   for (const PassageLine& line : lines) {
     for (char key : line.keys)
@@ -55,7 +56,7 @@ lessons::PracticeTally practise(lessons_test::LessonScreen& screen,
   harness::write_text_file(screen.dir() + "P.KAV", passage_file(lines));
   lessons::prepare_text_area();
   doc::Document passage;
-  EXPECT_TRUE(doc::read_document(passage, screen.dir() + "P.KAV"));
+  EXPECT_TRUE(doc::read_document(passage, screen.dir() + "P.KAV", lessons::document_messages()));
   return lessons::run_passage_practice(passage, choices);
 }
 
@@ -254,9 +255,14 @@ TEST(PassagePractice, FiveQuietSecondsBlinkTheExpectedKeyWhileTheClockRuns) {
   const int ringed = shot_of(screen.dir() + "hint1.png").count(12, x, y, x + 32, y + 36) +
                      shot_of(screen.dir() + "hint2.png").count(12, x, y, x + 32, y + 36);
   EXPECT_GT(ringed, 0);
-  EXPECT_EQ(lessons::elapsed_time.seconds, 5) << "a tick about every second from the start prompt";
+  EXPECT_EQ(tally.time.seconds, 5) << "a tick about every second from the start prompt";
+  // The run ended on a cleared screen, where a clock still ticking would
+  // draw its box.
   toolkit::pause_for_key(3000);
-  EXPECT_EQ(lessons::elapsed_time.seconds, 5) << "the clock stops with the run";
+  const platform::Frame& frame = platform::frame();
+  EXPECT_EQ(std::count(frame.pixels, frame.pixels + frame.width * frame.height, 0),
+            frame.width * frame.height)
+      << "the clock stops with the run";
 }
 
 TEST(PassagePractice, TheClockShowsTheRealTimeElapsedSinceTheStartPrompt) {
@@ -274,10 +280,10 @@ TEST(PassagePractice, TheClockShowsTheRealTimeElapsedSinceTheStartPrompt) {
     lessons_test::LessonScreen screen(
         "practice-clock", false,
         "key Enter\nwait " + std::to_string(c.wait_ms) + "\nkey Esc\nkey Enter\n");
-    practise(screen, kTwoLines);
-    EXPECT_EQ(lessons::elapsed_time.hours, c.shown.hours) << c.wait_ms;
-    EXPECT_EQ(lessons::elapsed_time.minutes, c.shown.minutes) << c.wait_ms;
-    EXPECT_EQ(lessons::elapsed_time.seconds, c.shown.seconds) << c.wait_ms;
+    const lessons::ElapsedTime shown = practise(screen, kTwoLines).time;
+    EXPECT_EQ(shown.hours, c.shown.hours) << c.wait_ms;
+    EXPECT_EQ(shown.minutes, c.shown.minutes) << c.wait_ms;
+    EXPECT_EQ(shown.seconds, c.shown.seconds) << c.wait_ms;
   }
 }
 

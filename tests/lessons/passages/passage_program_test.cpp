@@ -11,9 +11,12 @@
 #include "tests/editor/help_test_support.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/practice/practice_fixture.h"
 
 namespace {
+
+using script::kExit;
 
 using help_test::shot_of;
 
@@ -29,7 +32,7 @@ const std::string kPassage =
 const std::string kToPractice =
     "key Enter\ntype 5\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 50\nkey Enter\n";
 // The passages menu, then Exit from the main menu.
-const std::string kLeave = "wait 100\nkey Esc\nwait 100\ntype 8\nkey Enter\n";
+const std::string kLeave = "wait 100\nkey Esc\nwait 100\n" + kExit;
 
 TEST(PassageProgram, APassageTypedRightAndWrongThenItsResult) {
   const std::string dir = harness::scratch_dir("passage-program");
@@ -64,7 +67,7 @@ TEST(Lesson4Program, PracticeRunsOverTheLessonFileAndEscEndsTheLesson) {
   harness::write_text_file(dir + "LESSON4.KAV", kPassage);
   const harness::RunResult run = harness::run_script(
       dir, lesson4_keys(6) + "key Enter\ntype vkfv\nwait 100\nshot " + dir +
-               "practice.png\nkey Esc\nwait 100\nkey Enter\nwait 100\ntype 8\nkey Enter\n");
+               "practice.png\nkey Esc\nwait 100\nkey Enter\nwait 100\n" + kExit);
   EXPECT_EQ(run.exit_code, 0) << "Esc ends practice, its result closes, the lesson ends";
   const help_test::Shot practice = shot_of(dir + "practice.png");
   EXPECT_GT(practice.count(14, 0, 0, 639, 31), 0) << "the typed letters";
@@ -86,8 +89,7 @@ TEST(Lesson4Program, EscInTheScreensOrNoLessonFileEndInTheMainMenu) {
   for (const auto& c : cases) {
     const std::string dir = harness::scratch_dir("lesson4-esc");
     if (c.file) harness::write_text_file(dir + "LESSON4.KAV", kPassage);
-    const harness::RunResult run =
-        harness::run_script(dir, c.keys + "wait 100\ntype 8\nkey Enter\n");
+    const harness::RunResult run = harness::run_script(dir, c.keys + "wait 100\n" + kExit);
     EXPECT_EQ(run.exit_code, 0) << c.what;
   }
 }
@@ -118,7 +120,7 @@ TEST(Lesson4Program, AMissingLessonFileInALongFolderIsToldWithinTheScreen) {
   std::filesystem::create_directories(dir);
   const harness::RunResult run =
       harness::run_script(dir, lesson4_keys(6) + "wait 100\nshot " + dir +
-                                   "message.png\nkey Enter\nwait 100\ntype 8\nkey Enter\n");
+                                   "message.png\nkey Enter\nwait 100\n" + kExit);
   EXPECT_EQ(run.exit_code, 0);
   const help_test::Shot shot = shot_of(dir + "message.png");
   // The box ends before the screen's right edge: the path was shortened,
@@ -139,7 +141,7 @@ TEST(Lesson4Program, TheShippedLessonFileIsPractised) {
       harness::read_text_file(std::string(KAVIRON_SOURCE_DIR) + "/data/LESSON4.KAV"));
   const harness::RunResult run =
       harness::run_script(dir, lesson4_keys(6) + "key Enter\nwait 100\nshot " + dir +
-                                   "shipped.png\nkey Esc\nwait 100\ntype 8\nkey Enter\n");
+                                   "shipped.png\nkey Esc\nwait 100\n" + kExit);
   EXPECT_EQ(run.exit_code, 0) << "Esc with nothing typed shows no result";
   const help_test::Shot shipped = shot_of(dir + "shipped.png");
   for (int row = 0; row < 8; ++row) {

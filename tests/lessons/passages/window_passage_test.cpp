@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/platform/window_test_fixture.h"
 #include "tests/practice/practice_fixture.h"
 
 namespace {
+
+using script::kExit;
 
 using practice_test::query;
 using window_session::Picture;
@@ -31,9 +34,7 @@ const std::string kToPractice =
 // end and the first letter of the next, a key every 400 ms.
 const std::vector<std::string> kKeys = {"v", "k", "f", "v", "x", "Space", "t", "k", "Enter", "a"};
 // Esc ends the practice; its result, the passages menu, and Exit.
-const std::string kLeave =
-    "key Esc\nwait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\ntype 8\n"
-    "key Enter\n";
+const std::string kLeave = "key Esc\nwait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\n" + kExit;
 
 std::string key_line(const std::string& key) {
   return key.size() == 1 ? "type " + key + "\n" : "key " + key + "\n";

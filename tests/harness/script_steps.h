@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The steps of key scripts that runs of the whole program share: past the
+// title, into the editor, out of it, and the main menu's Exit.
+#pragma once
+
+#include <string>
+
+namespace script {
+
+// A dialog drops the keys typed before it opens: a moment, then its keys.
+inline std::string answer(const std::string& keys) {
+  return "wait 50\n" + keys;
+}
+
+// The key that ends the title screen's wait.
+inline const std::string kPastTitle = "key Enter\n";
+// The main menu's Exit, its item 8, which ends the program.
+inline const std::string kExit = "type 8\nkey Enter\n";
+// From the title into the editor, the main menu's item 6.
+inline const std::string kToEditor = kPastTitle + "type 6\nkey Enter\nwait 100\n";
+// Out of the editor through its menu's "Main menu" (item 4), the document
+// saved or unchanged, and Exit.
+inline const std::string kLeaveEditorAndExit =
+    "key Esc\n" + answer("type 4\nkey Enter\n") + answer(kExit);
+// The same when the document has unsaved changes: "Save changes?" is
+// answered No.
+inline const std::string kLeaveUnsavedAndExit =
+    "key Esc\n" + answer("type 4\nkey Enter\n") + answer("type n\nkey Enter\n") + answer(kExit);
+
+// The editor's File, Open of path, the pattern typed over the one offered.
+inline std::string open_file(const std::string& path) {
+  return "key Esc\n" + answer("type 1\nkey Enter\n") + answer("type 1\nkey Enter\n") +
+         answer("type " + path + "\nkey Enter\n") + "wait 100\n";
+}
+
+}  // namespace script
