@@ -152,6 +152,9 @@ class PracticeStore {
   // practice_course_queries.cpp.
   bool course_keys(const std::string& activity, const std::string& start_activity,
                    const std::function<bool(const RecordedKey&)>& take, std::string& error);
+  // The display codes the lines of `activity` ever asked, in order of the
+  // codes. In practice_course_queries.cpp.
+  bool codes_asked(const std::string& activity, std::vector<uint8_t>& codes, std::string& error);
 
   // The file name a damaged record was kept under when it was set aside
   // since the last call; empty when none was.
