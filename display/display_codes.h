@@ -22,6 +22,23 @@ constexpr uint8_t kHatafPatah = 174, kHatafSegol = 176;
 constexpr uint8_t kLamedHolam = 180, kShinRightDot = 181, kShinLeftDot = 182;
 constexpr uint8_t kKaphSofitSheva = 183, kKaphSofitQamats = 184;
 
+// The letter a precomposed letter is written with (Shin for a dotted Shin,
+// Lamed for Lamed with holam), or the code itself.
+constexpr uint8_t base_letter_of(uint8_t code) {
+  switch (code) {
+    case kLamedHolam:
+      return kLamed;
+    case kShinRightDot:
+    case kShinLeftDot:
+      return kShin;
+    case kKaphSofitSheva:
+    case kKaphSofitQamats:
+      return kKaphSofit;
+    default:
+      return code;
+  }
+}
+
 // Vowel-row bytes besides the marks: no mark, and a dagesh (alone, or as
 // bit 0 of a mark).
 constexpr uint8_t kNoMark = 0x20;

@@ -31,9 +31,10 @@ struct Cursor {
 // Why an edit did less than it was asked to, for the one who asked to say so.
 enum class Refusal {
   kNone,
-  kNoRoom,     // the line has no room: a flash
-  kLineLimit,  // a new line was wanted and the document holds kMaxLines lines
-  kNoMemory,   // a new line was wanted and the memory budget has none
+  kNoRoom,      // the line has no room: a flash
+  kLineLimit,   // a new line was wanted and the document holds kMaxLines lines
+  kNoMemory,    // a new line was wanted and the memory budget has none
+  kNoMarkHere,  // no letter before the cursor can take the mark: a flash
 };
 
 // Lines put in (count above 0) or taken out (below 0) at line `at`: the
@@ -138,6 +139,11 @@ class Document {
   Change toggle_dagesh(Cursor& cursor);
   Change toggle_shin_dot(Cursor& cursor);
   Change remove_mark(Cursor& cursor);
+  // The mark a key names (a mark code of display/mark_keys.h) put on the
+  // letter before the cursor, or taken off when it has it; refused when there
+  // is no letter, or the letter cannot take it (a dot on another letter than
+  // Shin, a dagesh on a letter drawn without one). No guttural rule applies.
+  Change put_mark(Cursor& cursor, uint8_t mark);
 
  private:
   friend class LineEdit;

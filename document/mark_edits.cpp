@@ -4,10 +4,14 @@
 // press of a set's key moves the letter's mark on: none, the first, the
 // second, ..., none again; a key of another set starts at its first. Shin
 // takes the right dot; the right and the left dot then alternate. Taking
-// the marks off makes a precomposed letter its base.
+// the marks off makes a precomposed letter its base. A key that names its
+// mark puts that mark on, in place of the letter's vowel or dot, and takes
+// it off again when the letter has it already.
 #include "document/mark_edits.h"
 
 #include "display/display_codes.h"
+#include "display/mark_keys.h"
+#include "display/screen_font.h"
 #include "display/text_draw.h"
 #include "document/document.h"
 #include "document/line_edit.h"
@@ -23,22 +27,6 @@ constexpr uint8_t kMarksI[] = {kHiriq};
 constexpr uint8_t kMarksO[] = {kHolam, kHatafQamats};
 constexpr uint8_t kMarksU[] = {kQubuts};
 constexpr uint8_t kMarksSheva[] = {kSheva};
-
-// The letter a precomposed letter is made of (the letter itself otherwise).
-uint8_t base_letter(uint8_t code) {
-  switch (code) {
-    case kLamedHolam:
-      return kLamed;
-    case kShinRightDot:
-    case kShinLeftDot:
-      return kShin;
-    case kKaphSofitSheva:
-    case kKaphSofitQamats:
-      return kKaphSofit;
-    default:
-      return code;
-  }
-}
 
 // The mark that follows e in the set: the first mark when e is none, a
 // dagesh alone or a mark of another set; after the last one, none.
@@ -134,74 +122,131 @@ bool is_guttural(uint8_t letter) {
          letter == kRaish;
 }
 
+namespace {
+
+// Changes the vowel of the letter before the cursor to the one next_vowel
+// chooses from the letter and its vowel-row byte: a precomposed letter is
+// taken apart first, and a plain one formed where the new vowel makes one.
+// The dagesh stays as it was.
+template <typename NextVowel>
+void change_vowel(MarkEdit& m, NextVowel next_vowel) {
+  m.pad_vowel_row();
+  m.touched();
+  m.back();
+  const uint8_t was = m.letter_here();
+  uint8_t e = m.mark_here();
+
+  // A precomposed letter is taken apart into its base and its mark.
+  uint8_t letter = was;
+  if (was == kLamedHolam) {
+    letter = kLamed;
+    e = e == kDageshAlone ? kHolam | kDageshBit : kHolam;
+  } else if (was == kKaphSofitSheva || was == kKaphSofitQamats) {
+    letter = kKaphSofit;
+    e = was == kKaphSofitSheva ? kSheva : kQamats;
+  }
+  if (letter != was) m.replace_letter(letter);
+
+  uint8_t f = next_vowel(letter, e);
+  // Only a letter that was its plain self when the key was pressed combines,
+  // and only when the line has room for the wider precomposed form.
+  uint8_t formed = letter;
+  if (was == kLamed && f == kHolam) formed = kLamedHolam;
+  if (was == kKaphSofit && f == kQamats) formed = kKaphSofitQamats;
+  if (was == kKaphSofit && f == kSheva) formed = kKaphSofitSheva;
+  if (formed != letter && m.fits_in_place_of(formed)) {
+    letter = formed;
+    m.replace_letter(letter);
+    f = kNoMark;
+  }
+  if (e != kNoMark && (e & kDageshBit)) f = f == kNoMark ? kDageshAlone : f | kDageshBit;
+  m.set_mark_here(f);
+  m.forward();
+}
+
+void flip_dagesh(MarkEdit& m) {
+  m.pad_vowel_row();
+  m.back();
+  uint8_t d = m.mark_here();
+  if (d != kNoMark && (d & kDageshBit)) {
+    d = d == kDageshAlone ? kNoMark : static_cast<uint8_t>(d & ~kDageshBit);
+  } else {
+    d = d == kNoMark ? kDageshAlone : static_cast<uint8_t>(d | kDageshBit);
+  }
+  m.set_mark_here(d);
+  m.forward();
+}
+
+bool is_shin(uint8_t letter) {
+  return letter == kShin || letter == kShinRightDot || letter == kShinLeftDot;
+}
+
+// Puts a Shin of the form given (plain or dotted) in place of the Shin
+// before the cursor, with the vowel row's byte it had.
+void reform_shin(MarkEdit& m, uint8_t shin) {
+  m.pad_vowel_row();
+  m.touched();
+  m.back();
+  const uint8_t d = m.mark_here();
+  m.delete_then_insert(shin);
+  if (d != kNoMark) {
+    m.back();
+    m.set_mark_here(d);
+    m.forward();
+  }
+}
+
+// Whether the letter before the cursor can take the mark a named key puts
+// on it: the dots only Shin, the dagesh the letters whose glyph draws one.
+bool takes_mark(uint8_t letter, uint8_t mark) {
+  switch (mark) {
+    case keymap::kShinDotMark:
+    case keymap::kSinDotMark:
+      return is_shin(letter);
+    case keymap::kDageshMark:
+      return hebrew::takes_dagesh(base_letter_of(letter));
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
 Change Document::set_vowel(Cursor& cursor, const VowelSet& set) {
   return on_letter_before_cursor(*this, cursor, [&](MarkEdit& m) {
-    m.pad_vowel_row();
-    m.touched();
-    m.back();
-    const uint8_t was = m.letter_here();
-    uint8_t e = m.mark_here();
-
-    // A precomposed letter is taken apart into its base and its mark.
-    uint8_t letter = was;
-    if (was == kLamedHolam) {
-      letter = kLamed;
-      e = e == kDageshAlone ? kHolam | kDageshBit : kHolam;
-    } else if (was == kKaphSofitSheva || was == kKaphSofitQamats) {
-      letter = kKaphSofit;
-      e = was == kKaphSofitSheva ? kSheva : kQamats;
-    }
-    if (letter != was) m.replace_letter(letter);
-
-    uint8_t f = next_mark(set, letter, e);
-    // Only a letter that was its plain self when the key was pressed combines,
-    // and only when the line has room for the wider precomposed form.
-    uint8_t formed = letter;
-    if (was == kLamed && f == kHolam) formed = kLamedHolam;
-    if (was == kKaphSofit && f == kQamats) formed = kKaphSofitQamats;
-    if (was == kKaphSofit && f == kSheva) formed = kKaphSofitSheva;
-    if (formed != letter && m.fits_in_place_of(formed)) {
-      letter = formed;
-      m.replace_letter(letter);
-      f = kNoMark;
-    }
-    if (e != kNoMark && (e & kDageshBit)) f = f == kNoMark ? kDageshAlone : f | kDageshBit;
-    m.set_mark_here(f);
-    m.forward();
+    change_vowel(m, [&](uint8_t letter, uint8_t e) { return next_mark(set, letter, e); });
   });
 }
 
 Change Document::toggle_dagesh(Cursor& cursor) {
-  return on_letter_before_cursor(*this, cursor, [&](MarkEdit& m) {
-    m.pad_vowel_row();
-    m.back();
-    uint8_t d = m.mark_here();
-    if (d != kNoMark && (d & kDageshBit)) {
-      d = d == kDageshAlone ? kNoMark : static_cast<uint8_t>(d & ~kDageshBit);
-    } else {
-      d = d == kNoMark ? kDageshAlone : static_cast<uint8_t>(d | kDageshBit);
-    }
-    m.set_mark_here(d);
-    m.forward();
-  });
+  return on_letter_before_cursor(*this, cursor, flip_dagesh);
 }
 
 Change Document::toggle_shin_dot(Cursor& cursor) {
   return on_letter_before_cursor(*this, cursor, [&](MarkEdit& m) {
     const uint8_t was = m.letter_before();
-    if (was != kShin && was != kShinRightDot && was != kShinLeftDot) return;
-    m.pad_vowel_row();
-    m.touched();
-    m.back();
-    const uint8_t d = m.mark_here();
-    const uint8_t dotted = was == kShinRightDot ? kShinLeftDot : kShinRightDot;
-    m.delete_then_insert(dotted);
-    if (d != kNoMark) {
-      m.back();
-      m.set_mark_here(d);
-      m.forward();
-    }
+    if (!is_shin(was)) return;
+    reform_shin(m, was == kShinRightDot ? kShinLeftDot : kShinRightDot);
   });
+}
+
+Change Document::put_mark(Cursor& cursor, uint8_t mark) {
+  Change change;
+  LineEdit edit(*this, cursor, change);
+  MarkEdit m(edit);
+  if (!m.letter_before_cursor() || !takes_mark(m.letter_before(), mark)) {
+    edit.refuse(Refusal::kNoMarkHere);
+  } else if (mark == keymap::kDageshMark) {
+    flip_dagesh(m);
+  } else if (mark == keymap::kShinDotMark || mark == keymap::kSinDotMark) {
+    const uint8_t dotted = mark == keymap::kShinDotMark ? kShinRightDot : kShinLeftDot;
+    reform_shin(m, m.letter_before() == dotted ? kShin : dotted);
+  } else {
+    change_vowel(m, [mark](uint8_t, uint8_t e) {
+      return static_cast<uint8_t>(e & ~kDageshBit) == mark ? kNoMark : mark;
+    });
+  }
+  return change;
 }
 
 Change Document::remove_mark(Cursor& cursor) {
@@ -209,7 +254,7 @@ Change Document::remove_mark(Cursor& cursor) {
     if (m.vowel_row_short()) return;
     m.back();
     const uint8_t letter = m.letter_here();
-    const uint8_t base = base_letter(letter);
+    const uint8_t base = base_letter_of(letter);
     if (base != letter) {
       // The base letter comes without any mark, the dagesh included.
       m.delete_then_insert(base);

@@ -23,7 +23,7 @@ namespace {
 // program ends: it is kept as the recovered copy.
 bool go_on_after_close(EditorSession& session) {
   kit::cleardevice();
-  draw_editor_keyboard(session.view);
+  draw_editor_keyboard(session);
   use_editor_text_colors();
   session.view.redraw();
   session.view.hide_caret();
@@ -72,7 +72,7 @@ toolkit::MenuResult compose_editor(EditorMemory& kept, printing::PrinterChoice& 
   const toolkit::EscUnwindScope esc_is_a_key(false);
   EditorSession session(kept, printer);
   kit::cleardevice();
-  draw_editor_keyboard(session.view);
+  draw_editor_keyboard(session);
   use_editor_text_colors();
   session.view.clear();
   session.view.show_caret();

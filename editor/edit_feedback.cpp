@@ -14,6 +14,7 @@ void show_edit(EditorSession& session, const doc::Change& change) {
   const lessons::CaretHidden caret(view);
   switch (change.refusal) {
     case doc::Refusal::kNoRoom:
+    case doc::Refusal::kNoMarkHere:
       toolkit::error_flash();
       break;
     case doc::Refusal::kLineLimit: {

@@ -4,6 +4,7 @@
 #include "editor/editor_keys.h"
 
 #include "display/keyboard_map.h"
+#include "display/mark_keys.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
 #include "document/edit_snapshot.h"
@@ -191,17 +192,40 @@ void moving_key(lessons::TextView& view, uint16_t scan) {
   }
 }
 
+void type_code(EditorSession& session, uint8_t code) {
+  session.view.hide_caret();
+  edit(session,
+       [code](doc::Document& d, doc::Cursor& c) { return d.insert_char(c, code, doc::kNoMark); });
+  session.view.show_caret();
+  session.document.set_modified(true);
+}
+
+// AltGr with a key of the standard's table: the mark it names, or the
+// maqaf, which the program writes as its hyphen. AltGr with any other key
+// means nothing here.
+void altgr_key(EditorSession& session, char us_key) {
+  if (us_key == keymap::kMaqafKey) {
+    type_code(session, keymap::display_code_of(static_cast<uint8_t>(keymap::kMaqafKey)));
+    return;
+  }
+  const uint8_t mark = keymap::mark_of_altgr_key(us_key);
+  if (mark == 0) return;
+  edit(session, [mark](doc::Document& d, doc::Cursor& c) { return d.put_mark(c, mark); });
+  session.document.set_modified(true);
+  session.view.show_caret();
+}
+
 }  // namespace
 
 bool handle_editor_key(EditorSession& session, const Key& key) {
   if (key.character != 0) {
     const uint8_t code = keymap::display_code_of(key.character);
     if (!hebrew::is_drawable(code)) return control_key(session, key.character);
-    session.view.hide_caret();
-    edit(session,
-         [code](doc::Document& d, doc::Cursor& c) { return d.insert_char(c, code, doc::kNoMark); });
-    session.view.show_caret();
-    session.document.set_modified(true);
+    type_code(session, code);
+    return true;
+  }
+  if (const char us_key = toolkit::altgr_key_of(key)) {
+    altgr_key(session, us_key);
     return true;
   }
   if (key.scan == toolkit::kF10) return editor_menu_command(session, true);

@@ -18,10 +18,13 @@ constexpr int kKeyboardAtTheBottom = 10;
 
 }  // namespace
 
-void draw_editor_keyboard(lessons::TextView& view) {
+void draw_editor_keyboard(EditorSession& session) {
+  // A picture drawn afresh shows the letters: its marks start again from them.
+  session.keyboard_marks.reset();
   int top = 0, bottom = 0;
   lessons::draw_keyboard(kKeyboardAtTheBottom, top, bottom, false);
-  view.set_area_bottom(top - 1);
+  session.view.set_area_bottom(top - 1);
+  session.keyboard_marks.emplace();
 }
 
 void use_editor_text_colors() {
@@ -50,7 +53,7 @@ bool editor_menu_command(EditorSession& session, bool open_menu) {
   if (result == EditorMenuResult::kRedraw || session.text_redraw_pending) {
     session.text_redraw_pending = false;
     view.redraw();
-    if (result == EditorMenuResult::kRedraw) draw_editor_keyboard(view);
+    if (result == EditorMenuResult::kRedraw) draw_editor_keyboard(session);
   }
   view.show_caret();
   show_editor_hint(session);

@@ -15,8 +15,9 @@ constexpr const char* kEditorHint = "For menu - press Esc (or F10)";
 constexpr const char* kMarkKeysHint = "Vowel marks: F1 to F9, or Alt+A E I O U = D H 0";
 
 // Draws the keyboard picture at the bottom of the screen (from its cache
-// when it can) and ends the view's text area just above it.
-void draw_editor_keyboard(lessons::TextView& view);
+// when it can), showing the letters until AltGr is held, and ends the
+// view's text area just above it.
+void draw_editor_keyboard(EditorSession& session);
 // The colours the editor's text is drawn in.
 void use_editor_text_colors();
 

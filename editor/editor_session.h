@@ -5,11 +5,13 @@
 // memory) outlives the run: the program's session owns it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "document/document.h"
 #include "editor/help/help_viewer.h"
 #include "editor/search_pattern.h"
+#include "lessons/keyboard/keyboard_marks.h"
 #include "lessons/text_area/text_view.h"
 #include "printing/printer_choice.h"
 
@@ -50,6 +52,9 @@ struct EditorSession {
   // "Printed to ~/Documents/LETTER.pdf"), shown in the hint's place when the
   // editor shows its hint next, then emptied.
   std::string hint_note;
+  // The keyboard picture's marks while AltGr is held, made again each time
+  // the picture is drawn afresh.
+  std::optional<lessons::KeyboardMarks> keyboard_marks;
 };
 
 // Shows an edit's change on the screen, then says why it was refused, if it

@@ -3,6 +3,7 @@
 
 #include "display/kit.h"
 #include "display/text_draw.h"
+#include "lessons/keyboard/keyboard_marks.h"
 #include "lessons/keyboard/on_screen_keyboard.h"
 #include "lessons/lesson_random.h"
 #include "lessons/lesson_screen.h"
@@ -52,6 +53,7 @@ void run_lesson_body(LessonBody body) {
     const toolkit::EscUnwindScope esc_ends_the_lesson(true);
     try {
       set_up_frame();
+      const KeyboardMarks marks;
       if (body) body();
     } catch (const toolkit::EscUnwind&) {
     }

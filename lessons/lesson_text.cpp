@@ -67,16 +67,20 @@ void show_text_screen(const char* const* lines, int count, int ms) {
   show_continue_prompt(last + 2 * screen.line_height, ms);
 }
 
-void drill_line(const char* text, const char* vowel_row) {
+void drill_until_kept(int keystrokes, const std::function<int(int y)>& type_at) {
   const LessonScreen& screen = lesson_screen;
-  const int length = static_cast<int>(std::strlen(text));
   int repeat = 0;
   do {
     clear_lesson_area(screen.big_line_height);
-    const int errors = type_line(screen.big_line_height, text, vowel_row);
+    const int errors = type_at(screen.big_line_height);
     select_small_font();
-    repeat = show_line_result(screen.keyboard_top - 3 * kit::textheight("a"), errors, length);
+    repeat = show_line_result(screen.keyboard_top - 3 * kit::textheight("a"), errors, keystrokes);
   } while (repeat == 1);
+}
+
+void drill_line(const char* text, const char* vowel_row) {
+  drill_until_kept(static_cast<int>(std::strlen(text)),
+                   [&](int y) { return type_line(y, text, vowel_row); });
 }
 
 }  // namespace lessons

@@ -3,6 +3,8 @@
 // line measures, lines of English one under the other, and the drill loop.
 #pragma once
 
+#include <functional>
+
 #include <initializer_list>
 
 namespace lessons {
@@ -34,5 +36,8 @@ void show_text_screen(const char* const* lines, int count, int ms = -1);
 // One drill line at the big line height, typed again as long as the learner
 // asks to after too many errors.
 void drill_line(const char* text, const char* vowel_row);
+// The same for any line: type_at shows it at a height and lets the learner
+// type it, and gives the errors of the keystrokes it asks for.
+void drill_until_kept(int keystrokes, const std::function<int(int y)>& type_at);
 
 }  // namespace lessons

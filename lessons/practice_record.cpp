@@ -67,6 +67,8 @@ const char* activity_name(Activity activity) {
       return "weak-keys";
     case Activity::kAdaptive:
       return "adaptive";
+    case Activity::kVowelMarks:
+      return "vowel-marks";
     case Activity::kDrill:
       break;
   }
@@ -85,9 +87,10 @@ ActivityKind activity_kind(const std::string& name) {
 
 std::string activity_names(ActivityKind kind) {
   std::string names;
-  for (const Activity a : {Activity::kDrill, Activity::kLesson1, Activity::kLesson2,
-                           Activity::kLesson3, Activity::kLesson4, Activity::kPassage,
-                           Activity::kGame, Activity::kWeakKeys, Activity::kAdaptive}) {
+  for (const Activity a :
+       {Activity::kDrill, Activity::kLesson1, Activity::kLesson2, Activity::kLesson3,
+        Activity::kLesson4, Activity::kPassage, Activity::kGame, Activity::kWeakKeys,
+        Activity::kAdaptive, Activity::kVowelMarks}) {
     if (activity_kind(activity_name(a)) != kind) continue;
     if (!names.empty()) names += ',';
     names += activity_name(a);

@@ -25,7 +25,8 @@ enum class Activity {
   kPassage,
   kGame,
   kWeakKeys,
-  kAdaptive
+  kAdaptive,
+  kVowelMarks,
 };
 const char* activity_name(Activity activity);
 

@@ -17,15 +17,10 @@
 namespace lessons {
 namespace {
 
-constexpr int kRightMargin = 20;
-constexpr int kPatienceMs = 5000;
-constexpr int kErrorHz = 150;
-constexpr int kErrorBeepMs = 150;
-
 // The next key; after five seconds without one the key that types the
 // expected character blinks on the picture until a key comes.
 uint8_t next_key(uint8_t expected) {
-  const std::optional<toolkit::Key> key = toolkit::wait_key_timed(kPatienceMs);
+  const std::optional<toolkit::Key> key = toolkit::wait_key_timed(kDrillPatienceMs);
   return key ? key->character : blink_until_input(expected).character;
 }
 
@@ -33,7 +28,7 @@ uint8_t next_key(uint8_t expected) {
 uint8_t key_other_than_backspace(uint8_t expected) {
   uint8_t key = toolkit::kBackspace;
   while (key == toolkit::kBackspace) {
-    const std::optional<toolkit::Key> typed = toolkit::wait_key_timed(kPatienceMs);
+    const std::optional<toolkit::Key> typed = toolkit::wait_key_timed(kDrillPatienceMs);
     key = typed ? typed->character : static_cast<uint8_t>(toolkit::kBackspace);
     if (key == toolkit::kBackspace) key = blink_until_input(expected).character;
   }
@@ -44,7 +39,7 @@ uint8_t key_other_than_backspace(uint8_t expected) {
 
 int type_line(int y, const char* text, const char* vowel_row) {
   if (!text) return 0;
-  int x = lesson_screen.maxx - kRightMargin;
+  int x = lesson_screen.maxx - kDrillRightMargin;
   int errors = 0;
   hebrew::set_text_colors(kLessonTextColor, 0);
   int drop = hebrew::text_height() * 3 / 2;
@@ -92,8 +87,8 @@ int type_line(int y, const char* text, const char* vowel_row) {
       // A wrong key is not retyped: the mark stays and the drill moves on.
       kit::putimage(cursor_x, cursor_y, cursor, kit::kNotPut);
       ++errors;
-      SpeakerTone tone(kErrorHz);
-      toolkit::pause_for_key(kErrorBeepMs);
+      SpeakerTone tone(kDrillErrorHz);
+      toolkit::pause_for_key(kDrillErrorBeepMs);
     }
     ++i;
   }

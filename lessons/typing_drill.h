@@ -12,6 +12,14 @@ namespace lessons {
 // or until a key or ms milliseconds.
 void show_continue_prompt(int y, int ms = -1);
 
+// The drill's line stands this far left of the screen's right edge; after
+// this long without a key the key to press blinks; a wrong key sounds this
+// low tone this long.
+constexpr int kDrillRightMargin = 20;
+constexpr int kDrillPatienceMs = 5000;
+constexpr int kDrillErrorHz = 150;
+constexpr int kDrillErrorBeepMs = 150;
+
 // The 9 by 13 cursor drawn under the character to type, as a kit image.
 const void* typing_cursor_image();
 

@@ -22,6 +22,8 @@ class Backend {
   // empty check lets a millisecond pass, so polling loops do not stand still.
   virtual bool key_waiting(KeyEvent* peeked) = 0;
   virtual KeyEvent take_key() = 0;
+  // The right Alt held down, as of the last key check.
+  virtual bool altgr_held() const { return false; }
   // The waits of platform.h. On the virtual clock the empty check did the
   // waiting, and a delay that a key ends is a delay.
   virtual void wait_for_input() {}

@@ -60,6 +60,7 @@ class HeadlessBackend final : public Backend {
   }
 
   KeyEvent take_key() override { return quit_sent_ ? kEscKey : feeder_.take(clock_ms_); }
+  bool altgr_held() const override { return feeder_.altgr_held(); }
   void resume_after_quit() override { quit_sent_ = false; }
   int64_t now_ms() override { return clock_ms_; }
   void delay_ms(int ms) override { clock_ms_ += ms; }

@@ -89,6 +89,12 @@ bool parse_key_script(const std::string& text, const std::string& name,
       item.path = trim_right(arg);
       if (item.path.empty()) return fail("shot needs a file name");
       items.push_back(item);
+    } else if (verb == "hold" || verb == "release") {
+      if (trim_right(arg) != "AltGr") return fail("only AltGr is held and released");
+      ScriptItem item;
+      item.kind = ScriptItem::Kind::kHoldAltGr;
+      item.held = verb == "hold";
+      items.push_back(item);
     } else if (verb == "close") {
       if (!trim_right(arg).empty()) return fail("close takes nothing");
       ScriptItem item;

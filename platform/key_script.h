@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Key scripts: the keys a test or a scripted run types, one item a line.
 //   type TEXT   each character of TEXT as the key that types it
-//   key NAME    one named key (Enter, Esc, Up, F1, Ctrl+A, Alt+0, ...)
+//   key NAME    one named key (Enter, Esc, Up, F1, Ctrl+A, Alt+0, ...);
+//               AltGr+KEY is the right Alt with the key named by its US
+//               character (AltGr+E, AltGr+], AltGr+-)
+//   hold AltGr  the right Alt goes down and stays down,
+//   release AltGr  until this; keys meanwhile come as typed without it
 //   wait MS     let MS milliseconds of the program's clock pass
 //   shot FILE   write a PNG of the screen when the script gets here
 //   close       close the window, as its close button does
@@ -17,9 +21,10 @@
 namespace platform {
 
 struct ScriptItem {
-  enum class Kind { kKey, kWait, kShot, kClose };
+  enum class Kind { kKey, kWait, kShot, kClose, kHoldAltGr };
   Kind kind = Kind::kKey;
   KeyEvent key;
+  bool held = false;  // kHoldAltGr: down (hold) or up (release)
   long wait_ms = 0;
   std::string path;
 };

@@ -32,6 +32,7 @@ enum ShiftBits : uint8_t {
   kShiftLeft = 0x02,
   kShiftCtrl = 0x04,
   kShiftAlt = 0x08,
+  kShiftAltGr = 0x10,  // the right Alt, read by its place: the third level of the Israeli layout
   kShiftCapsLock = 0x40,
 };
 

@@ -87,6 +87,12 @@ bool key_for_character(uint8_t character, KeyEvent& key) {
   return false;
 }
 
+bool altgr_key_for(uint8_t c, KeyEvent& key) {
+  if (c <= ' ' || c > '~' || scan_of_unshifted(c) == 0) return false;
+  key = {0, static_cast<uint8_t>(kScanAltGrBase + c), kShiftAltGr};
+  return true;
+}
+
 bool key_for_name(const std::string& name, KeyEvent& key) {
   for (const NamedKey& named : kNamedKeys) {
     if (name == named.name) {
@@ -101,6 +107,12 @@ bool key_for_name(const std::string& name, KeyEvent& key) {
       key = {0, static_cast<uint8_t>(kScanF1 + n - 1), 0};
       return true;
     }
+  }
+  // AltGr with a key named by its US character, letters in capitals.
+  if (name.size() == 7 && name.rfind("AltGr+", 0) == 0) {
+    const char c = name[6];
+    if (c >= 'a' && c <= 'z') return false;
+    return altgr_key_for(static_cast<uint8_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c), key);
   }
   const bool ctrl = name.rfind("Ctrl+", 0) == 0;
   const bool alt = name.rfind("Alt+", 0) == 0;

@@ -35,6 +35,10 @@ enum ScanCode : uint8_t {
   kScanAltEquals = 131,
   kScanF11 = 133,
   kScanF12 = 134,
+  // AltGr (the right Alt) with a main-block key that types a character: this
+  // plus the key's unshifted character, 167 (the apostrophe) to 250 (z),
+  // above every other code of the table.
+  kScanAltGrBase = 128,
 };
 
 // The key that types an ASCII character (with Shift where needed); false for
@@ -45,7 +49,12 @@ uint8_t scan_of_unshifted(uint8_t c);
 // The character a key gives without and with Shift, by scan code; 0 if none.
 uint8_t unshifted_character(uint8_t scan);
 uint8_t shifted_character(uint8_t scan);
-// A key by its script name: "Enter", "F5", "Ctrl+A", "Alt+=", "Ctrl+Left" ...
+// The AltGr key of the main-block key whose unshifted character is c
+// ('e', ']', '-' ...): character 0 and kScanAltGrBase + c. False for the keys
+// that type no printable character (Esc, Enter, Backspace, Tab, Space).
+bool altgr_key_for(uint8_t c, KeyEvent& key);
+// A key by its script name: "Enter", "F5", "Ctrl+A", "Alt+=", "Ctrl+Left",
+// "AltGr+E", "AltGr+]" ...
 bool key_for_name(const std::string& name, KeyEvent& key);
 
 }  // namespace platform

@@ -211,6 +211,10 @@ KeyEvent take_key() {
   return state().backend ? state().backend->take_key() : KeyEvent{};
 }
 
+bool altgr_held() {
+  return state().backend && state().backend->altgr_held();
+}
+
 int64_t now_ms() {
   return state().backend ? state().backend->now_ms() : 0;
 }

@@ -47,6 +47,11 @@ void frame_changed();
 // full speed. Only the waits below sleep.
 bool key_waiting(KeyEvent* peeked);  // true if a key waits; its codes go to *peeked (may be null)
 KeyEvent take_key();                 // the waiting key (call only after key_waiting was true)
+// Whether the right Alt (AltGr, the third level of the Israeli standard's
+// layout) is held down now, read by the key's place whatever the desktop's
+// layout makes of it; while a key script types, as the script holds it.
+// Up to date after each key check.
+bool altgr_held();
 // After a check found no key, in a loop that has nothing else to do until
 // one comes: the window backend sleeps until a key or a window event comes,
 // or until something the program told of falls due (below), and ever

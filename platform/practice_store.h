@@ -24,6 +24,10 @@
 //     since the previous key, or since the line was shown; extra: 1 for a
 //     wrong key at a place where a wrong key was already counted, which is
 //     no further miss of the character asked.
+//     A vowel mark typed with AltGr is a key of its own: expected is the
+//     mark's display code (156 to 176), or 185 for the dagesh, 186 for the
+//     Shin dot and 187 for the Sin dot; typed is the code of the mark the
+//     AltGr key put (0 for an AltGr key that puts none).
 //   practice_key_days(day, expected, asked, wrong, right_ms)
 //     the keys of each day added up per display code, kept with every line
 //     written, so that the heat map reads a month without reading its keys;
@@ -148,6 +152,9 @@ class PracticeStore {
   // practice_course_queries.cpp.
   bool course_keys(const std::string& activity, const std::string& start_activity,
                    const std::function<bool(const RecordedKey&)>& take, std::string& error);
+  // The display codes the lines of `activity` ever asked, in order of the
+  // codes. In practice_course_queries.cpp.
+  bool codes_asked(const std::string& activity, std::vector<uint8_t>& codes, std::string& error);
 
   // The file name a damaged record was kept under when it was set aside
   // since the last call; empty when none was.

@@ -11,8 +11,9 @@ ScriptFeeder::ScriptFeeder(std::vector<ScriptItem> items, ShotWriter write_shot)
 bool ScriptFeeder::check(int64_t now_ms, KeyEvent* key) {
   while (next_ < items_.size()) {
     const ScriptItem& item = items_[next_];
-    if (item.kind == ScriptItem::Kind::kShot) {
-      write_shot_(item.path);
+    if (item.kind == ScriptItem::Kind::kShot || item.kind == ScriptItem::Kind::kHoldAltGr) {
+      if (item.kind == ScriptItem::Kind::kShot) write_shot_(item.path);
+      if (item.kind == ScriptItem::Kind::kHoldAltGr) altgr_held_ = item.held;
       ++next_;
       if (next_ == items_.size()) idle_since_ = now_ms;
     } else if (item.kind == ScriptItem::Kind::kClose) {

@@ -29,6 +29,8 @@ class ScriptFeeder {
   // Takes the key that the last check delivered.
   KeyEvent take(int64_t now_ms);
   bool exhausted() const { return next_ >= items_.size(); }
+  // Whether the script holds AltGr down, as of the last check.
+  bool altgr_held() const { return altgr_held_; }
   // The clock reading of the last key taken or of the end of the script.
   int64_t idle_since() const { return idle_since_; }
 
@@ -43,6 +45,7 @@ class ScriptFeeder {
   bool withheld_once_ = false;
   bool waiting_ = false;
   bool close_due_ = false;
+  bool altgr_held_ = false;
   int64_t wait_until_ = 0;
   int64_t idle_since_ = 0;
 };

@@ -141,6 +141,10 @@ KeyEvent SdlBackend::take_key() {
   return keys_.pop();
 }
 
+bool SdlBackend::altgr_held() const {
+  return feeder_.exhausted() ? right_alt_down_ : feeder_.altgr_held();
+}
+
 void SdlBackend::resume_after_quit() {
   quit_sent_ = false;
   close_requested_ = false;
@@ -175,9 +179,15 @@ void SdlBackend::delay_until_key_ms(int ms) {
 }
 
 void SdlBackend::sleep_until(int64_t deadline, bool until_key) {
+  // AltGr going down or up ends a delay that a key ends, as a key does: the
+  // keyboard picture shows it at the next check.
+  const bool right_alt_at_start = right_alt_down_;
   for (bool first = true;; first = false) {
     if (frame_) present(*frame_, first);
-    if (until_key && (!keys_.empty() || shutdown_requested())) return;
+    if (until_key &&
+        (!keys_.empty() || shutdown_requested() || right_alt_down_ != right_alt_at_start)) {
+      return;
+    }
     const int64_t now = now_ms();
     if (now >= deadline) return;
     int64_t wait = deadline - now;
@@ -240,7 +250,11 @@ void SdlBackend::handle_event(const SDL_Event& event) {
     case SDL_QUIT:
       close_requested_ = true;
       break;
+    case SDL_KEYUP:
+      if (event.key.keysym.scancode == SDL_SCANCODE_RALT) right_alt_down_ = false;
+      break;
     case SDL_KEYDOWN: {
+      if (event.key.keysym.scancode == SDL_SCANCODE_RALT) right_alt_down_ = true;
       // F11 belongs to the window: it toggles full screen and is not a key
       // the program sees.
       if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
@@ -251,8 +265,8 @@ void SdlBackend::handle_event(const SDL_Event& event) {
       }
       KeyEvent key;
       // While a key script runs, it alone types.
-      if (feeder_.exhausted() &&
-          translate_sdl_key(event.key.keysym.scancode, event.key.keysym.mod, key)) {
+      if (feeder_.exhausted() && translate_sdl_key(event.key.keysym.scancode, event.key.keysym.mod,
+                                                   right_alt_down_, key)) {
         keys_.push(key);
       }
       break;
@@ -264,6 +278,11 @@ void SdlBackend::handle_event(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           redraw_needed_ = true;
+          break;
+        // A key let go while another window has the keyboard sends no event
+        // here; one still held when the keyboard comes back is sent again.
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          right_alt_down_ = false;
           break;
         default:
           break;

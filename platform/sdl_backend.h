@@ -41,6 +41,7 @@ class SdlBackend final : public Backend {
   void present(const Frame& frame) override;
   bool key_waiting(KeyEvent* peeked) override;
   KeyEvent take_key() override;
+  bool altgr_held() const override;
   void resume_after_quit() override;
   int64_t now_ms() override;
   void delay_ms(int ms) override;
@@ -105,6 +106,7 @@ class SdlBackend final : public Backend {
   int input_fd_ = -1;           // the window system's connection, when it can be waited on
   bool window_traffic_ = true;  // the window system was spoken to since the last look
   bool close_requested_ = false;
+  bool right_alt_down_ = false;  // the right Alt key, by its place: AltGr
   bool quit_sent_ = false;
 };
 

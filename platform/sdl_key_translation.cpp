@@ -280,20 +280,28 @@ bool keypad_key(SDL_Scancode scancode, bool shift, bool ctrl, bool alt, bool num
   return false;
 }
 
-uint8_t shift_state(Uint16 modifiers) {
+// Alt: the left Alt; the right one, or a level-3 shift of the layout, only
+// when the right Alt key is not held (another key of the layout gave it).
+bool alt_held(Uint16 modifiers, bool right_alt_down) {
+  if (modifiers & KMOD_LALT) return true;
+  return !right_alt_down && (modifiers & (KMOD_RALT | KMOD_MODE)) != 0;
+}
+
+uint8_t shift_state(Uint16 modifiers, bool right_alt_down) {
   uint8_t bits = 0;
   if (modifiers & KMOD_RSHIFT) bits |= kShiftRight;
   if (modifiers & KMOD_LSHIFT) bits |= kShiftLeft;
   if (modifiers & KMOD_CTRL) bits |= kShiftCtrl;
-  if (modifiers & (KMOD_ALT | KMOD_MODE)) bits |= kShiftAlt;
+  if (alt_held(modifiers, right_alt_down)) bits |= kShiftAlt;
+  if (right_alt_down) bits |= kShiftAltGr;
   if (modifiers & KMOD_CAPS) bits |= kShiftCapsLock;
   return bits;
 }
 
-bool translate(SDL_Scancode scancode, Uint16 modifiers, KeyEvent& key) {
+bool translate(SDL_Scancode scancode, Uint16 modifiers, bool right_alt_down, KeyEvent& key) {
   const bool shift = (modifiers & KMOD_SHIFT) != 0;
   const bool ctrl = (modifiers & KMOD_CTRL) != 0;
-  const bool alt = (modifiers & (KMOD_ALT | KMOD_MODE)) != 0;
+  const bool alt = alt_held(modifiers, right_alt_down);
   if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10) {
     return function_key(scancode - SDL_SCANCODE_F1 + 1, shift, ctrl, alt, key);
   }
@@ -305,6 +313,7 @@ bool translate(SDL_Scancode scancode, Uint16 modifiers, KeyEvent& key) {
   if (keypad_key(scancode, shift, ctrl, alt, (modifiers & KMOD_NUM) != 0, key)) return true;
   const uint8_t scan = main_block_scan(scancode);
   if (scan == 0) return false;
+  if (right_alt_down && altgr_key_for(unshifted_character(scan), key)) return true;
   if (alt) return alt_main_block(scan, key);
   if (ctrl) return ctrl_main_block(scan, key);
   if (scan == kScanTab && shift) {
@@ -321,10 +330,11 @@ bool translate(SDL_Scancode scancode, Uint16 modifiers, KeyEvent& key) {
 
 }  // namespace
 
-bool translate_sdl_key(SDL_Scancode scancode, Uint16 modifiers, KeyEvent& key) {
+bool translate_sdl_key(SDL_Scancode scancode, Uint16 modifiers, bool right_alt_down,
+                       KeyEvent& key) {
   KeyEvent result;
-  if (!translate(scancode, modifiers, result)) return false;
-  result.shift = shift_state(modifiers);
+  if (!translate(scancode, modifiers, right_alt_down, result)) return false;
+  result.shift = shift_state(modifiers, right_alt_down);
   key = result;
   return true;
 }

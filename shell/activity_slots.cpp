@@ -25,7 +25,7 @@ toolkit::MenuHandler lesson_handler(int lesson) {
   }
 }
 toolkit::MenuHandler passage_practice_handler(Session& session) {
-  return [&session] { return editor::full_passages(session.editor.help); };
+  return [&session] { return editor::full_passages(session.editor.help, session.practice); };
 }
 toolkit::MenuHandler editor_handler(Session& session) {
   return [&session] { return editor::compose_editor(session.editor, session.printer); };

@@ -7,6 +7,7 @@
 #include "shell/activity_slots.h"
 #include "shell/color_sets.h"
 #include "shell/my_progress.h"
+#include "shell/vowel_marks_menu.h"
 
 namespace shell {
 
@@ -14,7 +15,7 @@ namespace {
 
 using display_code::kShinRightDot;
 
-constexpr int kItemCount = 6;
+constexpr int kItemCount = 7;
 
 const toolkit::MenuItem kItems[kItemCount] = {
     {.english = "Change color",
@@ -26,6 +27,7 @@ const toolkit::MenuItem kItems[kItemCount] = {
      .hebrew = "pkha, vtu,hu,",
      .vowel_row = "\xA5\xA6 \x9E  \x9C \xA8\xA6\x01\xA8 ",
      .precomposed = {{3, kShinRightDot}}},
+    {.english = "Vowel marks", .hebrew = "beus", .vowel_row = "\xA6\x01\x01 "},
     {.english = "My progress",
      .hebrew = "vv,esnu, akh",
      .vowel_row = "\x9E\xA6\xA4\x9E\xA5 \x01  \xA2\xA7",
@@ -44,20 +46,22 @@ toolkit::MenuResult fun_and_games(Session& session) {
   const hebrew::ScreenFont* font_before = hebrew::current_screen_font();
   bool game_played = false;
   bool progress_shown = false;
+  bool vowel_course_run = false;
   // An activity whose slot is still empty is an item without a handler.
-  toolkit::MenuItem items[kItemCount] = {kItems[0], kItems[1], kItems[2],
-                                         kItems[3], kItems[4], kItems[5]};
+  toolkit::MenuItem items[kItemCount] = {kItems[0], kItems[1], kItems[2], kItems[3],
+                                         kItems[4], kItems[5], kItems[6]};
   items[0].handler = [&session] { return change_color(session); };
   items[1].handler = change_font;
   if (game_handler(session)) {
     items[2].handler = [&session, &game_played] { return start_game_item(session, game_played); };
   }
-  items[3].handler = [&session, &progress_shown] { return my_progress(session, progress_shown); };
-  if (help_viewer(session)) items[4].handler = [&session] { return games_help(session); };
+  items[3].handler = [&vowel_course_run] { return vowel_marks(vowel_course_run); };
+  items[4].handler = [&session, &progress_shown] { return my_progress(session, progress_shown); };
+  if (help_viewer(session)) items[5].handler = [&session] { return games_help(session); };
   const toolkit::MenuChoice choice =
       toolkit::run_menu(items, 0, toolkit::SaveMode::kWhenMemoryAllows);
   if (session.color_set == color_before && hebrew::current_screen_font() == font_before &&
-      !game_played && !progress_shown) {
+      !game_played && !progress_shown && !vowel_course_run) {
     return choice.restore == toolkit::ScreenRestore::kFailed ? toolkit::MenuResult::kRedraw
                                                              : toolkit::MenuResult::kStay;
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The "Fun and games" submenu of the main menu: the colour set, the screen
-// font, Letter invaders, the learner's progress and the games help. Each function here is a menu
-// handler.
+// font, Letter invaders, the course of the vowel marks, the learner's
+// progress and the games help. Each function here is a menu handler.
 #pragma once
 
 #include "shell/session.h"
@@ -9,8 +9,9 @@
 
 namespace shell {
 
-// The submenu. When the colour set or the font changed, or the game or a
-// progress view ran, it clears the screen and closes the main menu, which
+// The submenu. When the colour set or the font changed, or the game, the
+// course or a progress view ran, it clears the screen and closes the main
+// menu, which
 // then opens afresh.
 toolkit::MenuResult fun_and_games(Session& session);
 // The colour-set menu, each item drawn in its own colours.

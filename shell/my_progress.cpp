@@ -32,7 +32,7 @@ toolkit::MenuResult my_progress(Session& session, bool& progress_shown) {
     return after_view();
   };
   auto adaptive_practice = [after_view, &session] {
-    lessons::run_adaptive_course(session.course_target_wpm);
+    lessons::run_adaptive_course(session.course_target_wpm, session.practice.type_marks);
     return after_view();
   };
   const toolkit::MenuItem items[] = {

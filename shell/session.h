@@ -10,6 +10,7 @@
 #include "editor/editor_session.h"
 #include "game/letter_invaders.h"
 #include "lessons/adaptive/course_target.h"
+#include "lessons/passages/passage_practice.h"
 #include "printing/printer_choice.h"
 
 namespace shell {
@@ -38,6 +39,8 @@ struct Session {
   int color_set = 0;
   // The main menu's current item, 0 to 7; it survives an Esc unwind.
   int main_menu_item = 0;
+  // Whether passage practice asks the vowel marks too: a setting.
+  lessons::PracticeChoices practice;
   SettingsFileAtStart settings_file;
 };
 

@@ -27,6 +27,8 @@ struct Settings {
   int game_level = game::kDefaultGameLevel;
   // Words a minute; the file has its line only when it is not the default.
   int course_target_wpm = lessons::kDefaultTargetWpm;
+  // The file has its line only when the marks are typed.
+  bool type_marks = false;
 
   bool operator==(const Settings&) const = default;
 };

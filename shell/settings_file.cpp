@@ -34,6 +34,7 @@ Settings gather_settings(const Session& session) {
   s.search_pattern = session.editor.search_pattern;
   s.game_level = session.game.level;
   s.course_target_wpm = session.course_target_wpm;
+  s.type_marks = session.practice.type_marks;
   return s;
 }
 
@@ -46,6 +47,7 @@ void apply_settings(const Settings& s, Session& session) {
   session.editor.search_pattern = s.search_pattern;
   session.game.level = static_cast<int16_t>(s.game_level);
   session.course_target_wpm = s.course_target_wpm;
+  session.practice.type_marks = s.type_marks;
 }
 
 void load_settings(Session& session) {

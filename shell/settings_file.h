@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The settings file KAVIRON.INI: the printer and its port, the draft mode,
-// the colour set, the screen font, the file search pattern and the game
-// level, remembered between runs as lines of a key, "=" and a value.
+// the colour set, the screen font, the file search pattern, the game level,
+// the adaptive course's target and whether passage practice asks the vowel
+// marks, remembered between runs as lines of a key, "=" and a value.
 #pragma once
 
 #include "shell/session.h"

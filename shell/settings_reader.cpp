@@ -98,6 +98,8 @@ void read_piece(char* piece, Settings& s) {
   } else if (std::strcmp(key, "AdaptiveTarget") == 0) {
     read_bounded_number(value, lessons::kLowestTargetWpm, lessons::kHighestTargetWpm,
                         s.course_target_wpm);
+  } else if (std::strcmp(key, "TypeMarks") == 0) {
+    s.type_marks = says_yes(value);
   }
 }
 

@@ -34,6 +34,7 @@ std::string write_settings(const Settings& s) {
   if (s.course_target_wpm != lessons::kDefaultTargetWpm) {
     add_line(text, "AdaptiveTarget", std::to_string(s.course_target_wpm));
   }
+  if (s.type_marks) add_line(text, "TypeMarks", "YES");
   return text;
 }
 

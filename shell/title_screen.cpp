@@ -6,6 +6,7 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
+#include "lessons/keyboard/keyboard_marks.h"
 #include "lessons/keyboard/on_screen_keyboard.h"
 #include "shell/version.h"
 #include "toolkit/key_input.h"
@@ -67,6 +68,7 @@ void draw_title_second_half() {
   // The notice stands two text heights above the keyboard picture.
   kit::outtextxy(kit::getmaxx() / 2, top - 1 - 2 * kit::textheight("F"), kNoticeLine);
   kit::settextjustify(kit::kLeftText, kit::kTopText);
+  const lessons::KeyboardMarks marks;
   toolkit::pause_for_key(-1);
 }
 

@@ -2,6 +2,7 @@
 #include "toolkit/key_input.h"
 
 #include <utility>
+#include <vector>
 
 #include "display/kit.h"
 #include "platform/platform.h"
@@ -9,6 +10,9 @@
 #include "toolkit/journal.h"
 
 namespace toolkit {
+
+// Tells the latest AltGr watch of a change of AltGr (a friend of the watch).
+void tell_altgr_watch();
 
 namespace {
 
@@ -34,6 +38,20 @@ struct KeyState {
 KeyState& keys() {
   static KeyState k;
   return k;
+}
+
+// The latest AltGr watch made, and the watch that was latest when the
+// latest pause began: that pause holds back that watch and those before
+// it, not the watch of a screen opened from the dialog (a menu's handler).
+struct AltGrWatches {
+  AltGrWatch* innermost = nullptr;
+  std::vector<AltGrWatch*> paused;
+  bool telling = false;
+};
+
+AltGrWatches& altgr_watches() {
+  static AltGrWatches w;
+  return w;
 }
 
 // Menus and dialogs show their help texts this long after they were drawn;
@@ -97,7 +115,9 @@ bool peek() {
   platform::set_settle_delay(kHelpDelayMs);
   platform::set_wake_at(k.callback ? callback_due_ms() : -1);
   platform::KeyEvent key;
-  if (platform::key_waiting(&key)) {
+  const bool waiting = platform::key_waiting(&key);
+  tell_altgr_watch();
+  if (waiting) {
     k.last_peeked_scan = key.scan;
     return true;
   }
@@ -176,6 +196,43 @@ void wait_steps(int ms) {
 }
 
 }  // namespace
+
+void tell_altgr_watch() {
+  AltGrWatches& w = altgr_watches();
+  if (!w.innermost || w.telling) return;
+  if (!w.paused.empty() && w.paused.back() == w.innermost) return;
+  const bool held = platform::altgr_held();
+  AltGrWatch& watch = *w.innermost;
+  if (held == watch.shown_held_) return;
+  w.telling = true;
+  watch.shown_held_ = held;
+  watch.show_altgr(held);
+  w.telling = false;
+}
+
+bool altgr_held() {
+  return platform::altgr_held();
+}
+
+AltGrWatch::AltGrWatch() : outer_(altgr_watches().innermost) {
+  altgr_watches().innermost = this;
+}
+
+AltGrWatch::~AltGrWatch() {
+  // Watches end in the order opposite to their making; one that outlives
+  // a later one is taken out of the chain where it stands.
+  AltGrWatch** link = &altgr_watches().innermost;
+  while (*link && *link != this) link = &(*link)->outer_;
+  if (*link) *link = outer_;
+}
+
+AltGrWatchPause::AltGrWatchPause() {
+  altgr_watches().paused.push_back(altgr_watches().innermost);
+}
+
+AltGrWatchPause::~AltGrWatchPause() {
+  altgr_watches().paused.pop_back();
+}
 
 bool key_available() {
   if (peek() || playback_open()) return true;
@@ -273,6 +330,7 @@ void keep_standard_keyboard() {
 
 void reset_key_input() {
   keys() = KeyState{};
+  altgr_watches() = AltGrWatches{};
   close_journals();
 }
 

@@ -60,6 +60,14 @@ enum KeyScan : uint16_t {
   kCtrlHome = 119,
   kAlt0 = 129,
   kAltEquals = 131,
+  // AltGr (the right Alt, the third level of the Israeli standard's layout)
+  // with a main-block key that types a character: kAltGrKeys + the key's
+  // unshifted US character, so AltGr+E is 229, AltGr+] 221, AltGr+\ 220 and
+  // AltGr+- 173. They run from 167 (AltGr with the apostrophe) to 250
+  // (AltGr+Z), above every other code here and every code a PC reports (the
+  // highest, Alt with the keypad's Enter, is 166). AltGr with Esc, Enter,
+  // Back Space, Tab, Space or a key outside the main block comes as without it.
+  kAltGrKeys = 128,
 };
 
 // One key as the program reads it. An ordinary key has its character and
@@ -71,6 +79,13 @@ struct Key {
   bool is(uint8_t c) const { return character == c && c != 0; }
   bool is_extended(uint16_t code) const { return character == 0 && scan == code; }
 };
+
+// The US key's unshifted character of an AltGr key ('e' for AltGr+E), or 0
+// for any other key.
+inline char altgr_key_of(const Key& key) {
+  if (key.character != 0 || key.scan <= kAltGrKeys + ' ' || key.scan > kAltGrKeys + '~') return 0;
+  return static_cast<char>(key.scan - kAltGrKeys);
+}
 
 // Thrown by get_key on Esc while Esc unwinds; the code that set up the
 // landing point catches it and cleans up. Destructors of everything in
@@ -115,6 +130,50 @@ void error_flash();
 
 using PeriodicCallback = std::function<void()>;
 void set_periodic_callback(PeriodicCallback fn, int seconds);
+
+// Whether AltGr (the right Alt) is held down now.
+bool altgr_held();
+
+// Something on the screen that shows whether AltGr is held (the keyboard
+// picture with the vowel marks of its keys). While one lives, the key
+// checks tell the latest made of AltGr going down or up, from inside the
+// check, so it answers whatever the program waits for; the first check
+// after it was made tells it of AltGr already held.
+class AltGrWatch {
+ public:
+  AltGrWatch();
+  virtual ~AltGrWatch();
+  AltGrWatch(const AltGrWatch&) = delete;
+  AltGrWatch& operator=(const AltGrWatch&) = delete;
+
+  // What the watch shows now: AltGr held or not.
+  bool shown_held() const { return shown_held_; }
+
+ protected:
+  // What it showed is gone (another screen took its place): the next check
+  // tells it again of AltGr held.
+  void forget_shown() { shown_held_ = false; }
+  // Shows AltGr held or let go; called only when that differs from what
+  // is shown.
+  virtual void show_altgr(bool held) = 0;
+
+ private:
+  friend void tell_altgr_watch();
+  AltGrWatch* outer_;
+  bool shown_held_ = false;
+};
+
+// A menu or dialog over the screen: while this lives the watches made
+// before it are not told, so nothing is drawn under the dialog; afterwards
+// the watch catches up. A watch made after it (a screen a menu item opens)
+// is told as ever.
+class AltGrWatchPause {
+ public:
+  AltGrWatchPause();
+  ~AltGrWatchPause();
+  AltGrWatchPause(const AltGrWatchPause&) = delete;
+  AltGrWatchPause& operator=(const AltGrWatchPause&) = delete;
+};
 
 // The status service in use: 0x01 (standard) or 0x11 (enhanced).
 int keyboard_status_function();

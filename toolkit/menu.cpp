@@ -117,6 +117,8 @@ MenuChoice run_menu(std::span<const MenuItem> all, int current, SaveMode save_mo
   const int visible = std::min(count, kWindowItems);
   int top = 0;
   current = std::clamp(current, 0, visible - 1);
+  // Nothing under the menu shows AltGr while it is up.
+  const AltGrWatchPause menu_on_top;
 
   CascadeStep cascade;
   ToolkitGeometry& g = geometry;

@@ -213,6 +213,8 @@ ScreenRestore prompt_answer(const ButtonLabel& label, char* answer, int field_le
                             const ColorSet& box_colors, PromptHelp help_says) {
   const char* question = label.english;
   const bool low_memory = use_image_pool;
+  // Nothing under the box shows AltGr while it is up.
+  const AltGrWatchPause box_on_top;
   drop_waiting_keys();
 
   CascadeStep cascade;

@@ -25,7 +25,7 @@ toolkit::MenuResult practice_help(HelpMemory& help) {
 
 // "Practice typing": a passage chosen from the program's directory, then
 // practised; practice_ran is set when it was.
-toolkit::MenuResult practice_typing(bool& practice_ran) {
+toolkit::MenuResult practice_typing(lessons::PracticeChoices& choices, bool& practice_ran) {
   lessons::prepare_text_area();
   toolkit::ScreenRestore restore = toolkit::ScreenRestore::kRestored;
   // Passages come from the program's directory; the editor's search
@@ -33,7 +33,7 @@ toolkit::MenuResult practice_typing(bool& practice_ran) {
   const std::string path = choose_file(platform::program_dir + "*.KAV", restore, true).path;
   doc::Document passage;
   if (!path.empty() && doc::read_document(passage, path, lessons::document_messages())) {
-    lessons::run_passage_practice(passage);
+    lessons::run_passage_practice(passage, &choices);
     kit::cleardevice();
     practice_ran = true;
   }
@@ -41,12 +41,13 @@ toolkit::MenuResult practice_typing(bool& practice_ran) {
   return toolkit::MenuResult::kRedraw;
 }
 
-toolkit::ScreenRestore passages_menu(HelpMemory& help, bool& practice_ran) {
+toolkit::ScreenRestore passages_menu(HelpMemory& help, lessons::PracticeChoices& choices,
+                                     bool& practice_ran) {
   const toolkit::MenuItem items[] = {
       {.english = "Practice typing",
        .hebrew = "veksv",
        .vowel_row = "\x9E\xA4\x9C\x9C",
-       .handler = [&practice_ran] { return practice_typing(practice_ran); }},
+       .handler = [&] { return practice_typing(choices, practice_ran); }},
       {.english = "Help",
        .hebrew = "gzrv",
        .vowel_row = "\xA2\xA4\x9C",
@@ -61,10 +62,10 @@ toolkit::ScreenRestore passages_menu(HelpMemory& help, bool& practice_ran) {
 
 }  // namespace
 
-toolkit::MenuResult full_passages(HelpMemory& help) {
+toolkit::MenuResult full_passages(HelpMemory& help, lessons::PracticeChoices& choices) {
   lessons::prepare_text_area();
   bool practice_ran = false;
-  const toolkit::ScreenRestore restore = passages_menu(help, practice_ran);
+  const toolkit::ScreenRestore restore = passages_menu(help, choices, practice_ran);
   if (practice_ran) {
     kit::cleardevice();
     return toolkit::MenuResult::kRedraw;

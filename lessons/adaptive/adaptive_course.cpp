@@ -26,7 +26,7 @@ bool confirm_restart() {
 
 }  // namespace
 
-void run_adaptive_course(int& target_wpm) {
+void run_adaptive_course(int& target_wpm, bool type_marks) {
   for (;;) {
     const CourseState state = read_course_state(target_wpm);
     switch (show_course_view(state, target_wpm)) {
@@ -34,7 +34,7 @@ void run_adaptive_course(int& target_wpm) {
         end_progress_screen();
         return;
       case CourseViewChoice::kPractise:
-        practise_course(target_wpm);
+        practise_course(target_wpm, type_marks);
         break;
       case CourseViewChoice::kRestart:
         if (confirm_restart()) mark_course_start();

@@ -10,12 +10,15 @@ namespace lessons {
 
 // The view of the course's state, from which the learner practises, sets
 // the target speed (target_wpm, a setting) or starts the course again;
-// returns with the screen cleared.
-void run_adaptive_course(int& target_wpm);
+// returns with the screen cleared. With type_marks (the choice passage
+// practice keeps) the words are pointed.
+void run_adaptive_course(int& target_wpm, bool type_marks);
 
 // Drill lines of the course in the lesson runner until Esc, each recorded,
-// the state read again from the record after each.
-void practise_course(int target_wpm);
+// the state read again from the record after each. With type_marks the
+// words carry the marks met in the course of the vowel marks, typed and
+// recorded as keys of their own; plain while none was met.
+void practise_course(int target_wpm, bool type_marks);
 
 // The state view itself, for the state given; what the learner chose. A
 // changed target is left in target_wpm.

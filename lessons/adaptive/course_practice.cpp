@@ -2,14 +2,18 @@
 // The course's drill: the keyboard picture with the open letters only, the
 // newest and the weakest letter named above each line, the line typed as
 // every drill line is, and a new letter announced with its key blinking
-// when the record shows the open ones mastered.
+// when the record shows the open ones mastered. A learner who types the
+// vowel marks too gets the words pointed with the marks met in the course of
+// the vowel marks, each letter's marks typed after it with AltGr.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "display/kit.h"
 #include "display/text_draw.h"
 #include "lessons/adaptive/adaptive_course.h"
 #include "lessons/adaptive/course_line.h"
+#include "lessons/adaptive/course_pointing.h"
 #include "lessons/adaptive/course_record.h"
 #include "lessons/adaptive/course_target.h"
 #include "lessons/keyboard/key_drawing.h"
@@ -22,6 +26,8 @@
 #include "lessons/practice_record.h"
 #include "lessons/progress/progress_screen.h"
 #include "lessons/typing_drill.h"
+#include "lessons/vowels/marks_met.h"
+#include "lessons/vowels/pointed_drill.h"
 
 namespace lessons {
 namespace {
@@ -45,11 +51,11 @@ void hide_closed_letters(int unlocked) {
   for (const char key : {'\'', '/', 'w', 'q'}) hide_key_letter(static_cast<uint8_t>(key));
 }
 
-void introduce_course(const CourseState& state, int target_wpm) {
+void introduce_course(const CourseState& state, int target_wpm, bool pointed) {
   const LessonScreen& screen = lesson_screen;
   begin_text_screen(screen.big_line_height);
   const std::string target = std::to_string(target_wpm);
-  const std::string lines[] = {
+  std::vector<std::string> lines = {
       "Lines of words made of the letters open to you follow.",
       "A new letter is added when every open letter, over its",
       "last 30 presses, is typed 95% right at " + target + " words a minute",
@@ -59,6 +65,7 @@ void introduce_course(const CourseState& state, int target_wpm) {
       std::to_string(state.unlocked) + " of 27 letters are open.",
       "When you want to stop typing, press <Esc>.",
   };
+  if (pointed) lines.insert(lines.end() - 1, "Type each letter, then its vowel marks with AltGr.");
   int y = screen.big_line_height;
   for (const std::string& line : lines) {
     kit::outtextxy(0, y, line.c_str());
@@ -114,19 +121,24 @@ uint64_t next_seed() {
          (static_cast<uint64_t>(next_random()) << 15) ^ static_cast<uint64_t>(next_random());
 }
 
-void drill_course(int target_wpm) {
+void drill_course(int target_wpm, const std::vector<uint8_t>& marks) {
   show_lesson_title("Adaptive Practice");
   measure_lesson_lines();
   CourseState state = read_course_state(target_wpm);
   hide_closed_letters(state.unlocked);
-  introduce_course(state, target_wpm);
+  introduce_course(state, target_wpm, !marks.empty());
   for (;;) {
     name_focus_letters(state);
     const std::string line = make_course_line({.unlocked = state.unlocked,
                                                .newest = state.newest(),
                                                .weakest = state.weakest,
                                                .seed = next_seed()});
-    drill_line(line.c_str(), "");
+    if (marks.empty()) {
+      drill_line(line.c_str(), "");
+    } else {
+      const PointedText pointed = point_course_line(line, marks, next_seed());
+      drill_pointed_line(pointed.text, pointed.vowels);
+    }
     const CourseState after = read_course_state(target_wpm);
     for (int place = state.unlocked; place < after.unlocked; ++place) announce_new_letter(place);
     state = after;
@@ -135,9 +147,10 @@ void drill_course(int target_wpm) {
 
 }  // namespace
 
-void practise_course(int target_wpm) {
+void practise_course(int target_wpm, bool type_marks) {
+  const std::vector<uint8_t> marks = type_marks ? marks_met_in_course() : std::vector<uint8_t>{};
   const DrillActivity course(Activity::kAdaptive);
-  run_lesson_body([target_wpm] { drill_course(target_wpm); });
+  run_lesson_body([target_wpm, &marks] { drill_course(target_wpm, marks); });
 }
 
 }  // namespace lessons

@@ -10,8 +10,12 @@ KeyCap g_caps[kMaxKeyCaps];
 int g_count = 0;
 const KeyCap* g_lookup[256] = {};
 
-// The character whose Hebrew the key shows, and that also reaches the key:
-// the shifted punctuation keys stand for their unshifted characters.
+bool is_letter(uint8_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
 uint8_t unshifted_partner(uint8_t character) {
   switch (character) {
     case '"':
@@ -29,12 +33,6 @@ uint8_t unshifted_partner(uint8_t character) {
   }
 }
 
-bool is_letter(uint8_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-}  // namespace
-
 void clear_key_caps() {
   g_count = 0;
 }
@@ -45,6 +43,7 @@ void add_key(int x, int y, uint8_t character) {
   cap.x = static_cast<int16_t>(x);
   cap.y = static_cast<int16_t>(y);
   cap.character = character;
+  cap.label_color = -1;
   const uint8_t partner = unshifted_partner(character);
   cap.label = keymap::display_code_of(partner ? partner : character);
   g_lookup[character] = &cap;
@@ -57,6 +56,13 @@ void add_key(int x, int y, uint8_t character) {
 
 const KeyCap* key_of(uint8_t character) {
   return g_lookup[character];
+}
+KeyCap* editable_key_of(uint8_t character) {
+  // The records themselves are not const; the table only hands them out so.
+  return const_cast<KeyCap*>(g_lookup[character]);
+}
+void note_labels_drawn(int color) {
+  for (int i = 0; i < g_count; ++i) g_caps[i].label_color = static_cast<int8_t>(color);
 }
 int key_cap_count() {
   return g_count;

@@ -5,7 +5,11 @@
 #include "lessons/keyboard/key_drawing.h"
 
 #include "display/kit.h"
+#include "display/mark_keys.h"
+#include "display/mark_sign.h"
+#include "display/screen_font.h"
 #include "display/text_draw.h"
+#include "lessons/keyboard/keyboard_marks.h"
 #include "lessons/keyboard/keyboard_style.h"
 #include "toolkit/boxes.h"
 
@@ -63,21 +67,57 @@ int speed_box_width() {
   return 3 * keyboard_metrics.horizontal_gap + 4 * key_size.width;
 }
 
-void draw_key(uint8_t character, int mode, const KeyboardStyle& s) {
-  const KeyCap* cap = key_of(character);
-  if (!cap) return;
+LabelBox label_box(const KeyCap& cap, const KeyboardStyle& s) {
   const int r = keyboard_metrics.corner_radius;
-  const int x = cap->x, y = cap->y, w = s.key_width;
+  const int e = kit::ega_mode() ? 1 : 0;
+  LabelBox box{};
+  box.pen_x = cap.x + s.key_width - r / 2;
+  box.pen_y = cap.y + r - 2 * e;
+  // A glyph's grid, at the keys' scale 0: its columns left of the pen, and
+  // the font's height below it.
+  const hebrew::ScreenFont* font = hebrew::current_screen_font();
+  box.left = box.pen_x - font->cell_width - 1;
+  box.right = box.pen_x - 1;
+  box.top = box.pen_y;
+  box.bottom = box.pen_y + font->height;
+  return box;
+}
+
+void draw_key_cap(const KeyCap& cap, int mode, const KeyboardStyle& s) {
+  const int r = keyboard_metrics.corner_radius;
+  const int x = cap.x, y = cap.y, w = s.key_width;
   const int e = kit::ega_mode() ? 1 : 0;
   if (mode == kWholeKey) draw_bevel(x, y + e, w, false, s);
   draw_face(x, y, w, mode, s);
   if (mode == kRingOnly) return;
   kit::setcolor(s.latin_label_color);
   kit::settextstyle(kit::kDefaultFont, 0, 0);
-  const char latin[2] = {static_cast<char>(cap->character), 0};
+  const char latin[2] = {static_cast<char>(cap.character), 0};
   kit::outtextxy(x + r / 2, y + r / 2, latin);
-  kit::moveto(x + w - r / 2, y + r - 2 * e);
-  hebrew::draw_glyph(cap->label);
+  draw_key_label(cap, s);
+}
+
+void draw_key_label(const KeyCap& cap, const KeyboardStyle& s) {
+  const LabelBox box = label_box(cap, s);
+  kit::moveto(box.pen_x, box.pen_y);
+  if (!keyboard_marks_shown()) {
+    hebrew::draw_glyph(cap.label);
+    return;
+  }
+  const uint8_t mark = keymap::mark_of_altgr_key(us_key_of(cap.character));
+  if (mark != 0) hebrew::draw_mark_sign(mark);
+}
+
+void draw_key(uint8_t character, int mode, const KeyboardStyle& s) {
+  KeyCap* cap = editable_key_of(character);
+  if (!cap) return;
+  draw_key_cap(*cap, mode, s);
+  if (mode != kRingOnly) {
+    int text_color = 0, background_color = 0;
+    hebrew::get_text_colors(text_color, background_color);
+    cap->label_color = static_cast<int8_t>(text_color);
+    forget_label_under_mark(static_cast<int>(cap - &key_cap(0)));
+  }
 }
 
 void draw_key_box(const KeyCap& cap, int width, int mode, const KeyboardStyle& style) {

@@ -16,6 +16,20 @@ enum KeyDrawMode : int { kRingOnly = 0, kFaceAndLabels = 1, kWholeKey = 2 };
 
 // The key whose lookup entry character has; nothing if it has none.
 void draw_key(uint8_t character, int mode, const KeyboardStyle& style = keyboard_style());
+// A key as its record says, wherever the record stands (a picture put back
+// at another top has its keys elsewhere than the table). The Hebrew label is
+// the letter, or, while the picture shows the marks, the key's mark (none
+// for a key without one), in the program-font colours.
+void draw_key_cap(const KeyCap& cap, int mode, const KeyboardStyle& style = keyboard_style());
+// Where a key's Hebrew label stands: the pen it is drawn at, and the box
+// every label (letter or mark) stays inside.
+struct LabelBox {
+  int pen_x, pen_y;
+  int left, top, right, bottom;
+};
+LabelBox label_box(const KeyCap& cap, const KeyboardStyle& style = keyboard_style());
+// The Hebrew label alone (letter or mark), drawn over what is there.
+void draw_key_label(const KeyCap& cap, const KeyboardStyle& style = keyboard_style());
 // A key-shaped box without labels: the space bar and the timer and speed
 // boxes, each with its own width.
 void draw_key_box(const KeyCap& cap, int width, int mode,

@@ -73,6 +73,8 @@ void draw_keyboard(int position, int& top, int& bottom, bool redraw) {
   g_current_top = t;
   const bool records_fit = g_records_valid && t == g_last_drawn_top;
   if (!(redraw && !records_fit) && load_keyboard_picture(0, t)) {
+    // The picture as it was saved shows every letter.
+    note_labels_drawn(keyboard_style().hebrew_label_color);
     kit::setcolor(saved_color);
     kit::setbkcolor(saved_background);
     return;
@@ -88,6 +90,12 @@ void draw_keyboard(int position, int& top, int& bottom, bool redraw) {
 
 int keyboard_top() {
   return g_current_top;
+}
+int key_records_top() {
+  return g_last_drawn_top;
+}
+int key_row_top(int row) {
+  return row_top(g_current_top, row);
 }
 
 void reset_on_screen_keyboard() {

@@ -18,6 +18,11 @@ namespace lessons {
 void draw_keyboard(int position, int& top, int& bottom, bool redraw);
 // The top of the picture as last placed.
 int keyboard_top();
+// The top of the picture the key records were made for (the last one drawn
+// key by key); a picture put back from the cache may stand elsewhere.
+int key_records_top();
+// The top of row 0 to 3 of the keys of the picture as last placed.
+int key_row_top(int row);
 
 // Rings the key of a printable character in the highlight colour, or puts
 // its normal ring back.

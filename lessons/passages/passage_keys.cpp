@@ -7,28 +7,14 @@
 
 namespace lessons {
 
-using display_code::kKaphSofitQamats;
-using display_code::kKaphSofitSheva;
-using display_code::kLamedHolam;
-using display_code::kShinLeftDot;
-using display_code::kShinRightDot;
-
 uint8_t key_for_code(uint8_t c) {
-  switch (c) {
-    case doc::kSoftLineEnd:
-    case doc::kHardLineEnd:
-      return ' ';
-    case kLamedHolam:
-      return 'k';
-    case kShinRightDot:
-    case kShinLeftDot:
-      return 'a';
-    case kKaphSofitSheva:
-    case kKaphSofitQamats:
-      return 'l';
-    default:
-      return keymap::key_for_display_code(c);
-  }
+  if (c == doc::kSoftLineEnd || c == doc::kHardLineEnd) return ' ';
+  return keymap::key_for_display_code(display_code::base_letter_of(c));
+}
+
+uint8_t asked_code(uint8_t c) {
+  const uint8_t key = key_for_code(c);
+  return key != 0 ? keymap::display_code_of(key) : c;
 }
 
 }  // namespace lessons

@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "display/kit.h"
+#include "display/mark_keys.h"
 #include "display/text_draw.h"
 #include "document/document_file.h"
 #include "lessons/document_messages.h"
+#include "lessons/keyboard/keyboard_marks.h"
 #include "lessons/keyboard/on_screen_keyboard.h"
 #include "lessons/passages/passage_keys.h"
 #include "lessons/passages/passage_record.h"
@@ -19,8 +22,6 @@
 namespace lessons {
 namespace {
 
-constexpr int kPassageColor = 7;
-constexpr int kRightColor = 14;
 constexpr int kHintDelayMs = 5000;
 
 // The clock runs while this lives: it stops however the run ends.
@@ -42,6 +43,32 @@ int draw_practice_keyboard() {
   return top - 1;
 }
 
+void redraw_passage(TextView& view) {
+  hebrew::set_text_colors(kPassageColor, 0);
+  view.redraw();
+}
+
+// "Type the vowel marks too?", the answer offered the one chosen before;
+// Esc leaves the choice as it was.
+void ask_about_marks(PracticeChoices& choices, TextView& view) {
+  char answer[2] = {choices.type_marks ? 'Y' : 'N', 0};
+  if (toolkit::prompt_answer("Type the vowel marks too? (Y/N) ", answer, 2) ==
+      toolkit::ScreenRestore::kFailed) {
+    redraw_passage(view);
+  }
+  if (answer[0] == 'Y' || answer[0] == 'y') choices.type_marks = true;
+  if (answer[0] == 'N' || answer[0] == 'n') choices.type_marks = false;
+}
+
+// After five quiet seconds the key of what is asked blinks until a key
+// comes: the letter's key, or AltGr's key of the first mark left.
+toolkit::Key blink_hint(const PracticeRun& run) {
+  if (!run.marks_left().empty()) {
+    return blink_us_key_until_input(keymap::altgr_key_of_mark(run.marks_left().front()));
+  }
+  return blink_until_input(key_for_code(run.expected()));
+}
+
 }  // namespace
 
 std::string practice_result_message(int keystrokes, int errors, double words_per_minute) {
@@ -55,23 +82,27 @@ std::string practice_result_message(int keystrokes, int errors, double words_per
          (words == 1 ? " word a minute. OK? " : " words a minute. OK? ");
 }
 
-PracticeTally run_passage_practice(doc::Document& passage) {
+PracticeTally run_passage_practice(doc::Document& passage, PracticeChoices* choices) {
   PracticeTally tally;
   kit::cleardevice();
   const int area_bottom = draw_practice_keyboard();
+  const KeyboardMarks marks_on_keys;
   // A passage that was never read is a new, empty document.
   if (passage.name().empty()) passage.clear();
   PracticeRun run(passage, area_bottom);
   hebrew::set_text_colors(kPassageColor, 0);
   TextView& view = run.view();
   view.redraw();
+  if (choices && is_pointed(passage)) {
+    ask_about_marks(*choices, view);
+    run.set_marks_typed(choices->type_marks);
+  }
   run.typing_clock().reset();
   reset_speed_box();
   char answer[1] = "";
   if (toolkit::prompt_answer("Press \"Enter\" to start timer: ", answer, 1) ==
       toolkit::ScreenRestore::kFailed) {
-    hebrew::set_text_colors(kPassageColor, 0);
-    view.redraw();
+    redraw_passage(view);
   }
 
   // The run is recorded as one line when it ends, finished or left with Esc.
@@ -79,15 +110,16 @@ PracticeTally run_passage_practice(doc::Document& passage) {
   {
     RunningClock running(run.typing_clock());
     toolkit::Key key;
+    std::vector<JudgedKey> judged;
     do {
-      const uint8_t expected = run.expected();
       const std::optional<toolkit::Key> typed = toolkit::wait_key_timed(kHintDelayMs);
-      key = typed ? *typed : blink_until_input(key_for_code(expected));
-      const PracticeTally before = tally;
+      key = typed ? *typed : blink_hint(run);
+      const int keystrokes = tally.keystrokes;
       const doc::Cursor at = view.cursor();
-      run.judge_key(key, tally);
+      judged.clear();
+      run.judge_key(key, tally, judged);
       const bool moved = view.cursor().line != at.line || view.cursor().col != at.col;
-      record_practice_key(recording, key, expected, before, tally, moved);
+      record_practice_keys(recording, judged, tally.keystrokes != keystrokes, moved);
     } while (!key.is(toolkit::kEsc) && !tally.finished);
   }
   recording.finish();

@@ -3,26 +3,24 @@
 // judged in it, recorded as one line when the run ends.
 #pragma once
 
-#include <cstdint>
+#include <vector>
 
 #include "lessons/passages/practice_tally.h"
 #include "lessons/practice_record.h"
-#include "toolkit/key_input.h"
+#include "lessons/vowels/pointed_keys.h"
 
 namespace lessons {
 
 // Lesson 4 when the lesson runs the practice, else the passages.
 Activity practice_activity();
 
-// Records a key of the run, judged by judge_key from the tally before to
-// the tally after, the cursor having moved or not: a character right or
-// wrong against the display code asked, which is kept as the code of the
-// key that types it (a Shin with its dot as Shin, a line end as the space).
-// An Enter that matched nothing answers nothing; the keys that are not
-// judged restart the interval, and those that move the cursor start a new
-// place. Wrong keys at the same place after the first are extra keys.
-void record_practice_key(LineRecording& recording, const toolkit::Key& key, uint8_t expected,
-                         const PracticeTally& before, const PracticeTally& after,
-                         bool cursor_moved);
+// Records what judge_key judged of one key: each key right or wrong against
+// what was asked, each mark a key of its own. A key that was not counted
+// (a move, Back Space) restarts the interval, and one that moved the cursor
+// starts a new place; a key judged wrong leaves its place asked, so that
+// the wrong keys there after the first are extra keys. An Enter that
+// matched nothing was counted but answers nothing.
+void record_practice_keys(LineRecording& recording, const std::vector<JudgedKey>& judged,
+                          bool counted, bool cursor_moved);
 
 }  // namespace lessons

@@ -8,6 +8,7 @@
 #include "display/kit.h"
 #include "display/screen_font.h"
 #include "display/text_draw.h"
+#include "lessons/passages/passage_keys.h"
 #include "lessons/passages/passage_practice.h"
 #include "lessons/speaker_tone.h"
 #include "toolkit/key_input.h"
@@ -15,9 +16,6 @@
 namespace lessons {
 namespace {
 
-constexpr int kPassageColor = 7;
-constexpr int kRightColor = 14;
-constexpr int kWrongColor = 12;
 constexpr int kWrongToneHz = 150;
 constexpr int kWrongToneMs = 150;
 using toolkit::kEnter;
@@ -27,6 +25,11 @@ void passage_colors() {
 }
 
 }  // namespace
+
+void sound_wrong_key() {
+  SpeakerTone tone(kWrongToneHz);
+  toolkit::pause_for_key(kWrongToneMs);
+}
 
 PracticeRun::PracticeRun(doc::Document& passage, int area_bottom)
     : passage_(passage), view_(passage), row_image_(kImageBufferBytes) {
@@ -81,8 +84,7 @@ void PracticeRun::take_wrong_character(uint8_t d) {
   }
   passage_colors();
   view_.show_caret();
-  SpeakerTone tone(kWrongToneHz);
-  toolkit::pause_for_key(kWrongToneMs);
+  sound_wrong_key();
 }
 
 void PracticeRun::delete_wrong_character() {
@@ -137,17 +139,55 @@ void PracticeRun::take_extended_key(uint16_t scan) {
   }
 }
 
-void PracticeRun::judge_key(const toolkit::Key& key, PracticeTally& tally) {
-  const uint8_t d = keymap::display_code_of(key.character);
-  if (key.character != 0 && (d == kEnter || hebrew::is_drawable(d))) {
-    ++tally.keystrokes;
-    if (match(d, tally)) {
+void PracticeRun::judge_character(uint8_t d, uint8_t typed, PracticeTally& tally,
+                                  std::vector<JudgedKey>& judged) {
+  const uint8_t c = expected();
+  const uint8_t vowel = vowel_at_cursor();
+  ++tally.keystrokes;
+  if (match(d, tally)) {
+    judged.push_back({asked_code(c), typed, true});
+    if (marks_typed_) marks_left_ = marks_of(c, vowel);
+    if (marks_left_.empty()) {
       tally.finished = take_right_character();
-    } else if (d != kEnter) {
-      // An Enter that does not match only counts.
-      ++tally.errors;
-      take_wrong_character(d);
+    } else {
+      // The cursor stays on the letter while its marks are asked.
+      draw_letter_part(0, kRightColor);
     }
+  } else if (d != kEnter) {
+    // An Enter that does not match only counts.
+    ++tally.errors;
+    judged.push_back({asked_code(c), typed, false, 0, false});
+    take_wrong_character(d);
+  }
+}
+
+void PracticeRun::judge_key(const toolkit::Key& typed_key, PracticeTally& tally,
+                            std::vector<JudgedKey>& judged) {
+  const toolkit::Key key = maqaf_as_hyphen(typed_key);
+  if (marks_typed_ && is_altgr_key(key)) {
+    judge_mark(typed_mark(key), tally, judged);
+    return;
+  }
+  const uint8_t d = keymap::display_code_of(key.character);
+  const bool character = key.character != 0 && (d == kEnter || hebrew::is_drawable(d));
+  bool marks_missed = false;
+  if (!marks_left_.empty()) {
+    if (!character) {
+      // Back Space asks the letter again; a move leaves it.
+      marks_left_.clear();
+      if (key.is(toolkit::kBackspace)) return;
+    } else {
+      // On to the next character: the marks left are missed.
+      marks_missed = true;
+      miss_marks_left(key.character, tally, judged);
+      if (tally.finished) return;
+    }
+  }
+  if (character) {
+    const int errors = tally.errors;
+    judge_character(d, key.character, tally, judged);
+    // A wrong character has sounded already.
+    if (marks_missed && tally.errors == errors) sound_wrong_key();
   } else if (key.is(toolkit::kBackspace)) {
     take_backspace();
   } else if (key.character == 0) {

@@ -88,4 +88,14 @@ bool PracticeRun::advance() {
   return false;
 }
 
+bool is_pointed(const doc::Document& passage) {
+  for (const doc::TextLine* line : passage.lines()) {
+    for (int i = 0; i < line->length; ++i) {
+      const uint8_t vowel = i < line->vowel_length ? line->vowels[i] : doc::kNoMark;
+      if (!marks_of(line->text[i], vowel).empty()) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace lessons

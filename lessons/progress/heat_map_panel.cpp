@@ -3,6 +3,8 @@
 
 #include "display/kit.h"
 #include "display/kit_state_saver.h"
+#include "display/mark_keys.h"
+#include "display/mark_sign.h"
 #include "display/text_draw.h"
 #include "lessons/keyboard/keyboard_style.h"
 #include "lessons/lesson_screen.h"
@@ -27,9 +29,15 @@ HeatLayout heat_layout(int title_bottom, int keyboard_top) {
   return l;
 }
 
-void draw_heat_legend(const HeatLayout& l) {
+void draw_heat_legend(const HeatLayout& l, bool marks) {
+  constexpr const char* kLetters = "Share of presses missed in the last 30 days:";
+  constexpr const char* kMarks = "Share of the marks missed in the last 30 days:";
+  // The other face's caption goes by drawing it in black: a box would cut
+  // into the title above it.
+  kit::setcolor(0);
+  kit::outtextxy(0, l.legend_caption, marks ? kLetters : kMarks);
   kit::setcolor(kLessonTextColor);
-  kit::outtextxy(0, l.legend_caption, "Share of presses missed in the last 30 days:");
+  kit::outtextxy(0, l.legend_caption, marks ? kMarks : kLetters);
   const int width = 56, gap = 8;
   const kit::StateSaver keep;
   kit::settextjustify(kit::kCenterText, kit::kTopText);
@@ -56,17 +64,35 @@ void draw_heat_legend(const HeatLayout& l) {
 
 void draw_heat_figures(const HeatMap& map) {
   const HeatLayout& l = map.layout;
+  // A mark's sign stands higher than a letter, so that the mark under its
+  // circle stays above the next line; the band is cleared from there.
+  const int sign_top = l.figures_top - (kit::ega_mode() ? 8 : 6);
   kit::setfillstyle(kit::kSolidFill, 0);
-  kit::bar(0, l.figures_top, kit::getmaxx(), l.hint - 1);
+  kit::bar(0, sign_top, kit::getmaxx(), l.hint - 1);
   const uint8_t key = map.chosen();
   const platform::KeyFigures& f = map.of(key);
   kit::setcolor(kLessonTextColor);
-  const std::string name = std::string("The key ") + static_cast<char>(key) + ", which types ";
-  kit::outtextxy(0, l.figures_top, name.c_str());
   hebrew::set_text_colors(kLessonTextColor, 0);
-  kit::moveto(kit::textwidth(name.c_str()) + hebrew::glyph_width(key_of(key)->label),
-              l.figures_top - (kit::ega_mode() ? 4 : 2));
-  hebrew::draw_glyph(key_of(key)->label);
+  const uint8_t mark = HeatMap::mark_of(key);
+  if (map.marks() && mark == 0) {
+    const std::string none =
+        std::string("AltGr with the key ") + static_cast<char>(key) + " types no mark.";
+    kit::outtextxy(0, l.figures_top, none.c_str());
+    return;
+  }
+  if (map.marks()) {
+    const std::string name = std::string("AltGr with the key ") + static_cast<char>(key) +
+                             ", which types " + keymap::mark_name(mark) + " ";
+    kit::outtextxy(0, l.figures_top, name.c_str());
+    kit::moveto(kit::textwidth(name.c_str()) + hebrew::mark_sign_width(), sign_top);
+    hebrew::draw_mark_sign(mark);
+  } else {
+    const std::string name = std::string("The key ") + static_cast<char>(key) + ", which types ";
+    kit::outtextxy(0, l.figures_top, name.c_str());
+    kit::moveto(kit::textwidth(name.c_str()) + hebrew::glyph_width(key_of(key)->label),
+                l.figures_top - (kit::ega_mode() ? 4 : 2));
+    hebrew::draw_glyph(key_of(key)->label);
+  }
   int y = l.figures_top + l.figures_step;
   if (f.asked == 0) {
     kit::outtextxy(0, y, "was not asked for in the last 30 days.");

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "display/keyboard_map.h"
+#include "display/mark_keys.h"
 #include "lessons/alphabet_table.h"
 
 namespace lessons {
@@ -19,15 +20,19 @@ char letter_key_of(int code) {
 }
 
 WeakKeyChoice choose_weak_keys(const std::vector<platform::KeyFigures>& figures) {
-  // Every letter, pressed or not.
-  platform::KeyFigures letters[kAlphabetLetters];
-  for (int i = 0; i < kAlphabetLetters; ++i)
-    letters[i].code = static_cast<uint8_t>(keymap::kAleph + i);
+  // Every letter and mark, asked or not: the letters first, then the marks.
+  std::vector<platform::KeyFigures> keys;
+  for (int i = 0; i < kAlphabetLetters; ++i) {
+    keys.push_back({.code = static_cast<uint8_t>(keymap::kAleph + i)});
+  }
+  for (const keymap::MarkKey& mark : keymap::kMarkKeys) keys.push_back({.code = mark.mark});
   for (const platform::KeyFigures& f : figures) {
-    if (letter_key_of(f.code) != 0) letters[f.code - keymap::kAleph] = f;
+    for (platform::KeyFigures& k : keys) {
+      if (k.code == f.code) k = f;
+    }
   }
   std::vector<platform::KeyFigures> ready, short_of_presses;
-  for (const platform::KeyFigures& f : letters) {
+  for (const platform::KeyFigures& f : keys) {
     (f.asked >= kWeakKeyPresses ? ready : short_of_presses).push_back(f);
   }
   WeakKeyChoice choice;
@@ -48,7 +53,13 @@ WeakKeyChoice choose_weak_keys(const std::vector<platform::KeyFigures>& figures)
     if (left != right) return left > right;
     return a.asked > b.asked;
   });
-  for (int i = 0; i < kWeakKeyCount; ++i) choice.keys += letter_key_of(ready[i].code);
+  for (int i = 0; i < kWeakKeyCount; ++i) {
+    if (keymap::is_mark_code(ready[i].code)) {
+      choice.marks.push_back(ready[i].code);
+    } else {
+      choice.keys += letter_key_of(ready[i].code);
+    }
+  }
   return choice;
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Which letters the learner misses most: the six letter keys with the
-// highest error rate among those pressed often enough to tell.
+// Which letters and marks the learner misses most: the six with the highest
+// error rate among those asked often enough to tell; a mark counts as a key
+// of its own (the AltGr key that types it).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,11 @@ constexpr int kRecentDays = 30;
 
 struct WeakKeyChoice {
   // The keys of the weakest letters, weakest first; empty when fewer than
-  // six letters have been pressed often enough.
+  // six letters and marks have been asked often enough.
   std::string keys = {};
+  // The weakest marks among the six (display/mark_keys.h codes), weakest
+  // first.
+  std::vector<uint8_t> marks = {};
   // How many keys have enough presses, and how many presses at the least
   // would give six of them.
   int keys_ready = 0;
@@ -28,7 +33,7 @@ struct WeakKeyChoice {
 
 // From the figures of the record: the highest error rate first; between
 // equal rates the key pressed more often (its rate is the surer), then the
-// letter of the lower display code.
+// letter of the lower display code, the letters before the marks.
 WeakKeyChoice choose_weak_keys(const std::vector<platform::KeyFigures>& figures);
 
 // The key that types a Hebrew letter's display code (128 to 154), or 0.

@@ -4,9 +4,12 @@
 // mastered, the reset, and the target speed kept in the settings.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "display/mark_keys.h"
 #include "lessons/adaptive/course_letters.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
@@ -24,7 +27,7 @@ using practice_test::Rows;
 
 // Past the title into "Fun and games", "My progress" and the course's view.
 const std::string kToCourse =
-    "key Enter\ntype 7\nkey Enter\ntype 4\nkey Enter\nwait 100\ntype 4\nkey Enter\nwait 200\n";
+    "key Enter\ntype 7\nkey Enter\ntype 5\nkey Enter\nwait 100\ntype 4\nkey Enter\nwait 200\n";
 // From the course's view back out of the program.
 const std::string kLeave = "key Esc\nwait 100\nkey Esc\nwait 100\nkey Esc\nwait 100\n" + kExit;
 
@@ -157,6 +160,87 @@ TEST(AdaptiveCourse, TheSeventhLetterIsAddedWhenTheSixthIsMastered) {
   const std::string next = keys_of_line(record, lines[2][0]);
   EXPECT_NE(next.find('h'), std::string::npos) << next;
   EXPECT_EQ(next.find_first_not_of("asdflgh "), std::string::npos) << next;
+}
+
+// The record of write_almost_six, and a line of the course of the vowel
+// marks that asked qamats, patah, the dagesh and the Shin dot on Bet and
+// Shin: the marks the learner has met.
+const std::set<int> kMarksMet = {156, 158, keymap::kDageshMark, keymap::kShinDotMark};
+
+void write_marks_met(const std::string& path) {
+  write_almost_six(path);
+  auto store = practice_test::open_store(path);
+  platform::PracticeLine line =
+      practice_test::line_of(kHeadlessToday - 1, "vowel-marks", {{'c', 2, 0}, {'a', 2, 0}}, 400);
+  for (const int mark : kMarksMet) {
+    line.keys.push_back({.expected = static_cast<uint8_t>(mark),
+                         .typed = static_cast<uint8_t>(mark),
+                         .correct = true,
+                         .interval_ms = 400});
+  }
+  practice_test::write(*store, line);
+}
+
+TEST(AdaptiveCourse, WithTheMarksTypedTheWordsCarryTheMarksMetInTheCourse) {
+  // As in the run above, the first line is the same in every run: typed
+  // wrong first, which records what it asks, then right.
+  const std::string before_line = kToCourse + "key Enter\nwait 300\nkey Enter\nwait 300\n";
+  const std::string settings = "TypeMarks=YES\r\n";
+  const std::string first =
+      "SELECT id FROM practice_lines WHERE activity = 'adaptive'"
+      " ORDER BY id LIMIT 1 OFFSET 1";
+  const std::string keys_asked = "SELECT expected FROM practice_keys WHERE line_id = ";
+  Rows asked;
+  {
+    const std::string dir = harness::scratch_dir("adaptive-pointed-first");
+    write_marks_met(dir + "progress.sqlite");
+    harness::write_text_file(dir + "KAVIRON.INI", settings);
+    const auto result =
+        harness::run_script(dir, before_line + "shot " + dir + "line.png\n" + wrong_keys(45) +
+                                     "key Esc\nwait 200\n" + kLeave);
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(harness::compare_with_golden(dir + "line.png", "adaptive_pointed_line"), "");
+    const Rows lines = query(dir + "progress.sqlite", first);
+    ASSERT_EQ(lines.size(), 1u);
+    asked = query(dir + "progress.sqlite", keys_asked + lines[0][0] + " ORDER BY position");
+  }
+  // The letters are the six open ones; the marks are those met, each a key
+  // of its own, and the line has some.
+  std::string typing;
+  int marks = 0;
+  for (const auto& row : asked) {
+    const int code = std::stoi(row[0]);
+    if (keymap::is_mark_code(static_cast<uint8_t>(code))) {
+      EXPECT_TRUE(kMarksMet.count(code)) << code;
+      ++marks;
+      const char key = keymap::altgr_key_of_mark(static_cast<uint8_t>(code));
+      typing += "key AltGr+" + std::string(1, static_cast<char>(std::toupper(key))) + "\n";
+    } else if (code == ' ') {
+      typing += "key Space\n";
+    } else {
+      const int place = lessons::course_place_of(static_cast<uint8_t>(code));
+      ASSERT_TRUE(place >= 0 && place < 6) << code;
+      typing += "type " + std::string(1, lessons::kCourseKeys[place]) + "\n";
+    }
+  }
+  EXPECT_GE(marks, 10);
+
+  // Typed right, each letter then its marks: no error, every mark right.
+  const std::string dir = harness::scratch_dir("adaptive-pointed");
+  const std::string record = dir + "progress.sqlite";
+  write_marks_met(record);
+  harness::write_text_file(dir + "KAVIRON.INI", settings);
+  const auto result = harness::run_script(
+      dir, before_line + typing + "wait 300\nkey Enter\nwait 300\nkey Esc\nwait 200\n" + kLeave);
+  EXPECT_EQ(result.exit_code, 0);
+  const Rows lines = query(record, first);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(query(record, keys_asked + lines[0][0] + " ORDER BY position"), asked);
+  EXPECT_EQ(query(record, "SELECT errors FROM practice_lines WHERE id = " + lines[0][0]),
+            (Rows{{"0"}}));
+  EXPECT_EQ(query(record, "SELECT count(*) FROM practice_keys WHERE correct = 0 AND line_id = " +
+                              lines[0][0]),
+            (Rows{{"0"}}));
 }
 
 TEST(AdaptiveCourse, StartingAgainOnlyMarksANewStart) {

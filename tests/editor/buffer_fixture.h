@@ -183,6 +183,9 @@ class BufferScreen {
   void remove_mark() {
     edit([](doc::Document& d, doc::Cursor& c) { return d.remove_mark(c); });
   }
+  void put_mark(uint8_t mark) {
+    edit([mark](doc::Document& d, doc::Cursor& c) { return d.put_mark(c, mark); });
+  }
 
   // The document as text: each line's keys and its line end, lines
   // separated by " / ".

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,74 @@ TEST(ComposeEditor, MarkKeysCycleFormAndTakeApartLetters) {
     const std::string e = entry(c.text, c.vowels);
     EXPECT_EQ(saved.substr(at, e.size()), e) << c.what;
     at += e.size();
+  }
+}
+
+// Splits a saved document into its line entries (text, line end, vowel row).
+std::vector<std::string> entries_of(const std::string& saved) {
+  std::vector<std::string> entries;
+  size_t at = 0;
+  while (at < saved.size()) {
+    const size_t text_end = saved.find('\n', at);
+    if (text_end == std::string::npos) break;
+    const size_t row_end = saved.find('\n', text_end + 1);
+    if (row_end == std::string::npos) break;
+    entries.push_back(saved.substr(at, row_end + 1 - at));
+    at = row_end + 1;
+  }
+  return entries;
+}
+
+// The letters the cases type, by their keys.
+const std::map<char, char> kPlainLetter = {{'c', '\x81'}, {'t', '\x80'}, {'k', '\x8C'},
+                                           {'l', '\x8A'}, {'u', '\x85'}, {'a', '\x99'}};
+
+struct TwoWays {
+  const char* what;
+  const char* altgr;  // script lines: the letter and its marks by AltGr keys
+  const char* old;    // the same with the function keys
+};
+
+TEST(ComposeEditor, EachAltGrMarkSavesTheBytesOfTheSameMarkMadeWithTheOldKeys) {
+  const TwoWays cases[] = {
+      {"qamats", "type c\nkey AltGr+E\n", "type c\nkey F1\n"},
+      {"patah", "type c\nkey AltGr+P\n", "type c\nkey F1\nkey F1\n"},
+      {"hataf patah", "type t\nkey AltGr+]\n", "type t\nkey F1\nkey F1\nkey F1\n"},
+      {"segol", "type c\nkey AltGr+X\n", "type c\nkey F2\n"},
+      {"tsere", "type c\nkey AltGr+M\n", "type c\nkey F2\nkey F2\n"},
+      {"hataf segol", "type t\nkey AltGr+C\n", "type t\nkey F2\nkey F2\nkey F2\n"},
+      {"hiriq", "type c\nkey AltGr+J\n", "type c\nkey F3\n"},
+      {"holam", "type c\nkey AltGr+U\n", "type c\nkey F4\n"},
+      {"holam on Lamed", "type k\nkey AltGr+U\n", "type k\nkey F4\n"},
+      {"hataf qamats", "type c\nkey AltGr+R\n", "type c\nkey F4\nkey F4\n"},
+      {"qubuts", "type c\nkey AltGr+\\\n", "type c\nkey F5\n"},
+      {"sheva", "type c\nkey AltGr+A\n", "type c\nkey F6\n"},
+      {"sheva in final Kaph", "type l\nkey AltGr+A\n", "type l\nkey F6\n"},
+      {"qamats in final Kaph", "type l\nkey AltGr+E\n", "type l\nkey F1\n"},
+      {"dagesh", "type c\nkey AltGr+S\n", "type c\nkey F7\n"},
+      {"shuruk", "type u\nkey AltGr+S\n", "type u\nkey F7\n"},
+      {"Shin dot", "type a\nkey AltGr+W\n", "type a\nkey F8\n"},
+      {"Sin dot", "type a\nkey AltGr+Q\n", "type a\nkey F8\nkey F8\n"},
+      {"dagesh, then the vowel", "type c\nkey AltGr+S\nkey AltGr+E\n", "type c\nkey F7\nkey F1\n"},
+      {"the vowel, then dagesh", "type c\nkey AltGr+E\nkey AltGr+S\n", "type c\nkey F1\nkey F7\n"},
+      {"Shin dot and vowel", "type a\nkey AltGr+W\nkey AltGr+X\n", "type a\nkey F8\nkey F2\n"},
+      {"maqaf: the hyphen", "type c\nkey AltGr+-\ntype c\n", "type c-c\n"},
+  };
+  std::string keys = kToEditor;
+  for (const TwoWays& c : cases) {
+    keys += std::string(c.altgr) + "key Enter\n" + c.old + "key Enter\n";
+  }
+  const std::string dir = harness::scratch_dir("editor-altgr-marks");
+  const harness::RunResult run =
+      harness::run_script(dir, keys + save_as(dir + "marks.kav") + kLeaveEditorAndExit);
+  EXPECT_EQ(run.exit_code, 0) << events_of(run);
+  const std::vector<std::string> saved = entries_of(harness::read_text_file(dir + "marks.kav"));
+  ASSERT_EQ(saved.size(), 2 * std::size(cases) + 1);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(saved[2 * i], saved[2 * i + 1]) << cases[i].what;
+    // Neither way left the letter as it was typed.
+    const std::string plain = std::string(1, kPlainLetter.at(cases[i].altgr[5])) + "\r\n \n";
+    EXPECT_NE(saved[2 * i], plain) << cases[i].what;
   }
 }
 

@@ -37,7 +37,7 @@ TEST(HelpProgram, FunAndGamesHelpOpensTheGamesTopic) {
                                    "Printing a document."});
   const std::string shot = dir + "games.png";
   const harness::RunResult run =
-      harness::run_script(dir, "key Enter\ntype 7\nkey Enter\ntype 5\nkey Enter\nwait 100\nshot " +
+      harness::run_script(dir, "key Enter\ntype 7\nkey Enter\ntype 6\nkey Enter\nwait 100\nshot " +
                                    shot + "\nkey Esc\nwait 100\nkey Esc\nwait 100\n" + kExit);
   EXPECT_EQ(run.exit_code, 0) << "Esc closes help, then the submenu; Exit ends";
   EXPECT_EQ(harness::compare_with_golden(shot, "help_games_page"), "");
@@ -53,10 +53,11 @@ TEST(HelpProgram, TheShippedHelpCoversFunAndGamesAndMyProgress) {
   const size_t next = help.find("\\W", games + 1);
   ASSERT_NE(games, std::string::npos);
   for (const char* item :
-       {"Change color", "Change font", "Letter invaders", "My progress", "Help"}) {
+       {"Change color", "Change font", "Letter invaders", "Vowel marks", "My progress", "Help"}) {
     EXPECT_LT(help.find(std::string("\\K") + item, games), next) << item;
   }
   EXPECT_NE(help.find("\\WMy progress"), std::string::npos);
+  EXPECT_NE(help.find("\\WVowel marks"), std::string::npos);
 
   const std::string dir = harness::scratch_dir("help-shipped");
   harness::write_text_file(
@@ -66,7 +67,7 @@ TEST(HelpProgram, TheShippedHelpCoversFunAndGamesAndMyProgress) {
     const char* golden;
     std::string keys;
   } pages[] = {
-      {"help_games_shipped", "key Enter\ntype 7\nkey Enter\ntype 5\nkey Enter\nwait 100\n"},
+      {"help_games_shipped", "key Enter\ntype 7\nkey Enter\ntype 6\nkey Enter\nwait 100\n"},
       // The editor's menu, Help, Others..., the subject typed.
       {"help_my_progress",
        kToEditor + "key Esc\nwait 100\ntype 3\nkey Enter\nwait 100\n"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "display/display_codes.h"
+#include "display/mark_keys.h"
 #include "tests/editor/buffer_fixture.h"
 
 namespace {
@@ -32,6 +34,12 @@ const std::vector<Step> kSteps = {
     {"remove", [](BufferScreen& screen) { screen.remove_mark(); }},
     {"sheva", [](BufferScreen& screen) { screen.set_vowel(doc::kVowelSetSheva); }},
     {"remove", [](BufferScreen& screen) { screen.remove_mark(); }},
+    // The keys that name their marks: a hataf under any letter, wide.
+    {"AltGr+]", [](BufferScreen& screen) { screen.put_mark(display_code::kHatafPatah); }},
+    {"AltGr+S", [](BufferScreen& screen) { screen.put_mark(keymap::kDageshMark); }},
+    {"AltGr+C", [](BufferScreen& screen) { screen.put_mark(display_code::kHatafSegol); }},
+    {"AltGr+U", [](BufferScreen& screen) { screen.put_mark(display_code::kHolam); }},
+    {"AltGr+U", [](BufferScreen& screen) { screen.put_mark(display_code::kHolam); }},
 };
 
 TEST(MarkCommands, EveryStepLeavesTheRowAsARedrawDrawsIt) {

@@ -94,12 +94,14 @@ TEST(TextFileProgram, PassagePracticeOpensATextPassage) {
   const std::string dir = harness::short_scratch_dir("practice");
   harness::write_text_file(dir + "ps.txt", harness::psalm_23_text());
   // "Full passages", "Practice typing", the pattern typed over the one
-  // offered (one file matches), the start prompt; two letters typed.
+  // offered (one file matches), the question of the marks, the start
+  // prompt; two letters typed.
   const harness::RunResult run = harness::run_script(
       dir, "key Enter\ntype 5\nkey Enter\nkey Enter\n" +
                answer("type " + dir + "*.txt\nkey Enter\n") + answer("key Enter\n") +
-               "wait 500\ntype nz\nwait 500\nshot " + dir + "practice.png\nkey Esc\n" +
-               answer("key Enter\n") + "wait 100\nkey Esc\nwait 100\n" + kExit);
+               answer("key Enter\n") + "wait 500\ntype nz\nwait 500\nshot " + dir +
+               "practice.png\nkey Esc\n" + answer("key Enter\n") + "wait 100\nkey Esc\nwait 100\n" +
+               kExit);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(dir + "practice.png", "passage_text_file"), "");
 }

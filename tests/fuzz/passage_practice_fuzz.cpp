@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Any passage file, typed over with any keys, keeps the passage sound: wrong
 // characters inserted and deleted, the cursor moved and paged, never past a
-// line or the line table. The input's last bytes are the keys (as many as
-// its first byte says, at most 48); the rest is the file.
+// line or the line table, the marks asked only of the letter at the cursor.
+// The input's last bytes are the keys (as many as its first byte says, at
+// most 48); the rest is the file. The first byte also says whether the
+// marks are typed too; then the bytes 128 to 247 are AltGr keys.
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "display/keyboard_map.h"
 #include "display/text_draw.h"
@@ -33,8 +36,9 @@ constexpr int kFirstExtendedByte = 256 - 8;
 // script-less screen gives ten seconds: the keys stay well inside them.
 constexpr size_t kMostKeys = 48;
 
-toolkit::Key key_of_byte(uint8_t b) {
+toolkit::Key key_of_byte(uint8_t b, bool marks) {
   if (b >= kFirstExtendedByte) return {0, kExtendedScans[b - kFirstExtendedByte]};
+  if (marks && b >= 128) return {0, static_cast<uint16_t>(toolkit::kAltGrKeys + (b - 128))};
   return {b, 0};
 }
 
@@ -63,6 +67,7 @@ const std::string& passage_path() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const size_t key_count = std::min<size_t>(data[0] % (kMostKeys + 1), size - 1);
+  const bool marks = (data[0] / (kMostKeys + 1)) % 2 == 1;
   const size_t file_size = size - 1 - key_count;
   std::ofstream(passage_path(), std::ios::binary)
       .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(file_size));
@@ -75,11 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!doc::read_document(passage, passage_path(), lessons::document_messages())) return 0;
   hebrew::set_text_colors(7, 0);
   lessons::PracticeRun run(passage, 278);
+  run.set_marks_typed(marks);
   run.view().redraw();
   lessons::PracticeTally tally;
+  std::vector<lessons::JudgedKey> judged;
   for (size_t i = 0; i < key_count && !tally.finished; ++i) {
-    run.judge_key(key_of_byte(data[1 + file_size + i]), tally);
+    const int keystrokes = tally.keystrokes;
+    judged.clear();
+    run.judge_key(key_of_byte(data[1 + file_size + i], marks), tally, judged);
     check_passage(passage, run.view());
+    check(run.marks_left().empty() || (marks && !tally.finished));
+    check(judged.size() <= static_cast<size_t>(tally.keystrokes - keystrokes));
   }
   check(tally.errors <= tally.keystrokes);
   return 0;

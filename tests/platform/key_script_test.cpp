@@ -41,6 +41,26 @@ TEST(KeyScript, CommentsStartAtAHashThatBeginsAWord) {
   EXPECT_EQ(items[10].key.character, 'b');
 }
 
+TEST(KeyScript, AltGrKeysAreNamedByTheirUsKeyAndAltGrCanBeHeld) {
+  const auto items = parsed(
+      "key AltGr+E\nkey AltGr+]\nkey AltGr+\\\nkey AltGr+-\nhold AltGr\ntype e\n"
+      "release AltGr\n");
+  ASSERT_EQ(items.size(), 7u);
+  const int scans[] = {128 + 'e', 128 + ']', 128 + '\\', 128 + '-'};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(items[i].kind, ScriptItem::Kind::kKey);
+    EXPECT_EQ(items[i].key.character, 0);
+    EXPECT_EQ(items[i].key.scan, scans[i]);
+    EXPECT_EQ(items[i].key.shift, platform::kShiftAltGr);
+  }
+  EXPECT_EQ(items[4].kind, ScriptItem::Kind::kHoldAltGr);
+  EXPECT_TRUE(items[4].held);
+  // A key typed while AltGr is held is typed as it is written.
+  EXPECT_EQ(items[5].key.character, 'e');
+  EXPECT_EQ(items[6].kind, ScriptItem::Kind::kHoldAltGr);
+  EXPECT_FALSE(items[6].held);
+}
+
 TEST(KeyScript, AnUnreadableLineIsNamedByNumber) {
   struct Case {
     const char* text;
@@ -57,6 +77,12 @@ TEST(KeyScript, AnUnreadableLineIsNamedByNumber) {
       {"shot\n", "s.keys:1: shot needs a file name"},
       {"press Enter\n", "s.keys:1: unknown item"},
       {"close now\n", "s.keys:1: close takes nothing"},
+      // AltGr keys are named by the US key's unshifted character, letters in capitals.
+      {"key AltGr+e\n", "s.keys:1: unknown key"},
+      {"key AltGr+!\n", "s.keys:1: unknown key"},
+      {"key AltGr+Space\n", "s.keys:1: unknown key"},
+      {"hold Shift\n", "s.keys:1: only AltGr is held and released"},
+      {"release\n", "s.keys:1: only AltGr is held and released"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptItem> items;

@@ -62,9 +62,10 @@ class SdlBackendInXvfb : public testing::Test {
     for (int y : rows) frame_.row_generation[y] = frame_.generation;
   }
 
-  static void push_key(SDL_Scancode scancode, Uint16 modifiers, bool repeat = false) {
+  static void push_key(SDL_Scancode scancode, Uint16 modifiers, bool repeat = false,
+                       Uint32 type = SDL_KEYDOWN) {
     SDL_Event event{};
-    event.type = SDL_KEYDOWN;
+    event.type = type;
     event.key.keysym.scancode = scancode;
     event.key.keysym.mod = modifiers;
     event.key.repeat = repeat ? 1 : 0;
@@ -246,6 +247,50 @@ TEST_F(SdlBackendInXvfb, TheEditorsKeysComeByPositionUnderAHebrewLayout) {
     EXPECT_EQ(key.character, p.character) << SDL_GetScancodeName(p.scancode);
     EXPECT_EQ(key.scan, p.scan) << SDL_GetScancodeName(p.scancode);
   }
+}
+
+TEST_F(SdlBackendInXvfb, TheRightAltIsAltGrByItsPlaceAndItsHoldIsKnown) {
+  open(1);
+  KeyEvent key;
+  // The Israeli layout makes the right Alt a level-3 shift, which SDL
+  // reports as the mode modifier; the key's place is what counts.
+  push_key(SDL_SCANCODE_RALT, KMOD_MODE);
+  EXPECT_FALSE(next_key(key)) << "AltGr alone is no key";
+  EXPECT_TRUE(backend_->altgr_held());
+  push_key(SDL_SCANCODE_E, KMOD_MODE);
+  ASSERT_TRUE(next_key(key));
+  EXPECT_EQ(key.character, 0);
+  EXPECT_EQ(key.scan, 128 + 'e');
+  push_key(SDL_SCANCODE_RALT, KMOD_NONE, false, SDL_KEYUP);
+  EXPECT_FALSE(next_key(key));
+  EXPECT_FALSE(backend_->altgr_held());
+  push_key(SDL_SCANCODE_E, KMOD_NONE);
+  ASSERT_TRUE(next_key(key));
+  EXPECT_EQ(key.character, 'e');
+  // The left Alt is Alt, as before.
+  push_key(SDL_SCANCODE_E, KMOD_LALT);
+  ASSERT_TRUE(next_key(key));
+  EXPECT_EQ(key.character, 0);
+  EXPECT_EQ(key.scan, 18);
+  EXPECT_FALSE(backend_->altgr_held());
+}
+
+TEST_F(SdlBackendInXvfb, WhileAScriptTypesItHoldsAltGr) {
+  std::vector<platform::ScriptItem> script(3);
+  script[0].kind = script[2].kind = platform::ScriptItem::Kind::kHoldAltGr;
+  script[0].held = true;
+  ASSERT_TRUE(platform::key_for_character('x', script[1].key));
+  open(1, platform::kVgaHeight, script);
+  push_key(SDL_SCANCODE_RALT, KMOD_MODE);  // the keyboard's AltGr does not count yet
+  KeyEvent key;
+  ASSERT_TRUE(next_key(key));
+  EXPECT_EQ(key.character, 'x');
+  EXPECT_TRUE(backend_->altgr_held());
+  EXPECT_FALSE(next_key(key, 5));
+  EXPECT_TRUE(backend_->altgr_held()) << "the script is over: the keyboard's AltGr";
+  push_key(SDL_SCANCODE_RALT, KMOD_NONE, false, SDL_KEYUP);
+  EXPECT_FALSE(next_key(key, 5));
+  EXPECT_FALSE(backend_->altgr_held());
 }
 
 TEST_F(SdlBackendInXvfb, AfterAResumedCloseKeysComeAgainAndTheNextCloseEndsTheRun) {

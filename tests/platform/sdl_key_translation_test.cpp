@@ -22,6 +22,7 @@ struct KeyCase {
   Uint16 modifiers;
   int character;
   int scan;
+  bool right_alt_down = false;  // the right Alt key held, by its place
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out) {
@@ -33,7 +34,7 @@ class KeyTranslation : public testing::TestWithParam<KeyCase> {};
 TEST_P(KeyTranslation, GivesThePcKey) {
   const KeyCase& c = GetParam();
   KeyEvent key;
-  ASSERT_TRUE(translate_sdl_key(c.scancode, c.modifiers, key));
+  ASSERT_TRUE(translate_sdl_key(c.scancode, c.modifiers, c.right_alt_down, key));
   EXPECT_EQ(key.character, c.character);
   EXPECT_EQ(key.scan, c.scan);
 }
@@ -83,6 +84,28 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Alt+1", SDL_SCANCODE_1, KMOD_LALT, 0, 120},
         KeyCase{"Alt+9", SDL_SCANCODE_9, KMOD_LALT, 0, 128},
         KeyCase{"Alt+0", SDL_SCANCODE_0, KMOD_LALT, 0, 129},
+        // The right Alt key is AltGr whatever the layout calls it: 128 + the
+        // US key's character; keys that type no character come as without it.
+        KeyCase{"AltGr+E", SDL_SCANCODE_E, KMOD_RALT, 0, 229, true},
+        KeyCase{"AltGr+E as a level-3 shift", SDL_SCANCODE_E, KMOD_MODE, 0, 229, true},
+        KeyCase{"AltGr+E as a compose key", SDL_SCANCODE_E, KMOD_NONE, 0, 229, true},
+        KeyCase{"AltGr+Shift+E", SDL_SCANCODE_E, KMOD_MODE | KMOD_LSHIFT, 0, 229, true},
+        KeyCase{"AltGr+Ctrl+E", SDL_SCANCODE_E, KMOD_MODE | KMOD_LCTRL, 0, 229, true},
+        KeyCase{"AltGr with left Alt", SDL_SCANCODE_E, KMOD_MODE | KMOD_LALT, 0, 229, true},
+        KeyCase{"AltGr+]", SDL_SCANCODE_RIGHTBRACKET, KMOD_MODE, 0, 221, true},
+        KeyCase{"AltGr+\\", SDL_SCANCODE_BACKSLASH, KMOD_MODE, 0, 220, true},
+        KeyCase{"AltGr+\\ beside left Shift", SDL_SCANCODE_NONUSBACKSLASH, KMOD_MODE, 0, 220, true},
+        KeyCase{"AltGr+-", SDL_SCANCODE_MINUS, KMOD_MODE, 0, 173, true},
+        KeyCase{"AltGr+7", SDL_SCANCODE_7, KMOD_MODE, 0, 183, true},
+        KeyCase{"AltGr+'", SDL_SCANCODE_APOSTROPHE, KMOD_MODE, 0, 167, true},
+        KeyCase{"AltGr+Space", SDL_SCANCODE_SPACE, KMOD_MODE, ' ', 57, true},
+        KeyCase{"AltGr+Enter", SDL_SCANCODE_RETURN, KMOD_MODE, 13, 28, true},
+        KeyCase{"AltGr+Backspace", SDL_SCANCODE_BACKSPACE, KMOD_MODE, 8, 14, true},
+        KeyCase{"AltGr+Esc", SDL_SCANCODE_ESCAPE, KMOD_RALT, 27, 1, true},
+        KeyCase{"AltGr+F1 is F1", SDL_SCANCODE_F1, KMOD_RALT, 0, 59, true},
+        KeyCase{"AltGr+Left", SDL_SCANCODE_LEFT, KMOD_MODE, 0, 75, true},
+        KeyCase{"left Alt with AltGr held on F1", SDL_SCANCODE_F1, KMOD_MODE | KMOD_LALT, 0, 104,
+                true},
         // Function keys.
         KeyCase{"F1", SDL_SCANCODE_F1, KMOD_NONE, 0, 59},
         KeyCase{"F10", SDL_SCANCODE_F10, KMOD_NONE, 0, 68},
@@ -128,19 +151,15 @@ TEST(KeyTranslation, KeysThatGiveNothing) {
     SDL_Scancode scancode;
     Uint16 modifiers;
   } silent[] = {
-      {SDL_SCANCODE_LSHIFT, KMOD_LSHIFT},
-      {SDL_SCANCODE_RCTRL, KMOD_RCTRL},
-      {SDL_SCANCODE_LALT, KMOD_LALT},
-      {SDL_SCANCODE_CAPSLOCK, KMOD_CAPS},
-      {SDL_SCANCODE_NUMLOCKCLEAR, KMOD_NUM},
-      {SDL_SCANCODE_KP_5, KMOD_NONE},
-      {SDL_SCANCODE_COMMA, KMOD_LCTRL},
-      {SDL_SCANCODE_1, KMOD_LCTRL},
-      {SDL_SCANCODE_KP_3, KMOD_NUM | KMOD_LALT},
+      {SDL_SCANCODE_LSHIFT, KMOD_LSHIFT}, {SDL_SCANCODE_RCTRL, KMOD_RCTRL},
+      {SDL_SCANCODE_LALT, KMOD_LALT},     {SDL_SCANCODE_RALT, KMOD_MODE},
+      {SDL_SCANCODE_CAPSLOCK, KMOD_CAPS}, {SDL_SCANCODE_NUMLOCKCLEAR, KMOD_NUM},
+      {SDL_SCANCODE_KP_5, KMOD_NONE},     {SDL_SCANCODE_COMMA, KMOD_LCTRL},
+      {SDL_SCANCODE_1, KMOD_LCTRL},       {SDL_SCANCODE_KP_3, KMOD_NUM | KMOD_LALT},
   };
   for (const auto& s : silent) {
     KeyEvent key{99, 99, 99};
-    EXPECT_FALSE(translate_sdl_key(s.scancode, s.modifiers, key))
+    EXPECT_FALSE(translate_sdl_key(s.scancode, s.modifiers, false, key))
         << SDL_GetScancodeName(s.scancode);
     EXPECT_EQ(key.character, 99) << "a key that gives nothing leaves the event alone";
   }
@@ -148,27 +167,36 @@ TEST(KeyTranslation, KeysThatGiveNothing) {
 
 TEST(KeyTranslation, ShiftStateBitsFollowTheModifiers) {
   KeyEvent key;
-  ASSERT_TRUE(translate_sdl_key(SDL_SCANCODE_B, KMOD_RSHIFT | KMOD_CAPS, key));
+  ASSERT_TRUE(translate_sdl_key(SDL_SCANCODE_B, KMOD_RSHIFT | KMOD_CAPS, false, key));
   EXPECT_EQ(key.shift, platform::kShiftRight | platform::kShiftCapsLock);
-  ASSERT_TRUE(translate_sdl_key(SDL_SCANCODE_B, KMOD_LSHIFT | KMOD_LCTRL | KMOD_RALT, key));
+  ASSERT_TRUE(translate_sdl_key(SDL_SCANCODE_B, KMOD_LSHIFT | KMOD_LCTRL | KMOD_RALT, false, key));
   EXPECT_EQ(key.shift, platform::kShiftLeft | platform::kShiftCtrl | platform::kShiftAlt);
+  // The right Alt key held is AltGr, not Alt.
+  ASSERT_TRUE(translate_sdl_key(SDL_SCANCODE_B, KMOD_MODE, true, key));
+  EXPECT_EQ(key.shift, platform::kShiftAltGr);
 }
 
 TEST(KeyTranslation, EveryLetterKeyMatchesTheScriptsKey) {
-  // The window and a key script must agree on every letter, plain and with Ctrl.
+  // The window and a key script must agree on every letter, plain, with Ctrl
+  // and with AltGr.
   for (int i = 0; i < 26; ++i) {
     const auto scancode = static_cast<SDL_Scancode>(SDL_SCANCODE_A + i);
     KeyEvent typed;
     KeyEvent scripted;
-    ASSERT_TRUE(translate_sdl_key(scancode, KMOD_NONE, typed));
+    ASSERT_TRUE(translate_sdl_key(scancode, KMOD_NONE, false, typed));
     ASSERT_TRUE(platform::key_for_character(static_cast<uint8_t>('a' + i), scripted));
     EXPECT_EQ(typed.character, scripted.character);
     EXPECT_EQ(typed.scan, scripted.scan);
     const std::string name = std::string("Ctrl+") + static_cast<char>('A' + i);
-    ASSERT_TRUE(translate_sdl_key(scancode, KMOD_LCTRL, typed));
+    ASSERT_TRUE(translate_sdl_key(scancode, KMOD_LCTRL, false, typed));
     ASSERT_TRUE(platform::key_for_name(name, scripted));
     EXPECT_EQ(typed.character, scripted.character) << name;
     EXPECT_EQ(typed.scan, scripted.scan) << name;
+    const std::string altgr = std::string("AltGr+") + static_cast<char>('A' + i);
+    ASSERT_TRUE(translate_sdl_key(scancode, KMOD_MODE, true, typed));
+    ASSERT_TRUE(platform::key_for_name(altgr, scripted));
+    EXPECT_EQ(typed.character, scripted.character) << altgr;
+    EXPECT_EQ(typed.scan, scripted.scan) << altgr;
   }
 }
 

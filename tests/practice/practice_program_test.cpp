@@ -230,12 +230,14 @@ TEST(PracticeRecord, PassagesAndLesson4AreRecordedKeyByKey) {
     Rows rows;  // asked, typed, right
   };
   const RunCase cases[] = {
-      // "Full passages", "Practice typing", the one passage, the start prompt:
+      // "Full passages", "Practice typing", the one passage, the question of
+      // the marks, the start prompt:
       // four right, a wrong key at the space, the space, two right, the line
       // end with Enter (asked as the space that also ends it), a Shin; Esc.
       {"a passage",
        "P.KAV",
-       "key Enter\ntype 5\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 500\n"
+       "key Enter\ntype 5\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 50\nkey Enter\nwait "
+       "500\n"
        "type vkfv\ntype x\nwait 200\nkey Space\ntype tk\nkey Enter\ntype a\nkey Esc\n"
        "wait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\n" +
            kExit,
@@ -287,7 +289,8 @@ TEST(PracticeRecord, AfterASlipTheKeysOutOfStepAreExtraNotMoreMisses) {
   harness::write_text_file(dir + "P.KAV", kPassage);
   const auto result = harness::run_script(
       dir,
-      "key Enter\ntype 5\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 500\n"
+      "key Enter\ntype 5\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 50\nkey Enter\nwait "
+      "500\n"
       "type vkfv\ntype x\nwait 200\ntype t\nwait 200\ntype k\nwait 200\n"
       "key Backspace\nkey Backspace\nkey Backspace\nkey Space\ntype tk\nwait 100\nkey Esc\n"
       "wait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\n" +

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "display/mark_keys.h"
 #include "lessons/progress/weak_keys.h"
 #include "tests/harness/golden.h"
 #include "tests/harness/program_run.h"
@@ -26,7 +27,7 @@ using practice_test::query;
 using practice_test::Rows;
 
 // Past the title into "Fun and games" and "My progress".
-const std::string kToMyProgress = "key Enter\ntype 7\nkey Enter\ntype 4\nkey Enter\nwait 100\n";
+const std::string kToMyProgress = "key Enter\ntype 7\nkey Enter\ntype 5\nkey Enter\nwait 100\n";
 const std::string kLeave = "key Esc\nwait 100\nkey Esc\nwait 100\n" + kExit;
 
 // The letters of the alphabet in order of their display codes.
@@ -175,6 +176,79 @@ TEST(ProgressViews, TooLittlePracticeForTheWeakKeysIsToldAndTheMenuStays) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(harness::compare_with_golden(dir + "message.png", "progress_weak_keys_too_little"), "");
   EXPECT_EQ(query(dir + "progress.sqlite", "SELECT count(*) FROM practice_lines"), (Rows{{"0"}}));
+}
+
+// Lines of the course with each mark of the table asked 30 times and
+// missed from 0 to 13 times, the Sin dot never asked.
+void write_marks(const std::string& path) {
+  auto store = practice_test::open_store(path);
+  platform::PracticeLine line;
+  line.day = kHeadlessToday;
+  line.started_at = static_cast<int64_t>(kHeadlessToday) * 86400 + 9 * 3600;
+  line.activity = "vowel-marks";
+  int misses = 0;
+  for (const keymap::MarkKey& mark : keymap::kMarkKeys) {
+    if (mark.mark == keymap::kSinDotMark) continue;
+    for (int i = 0; i < 30; ++i) {
+      line.keys.push_back({.expected = mark.mark,
+                           .typed = static_cast<uint8_t>(i < misses ? 0 : mark.mark),
+                           .correct = i >= misses,
+                           .interval_ms = 400});
+    }
+    ++misses;
+  }
+  line.duration_ms = 400 * static_cast<int64_t>(line.keys.size());
+  practice_test::write(*store, line);
+}
+
+TEST(ProgressViews, TheHeatMapsSecondFaceColoursTheKeysByTheirMarks) {
+  const std::string dir = harness::scratch_dir("heat-marks");
+  write_fixture(dir + "progress.sqlite");
+  write_marks(dir + "progress.sqlite");
+  // Tab shows the marks; down to the bottom row and along to the backslash
+  // key, qubuts's; Tab again the letters; AltGr held the marks again, with
+  // the key chosen on the letters' face.
+  const auto result = harness::run_script(
+      dir, kToMyProgress + "key Enter\nwait 200\nshot " + dir + "letters.png\nkey Tab\nwait 100\n" +
+               "key Down\nkey Down\nkey Left\nkey Left\nkey Left\nwait 100\nshot " + dir +
+               "marks.png\nkey Tab\nwait 100\nshot " + dir + "letters-again.png\nhold AltGr\n" +
+               "wait 100\nshot " + dir + "held.png\nrelease AltGr\nwait 100\nshot " + dir +
+               "let-go.png\nkey Esc\nwait 100\n" + kLeave);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(harness::compare_with_golden(dir + "marks.png", "progress_heat_map_marks"), "");
+  harness::IndexedImage held, let_go, letters_again;
+  ASSERT_TRUE(harness::read_indexed_png(dir + "held.png", held));
+  ASSERT_TRUE(harness::read_indexed_png(dir + "let-go.png", let_go));
+  ASSERT_TRUE(harness::read_indexed_png(dir + "letters-again.png", letters_again));
+  EXPECT_TRUE(let_go.pixels == letters_again.pixels) << "letting AltGr go shows the letters";
+  EXPECT_FALSE(held.pixels == let_go.pixels) << "AltGr held shows the marks";
+}
+
+TEST(ProgressViews, WeakMarksAreDrilledOnLettersThatTakeThem) {
+  const std::string dir = harness::scratch_dir("weak-marks");
+  const std::string record = dir + "progress.sqlite";
+  write_marks(record);
+  // The six marks missed most: tsere, hataf segol, segol, hiriq, dagesh and
+  // sheva. Wrong keys, then "+" ends the line; Esc leaves the drill.
+  const auto result = harness::run_script(
+      dir, kToMyProgress + "type 3\nkey Enter\nwait 200\nshot " + dir +
+               "intro.png\nkey Enter\nwait 300\n" +
+               "type 1\nwait 300\ntype 1\nwait 300\ntype 1\nwait 300\ntype 1\nwait 300\n"
+               "type +\nwait 100\nkey Enter\nwait 100\nkey Esc\nwait 100\n" +
+               kLeave);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(harness::compare_with_golden(dir + "intro.png", "progress_weak_marks"), "");
+  const std::set<std::string> weak_marks = {"160", "176", "162", "166", "185", "164"};
+  int marks_asked = 0;
+  for (const auto& row : query(record,
+                               "SELECT k.expected FROM practice_keys k JOIN practice_lines l"
+                               " ON k.line_id = l.id WHERE l.activity = 'weak-keys'")) {
+    const int code = std::stoi(row[0]);
+    if (code < 156) continue;  // a letter, or the space
+    ++marks_asked;
+    EXPECT_TRUE(weak_marks.count(row[0])) << "a mark of the six: " << code;
+  }
+  EXPECT_GT(marks_asked, 0) << "the line asks for marks";
 }
 
 }  // namespace

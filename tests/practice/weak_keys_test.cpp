@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "display/display_codes.h"
+#include "display/keyboard_map.h"
+#include "display/mark_keys.h"
 #include "lessons/progress/weak_keys.h"
 #include "tests/harness/program_run.h"
 #include "tests/practice/practice_fixture.h"
@@ -125,6 +128,25 @@ TEST(WeakKeys, OnlyTheLastThirtyDaysCount) {
                                         {'s', 20, 1}, {'v', 20, 1}, {'u', 20, 1}};
   EXPECT_EQ(choose_from_record(counts, 29).keys, "") << "one line on day 30 counts, one not";
   EXPECT_EQ(choose_from_record(counts, 28).keys, "tcdsvu");
+}
+
+TEST(WeakKeys, MarksAreKeysOfTheirOwnAmongTheWeakest) {
+  const auto figures = [](uint8_t code, int asked, int wrong) {
+    return platform::KeyFigures{.code = code, .asked = asked, .wrong = wrong};
+  };
+  const std::vector<platform::KeyFigures> record = {
+      figures(128, 20, 1),  // Aleph
+      figures(129, 20, 6),  // Bet
+      figures(131, 20, 2),  // Dalet
+      figures(132, 20, 3),  // Heh
+      figures(133, 20, 0),  // Vav
+      figures(display_code::kQamats, 40, 20),
+      figures(keymap::kDageshMark, 20, 4),
+      figures(keymap::kShinDotMark, 19, 19),  // too few to tell
+  };
+  const lessons::WeakKeyChoice choice = lessons::choose_weak_keys(record);
+  EXPECT_EQ(choice.keys, "cvst");
+  EXPECT_EQ(choice.marks, (std::vector<uint8_t>{display_code::kQamats, keymap::kDageshMark}));
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST(MainMenu, ASubmenuThatCouldNotPutBackItsAreaRedrawsTheMainMenu) {
 }
 
 TEST(MainMenu, MainMenuInTheSubmenuClosesIt) {
-  const MenuRun run = run_menu_script("submenu-main", kOpenSubmenu + "type 6\nkey Enter\n" + kExit);
+  const MenuRun run = run_menu_script("submenu-main", kOpenSubmenu + "type 7\nkey Enter\n" + kExit);
   EXPECT_EQ(run.result.exit_code, 0);
 }
 

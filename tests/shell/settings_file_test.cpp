@@ -92,6 +92,8 @@ const ReadCase kReadCases[] = {
      "AdaptiveTarget=" + std::string(30, '9') + "\n",
      {.course_target_wpm = 100}},
     {"AdaptiveTarget not a number is ignored", "AdaptiveTarget=fast\n", {}},
+    {"TypeMarks YES", "TypeMarks=YES\n", {.type_marks = true}},
+    {"TypeMarks anything else is no", "TypeMarks=YES\nTypeMarks=yes\n", {}},
 };
 
 TEST(SettingsFile, ReadingRules) {
@@ -111,6 +113,10 @@ TEST(SettingsFile, TheWrittenFileHasItsLinesInOrderWithCrLf) {
   EXPECT_EQ(shell::write_settings({.course_target_wpm = 40}),
             "E24DraftMode=NO\r\nIsScript=NO\r\nPort=0\r\n"
             "SearchPattern=*.KAV\r\nColorSet=0\r\nGameLevel=3\r\nAdaptiveTarget=40\r\n");
+  // So has the choice of the marks when they are typed.
+  EXPECT_EQ(shell::write_settings({.type_marks = true}),
+            "E24DraftMode=NO\r\nIsScript=NO\r\nPort=0\r\n"
+            "SearchPattern=*.KAV\r\nColorSet=0\r\nGameLevel=3\r\nTypeMarks=YES\r\n");
 }
 
 TEST(SettingsFile, ALongSearchPatternIsWrittenWholeButReadBackCut) {

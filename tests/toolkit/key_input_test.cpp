@@ -221,4 +221,41 @@ TEST(ErrorFlash, FlashesTheBackgroundRedFor200Ms) {
   EXPECT_EQ(toolkit::read_key().character, 'a');  // a key not yet typed is not dropped
 }
 
+// Notes what it is told of AltGr.
+class NotedWatch final : public toolkit::AltGrWatch {
+ public:
+  std::string told;
+
+ protected:
+  void show_altgr(bool held) override { told += held ? "down " : "up "; }
+};
+
+TEST(AltGrWatch, TheLatestWatchIsToldAtKeyChecksAndNothingWhileADialogPauses) {
+  HeadlessScreen screen(false, script_file("altgr-watch",
+                                           "hold AltGr\ntype a\nrelease AltGr\ntype b\n"
+                                           "hold AltGr\ntype c\nwait 50\nrelease AltGr\ntype d\n"));
+  NotedWatch outer;
+  {
+    NotedWatch inner;
+    EXPECT_EQ(toolkit::get_key().character, 'a');
+    EXPECT_EQ(toolkit::get_key().character, 'b');
+    EXPECT_EQ(inner.told, "down up ");
+  }
+  EXPECT_EQ(outer.told, "");
+  {
+    const toolkit::AltGrWatchPause dialog;
+    EXPECT_EQ(toolkit::get_key().character, 'c');
+    EXPECT_TRUE(toolkit::altgr_held());
+    // A screen the dialog opens is told as ever.
+    NotedWatch opened;
+    toolkit::key_available();
+    EXPECT_EQ(opened.told, "down ");
+  }
+  EXPECT_EQ(outer.told, "") << "not while the dialog is up";
+  toolkit::key_available();
+  EXPECT_EQ(outer.told, "down ") << "caught up after it";
+  EXPECT_EQ(toolkit::get_key().character, 'd');
+  EXPECT_EQ(outer.told, "down up ");
+}
+
 }  // namespace

@@ -25,17 +25,18 @@ using help_test::shot_of;
 struct PassageLine {
   std::string keys;  // through the keyboard map; bytes from 128 on stand for themselves
   bool hard = true;
+  std::string vowels = {};  // one byte a key; empty: no marks
 };
 
 // The passage as a document file: per line its display codes, its line end
-// and a vowel row without marks.
+// and its vowel row.
 std::string passage_file(const std::vector<PassageLine>& lines) {
   std::string file;
   for (const PassageLine& line : lines) {
     for (char key : line.keys)
       file += static_cast<char>(keymap::display_code_of(static_cast<uint8_t>(key)));
     file += line.hard ? "\r\n" : "\n";
-    file += std::string(line.keys.size(), ' ') + "\n";
+    file += (line.vowels.empty() ? std::string(line.keys.size(), ' ') : line.vowels) + "\n";
   }
   return file;
 }
@@ -50,12 +51,13 @@ std::vector<PassageLine> lines_of(int count) {
 // Runs practice over the passage with a script that starts with the Enter
 // of the start prompt.
 lessons::PracticeTally practise(lessons_test::LessonScreen& screen,
-                                const std::vector<PassageLine>& lines) {
+                                const std::vector<PassageLine>& lines,
+                                lessons::PracticeChoices* choices = nullptr) {
   harness::write_text_file(screen.dir() + "P.KAV", passage_file(lines));
   lessons::prepare_text_area();
   doc::Document passage;
   EXPECT_TRUE(doc::read_document(passage, screen.dir() + "P.KAV", lessons::document_messages()));
-  return lessons::run_passage_practice(passage);
+  return lessons::run_passage_practice(passage, choices);
 }
 
 struct RunCase {
@@ -136,6 +138,78 @@ TEST(PassagePractice, WhatARunCounts) {
     EXPECT_EQ(tally.errors, c.errors) << c.what;
     EXPECT_EQ(tally.finished, c.finished) << c.what;
     EXPECT_EQ(tally.words, c.words) << c.what;
+    EXPECT_EQ(static_cast<int>(screen.events_with("tone 150").size()), c.errors) << c.what;
+  }
+}
+
+struct MarksCase {
+  const char* what;
+  std::vector<PassageLine> passage;
+  std::string keys;  // from the question of the marks, which offers them
+  int keystrokes, errors;
+  bool marks_after;  // the choice the run leaves
+};
+
+TEST(PassagePractice, WhatARunWithTheMarksCounts) {
+  const std::string take = "key Enter\nkey Enter\n";  // the marks offered, the start prompt
+  const MarksCase cases[] = {
+      {"Back Space while the marks are asked asks the letter again",
+       {{"vc", true, " \xA5"}},
+       take + "type vc\nkey AltGr+S\nkey Backspace\ntype c\nkey AltGr+A\nkey AltGr+S\nkey Space\n",
+       7,
+       0,
+       true},
+      {"precomposed letters take their marks after their letters",
+       {{"\xB4\xB7"}},
+       take + "type k\nkey AltGr+U\ntype l\nkey AltGr+A\nkey Space\n",
+       5,
+       0,
+       true},
+      {"a wrong mark sounds and the mark is asked again",
+       {{"c", true, "\x9C"}},
+       take + "type c\nkey AltGr+P\nwait 200\nkey AltGr+E\nkey Space\n",
+       4,
+       1,
+       true},
+      {"the next letter passes over the marks left",
+       {{"cc", true, "\x9C\x9C"}},
+       take + "type c\ntype c\nwait 200\nkey AltGr+E\nkey Space\n",
+       5,
+       1,
+       true},
+      {"a mark before its letter is wrong, the letter still asked",
+       {{"c", true, "\x9C"}},
+       take + "key AltGr+E\nwait 200\ntype c\nkey AltGr+E\nkey Space\n",
+       4,
+       1,
+       true},
+      {"N: the letters only, as without the marks",
+       {{"c", true, "\x9C"}},
+       "type n\nkey Enter\nkey Enter\ntype c\nkey Space\n",
+       2,
+       0,
+       false},
+      {"a passage without marks asks nothing",
+       {{"c"}},
+       "key Enter\ntype c\nkey Space\n",
+       2,
+       0,
+       true},
+  };
+  for (const MarksCase& c : cases) {
+    lessons_test::LessonScreen screen("practice-marks", false, c.keys + "key Enter\n");
+    lessons::PracticeChoices choices{.type_marks = true};
+    lessons::PracticeTally tally;
+    try {
+      tally = practise(screen, c.passage, &choices);
+    } catch (const platform::QuitRequest&) {
+      ADD_FAILURE() << c.what << ": the script ran out before the run ended";
+      continue;
+    }
+    EXPECT_EQ(tally.keystrokes, c.keystrokes) << c.what;
+    EXPECT_EQ(tally.errors, c.errors) << c.what;
+    EXPECT_TRUE(tally.finished) << c.what;
+    EXPECT_EQ(choices.type_marks, c.marks_after) << c.what;
     EXPECT_EQ(static_cast<int>(screen.events_with("tone 150").size()), c.errors) << c.what;
   }
 }

@@ -27,8 +27,10 @@ const std::string kPassage =
     "\x99\x8C\x85\x9A \x8C\x84\r\n       \n";
 
 // Past the title, "Full passages", "Practice typing", the file pattern (one
-// passage matches, so no list) and the start prompt.
-const std::string kToPractice = "key Enter\ntype 5\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n";
+// passage matches, so no list), the question of the marks (the passage has
+// one) and the start prompt.
+const std::string kToPractice =
+    "key Enter\ntype 5\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 50\nkey Enter\n";
 // The passages menu, then Exit from the main menu.
 const std::string kLeave = "wait 100\nkey Esc\nwait 100\n" + kExit;
 

@@ -25,10 +25,11 @@ const std::string kPassage =
     "\x99\x8C\x85\x9A \x8C\x84\r\n       \n";
 
 // Past the title, "Full passages", "Practice typing", the file pattern (one
-// passage matches) and the start prompt.
+// passage matches), the question of the marks (the passage has one) and the
+// start prompt.
 const std::string kToPractice =
     "key Enter\ntype 5\nkey Enter\nwait 100\nkey Enter\nwait 100\nkey Enter\nwait 100\n"
-    "key Enter\nwait 1000\n";
+    "key Enter\nwait 100\nkey Enter\nwait 1000\n";
 // The first line with a wrong Samech before its space, the Enter at its
 // end and the first letter of the next, a key every 400 ms.
 const std::vector<std::string> kKeys = {"v", "k", "f", "v", "x", "Space", "t", "k", "Enter", "a"};
