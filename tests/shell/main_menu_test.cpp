@@ -53,8 +53,7 @@ TEST(MainMenu, ExitAndTheExitQuestion) {
       {"Esc and n stay", "key Esc\nwait 100\ntype n\nkey Enter\n", 3},
       {"Esc at the question stays", "key Esc\nwait 100\nkey Esc\n", 3},
       {"After the question the menu works on", "key Esc\nwait 100\nkey Esc\n" + kExit, 0},
-      {"An activity comes back to the menu",
-       "type 6\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 4\nkey Enter\nwait 100\n" + kExit, 0},
+      {"An activity comes back to the menu", script::kEditorItem + script::kLeaveEditorAndExit, 0},
   };
   for (const ExitCase& c : cases) {
     const MenuRun run = run_menu_script("exit", c.keys);
