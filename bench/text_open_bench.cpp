@@ -89,6 +89,9 @@ void BM_OpenTextFileInProcess(benchmark::State& state) {
     state.counters["file_kb"] = static_cast<double>(bytes) / 1024;
     state.counters["lines"] = document.line_count();
     state.counters["peak_extra_kb"] = static_cast<double>(peak_extra_kb);
+    // Of that, what the document itself holds: a record for every line.
+    state.counters["document_kb"] =
+        static_cast<double>(document.line_count()) * sizeof(doc::TextLine) / 1024;
   }
   std::filesystem::remove_all(dir);
 }

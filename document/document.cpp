@@ -70,13 +70,26 @@ Document& Document::operator=(Document&& other) noexcept {
 }
 
 bool Document::assign(std::span<const TextLine> lines, const std::function<void()>& no_memory) {
+  size_t next = 0;
+  return assign(
+      [&](TextLine& line) {
+        if (next == lines.size()) return false;
+        line = lines[next++];
+        return true;
+      },
+      no_memory);
+}
+
+bool Document::assign(const std::function<bool(TextLine&)>& next_line,
+                      const std::function<void()>& no_memory) {
   std::vector<TextLine*> records;
   const auto refuse = [&] {
     if (no_memory) no_memory();
     for (TextLine* taken : records) release(taken);
     return false;
   };
-  for (const TextLine& line : lines) {
+  TextLine line;
+  while (next_line(line)) {
     TextLine* record = new_record(false);
     if (!record) return refuse();
     *record = line;

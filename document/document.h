@@ -85,6 +85,10 @@ class Document {
   // what it shows finds memory as short as it was. No lines give one empty
   // line. The name and the flags stay as they are.
   bool assign(std::span<const TextLine> lines, const std::function<void()>& no_memory = {});
+  // The same with the lines given one at a time by next_line, each straight
+  // into its record, until it gives false.
+  bool assign(const std::function<bool(TextLine&)>& next_line,
+              const std::function<void()>& no_memory = {});
   // Back to one empty line, unnamed and unchanged.
   void clear();
 

@@ -2,6 +2,7 @@
 // Reading a document file, or a UTF-8 text file by its name. The lines take
 // the place of the document's lines only when the whole file is in, so a
 // file that cannot be read leaves the document that was there.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,24 +22,11 @@ constexpr int kReadError = 2;
 // most a document holds.
 constexpr long kMaxTextFileBytes = 32L << 20;
 
-// The lines of a document file; entries after the 1000th are not taken,
-// and *more tells whether there were any.
-std::vector<TextLine> document_lines(const std::vector<uint8_t>& bytes, bool& more) {
-  std::vector<TextLine> lines;
-  DocumentParser parser(bytes.data(), bytes.size());
-  TextLine entry;
-  while (static_cast<int>(lines.size()) < kMaxFileLines && parser.next_entry(entry)) {
-    lines.push_back(entry);
-  }
-  more = static_cast<int>(lines.size()) == kMaxFileLines && parser.next_entry(entry);
-  return lines;
-}
-
 // Puts the lines in the document's place; false, with the document as it
 // was, when there is no memory for them.
-bool take_lines(Document& document, const std::vector<TextLine>& lines, const std::string& path,
-                const ReadReports& reports) {
-  if (!document.assign(lines, reports.no_memory)) return false;
+bool take_lines(Document& document, const std::function<bool(TextLine&)>& next_line,
+                const std::string& path, const ReadReports& reports) {
+  if (!document.assign(next_line, reports.no_memory)) return false;
   document.set_name(path);
   document.set_modified(false);
   return true;
@@ -70,22 +58,35 @@ bool read_document(Document& document, const std::string& path, const ReadReport
     }
   }
   if (!text) {
-    bool more = false;
-    if (!take_lines(document, document_lines(bytes, more), path, reports)) return false;
+    // The entries go straight into the document's records; entries after
+    // the 1000th are not taken, and more tells whether there were any.
+    DocumentParser parser(bytes.data(), bytes.size());
+    int taken = 0;
+    const auto next_entry = [&](TextLine& entry) {
+      if (taken == kMaxFileLines || !parser.next_entry(entry)) return false;
+      ++taken;
+      return true;
+    };
+    if (!take_lines(document, next_entry, path, reports)) return false;
+    TextLine entry;
+    bool more = taken == kMaxFileLines && parser.next_entry(entry);
     more = more || cut;
     // Saving this document under its name would lose what was not taken.
     if (more) note("1000 lines shown; Save drops the rest, use Save as. OK? ");
     return true;
   }
 
-  const TextDocument text_file = parse_text_document(
+  TextFileLines text_file(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (!take_lines(document, text_file.lines, path, reports)) return false;
-  if (text_file.cut || cut) {
+  if (!take_lines(
+          document, [&](TextLine& line) { return text_file.next(line); }, path, reports)) {
+    return false;
+  }
+  if (text_file.cut() || cut) {
     note("Maximum number of lines (" + std::to_string(kMaxLines) + ") reached. OK? ");
   }
-  if (text_file.unshown > 0) {
-    note(std::to_string(text_file.unshown) + " characters could not be shown ");
+  if (text_file.unshown() > 0) {
+    note(std::to_string(text_file.unshown()) + " characters could not be shown ");
   }
   return true;
 }

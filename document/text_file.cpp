@@ -59,34 +59,57 @@ bool is_text_file_name(const std::string& path) {
   return tail == ".txt";
 }
 
+TextFileLines::TextFileLines(std::string_view bytes) : rest_(bytes) {
+  if (rest_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    rest_.remove_prefix(kByteOrderMark.size());
+  }
+}
+
+// Splits off the next paragraph's pieces; false at the end of the text.
+// Only the lines that can be kept are split off: the rest of a huge file
+// costs nothing.
+bool TextFileLines::next_paragraph() {
+  std::string_view text_line;
+  if (!take_text_line(rest_, text_line)) return false;
+  if (given_ >= kMostLines) {
+    cut_ = true;
+    return false;
+  }
+  const std::string_view taken = prefix_of(text_line, (kMostLines - given_) * kBytesPerLine);
+  if (taken.size() < text_line.size()) cut_ = true;
+  DocumentLine paragraph;
+  unshown_ += utf8_to_document_line(taken, paragraph);
+  pieces_ = split_document_line(paragraph);
+  piece_ = 0;
+  return true;
+}
+
+bool TextFileLines::next(TextLine& line) {
+  while (piece_ >= pieces_.size()) {
+    if (!next_paragraph()) {
+      // An empty text is one empty line.
+      if (given_ > 0) return false;
+      line = text_line_of({}, kSoftLineEnd);
+      ++given_;
+      return true;
+    }
+  }
+  if (given_ >= kMostLines) {
+    cut_ = true;
+    return false;
+  }
+  const bool last = piece_ + 1 == pieces_.size();
+  line = text_line_of(pieces_[piece_++], last ? kHardLineEnd : kSoftLineEnd);
+  ++given_;
+  return true;
+}
+
 TextDocument parse_text_document(std::string_view bytes) {
   TextDocument document;
-  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    bytes.remove_prefix(kByteOrderMark.size());
-  }
-  // Only the lines that can be kept are split off: the rest of a huge file
-  // costs nothing.
-  for (std::string_view text_line; take_text_line(bytes, text_line);) {
-    if (document.lines.size() >= kMostLines) {
-      document.cut = true;
-      break;
-    }
-    const std::string_view taken =
-        prefix_of(text_line, (kMostLines - document.lines.size()) * kBytesPerLine);
-    if (taken.size() < text_line.size()) document.cut = true;
-    DocumentLine paragraph;
-    document.unshown += utf8_to_document_line(taken, paragraph);
-    const std::vector<DocumentLine> pieces = split_document_line(paragraph);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      if (document.lines.size() >= kMostLines) {
-        document.cut = true;
-        break;
-      }
-      const bool last = i + 1 == pieces.size();
-      document.lines.push_back(text_line_of(pieces[i], last ? kHardLineEnd : kSoftLineEnd));
-    }
-  }
-  if (document.lines.empty()) document.lines.push_back(text_line_of({}, kSoftLineEnd));
+  TextFileLines reader(bytes);
+  for (TextLine line; reader.next(line);) document.lines.push_back(line);
+  document.unshown = reader.unshown();
+  document.cut = reader.cut();
   return document;
 }
 

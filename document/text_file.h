@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/document_line.h"
 #include "document/text_line.h"
 
 namespace doc {
@@ -33,6 +34,28 @@ struct TextDocument {
 // one line breaks at a space (which the break takes) into soft-ended lines
 // that fit the text area in either screen font.
 TextDocument parse_text_document(std::string_view bytes);
+
+// The same lines one at a time, so that a document can take each into its
+// own record as it comes, with no second copy of the whole text's lines.
+// The bytes must outlive the reader.
+class TextFileLines {
+ public:
+  explicit TextFileLines(std::string_view bytes);
+  // The next line; false after the last (which is at least one line).
+  bool next(TextLine& line);
+  int unshown() const { return unshown_; }
+  bool cut() const { return cut_; }
+
+ private:
+  bool next_paragraph();
+
+  std::string_view rest_;
+  std::vector<DocumentLine> pieces_;  // of the paragraph being given
+  size_t piece_ = 0;
+  size_t given_ = 0;
+  int unshown_ = 0;
+  bool cut_ = false;
+};
 
 // The lines of a document as UTF-8 text: the lines of a paragraph joined with a
 // space, each paragraph ended with LF. The empty soft-ended line the cursor
