@@ -4,10 +4,8 @@
 // time of the whole job, the bytes it produced, the band (the only bitmap
 // the job holds, but for the PDF's page) and the job's peak heap: the most
 // bytes it held at once beyond what was held before it, counted by the
-// allocation operators below (every allocation of the program goes through
-// them).
+// allocation operators of bench/heap_counter.cpp.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,9 +14,10 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/heap_counter.h"
+#include "bench/thousand_lines.h"
 #include "display/keyboard_map.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -32,71 +31,7 @@
 #include "tests/harness/headless_screen.h"
 #include "toolkit/toolkit_style.h"
 
-// The replaced operators hand malloc's blocks out and back: new and free
-// meet here on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
-
-long g_heap_bytes = 0;
-long g_heap_peak = 0;
-
-void* counted(size_t bytes) {
-  void* block = std::malloc(bytes ? bytes : 1);
-  if (block) {
-    g_heap_bytes += static_cast<long>(malloc_usable_size(block));
-    if (g_heap_bytes > g_heap_peak) g_heap_peak = g_heap_bytes;
-  }
-  return block;
-}
-
-void uncounted(void* block) {
-  if (!block) return;
-  g_heap_bytes -= static_cast<long>(malloc_usable_size(block));
-  std::free(block);
-}
-
-}  // namespace
-
-void* operator new(size_t bytes) {
-  if (void* block = counted(bytes)) return block;
-  throw std::bad_alloc();
-}
-void* operator new[](size_t bytes) {
-  if (void* block = counted(bytes)) return block;
-  throw std::bad_alloc();
-}
-void* operator new(size_t bytes, const std::nothrow_t&) noexcept {
-  return counted(bytes);
-}
-void* operator new[](size_t bytes, const std::nothrow_t&) noexcept {
-  return counted(bytes);
-}
-void operator delete(void* block) noexcept {
-  uncounted(block);
-}
-void operator delete[](void* block) noexcept {
-  uncounted(block);
-}
-void operator delete(void* block, size_t) noexcept {
-  uncounted(block);
-}
-void operator delete[](void* block, size_t) noexcept {
-  uncounted(block);
-}
-
-namespace {
-
-// The psalm's seven pointed lines over and over, 1000 lines.
-void thousand_lines(doc::Document& document) {
-  doc::read_document(document, std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV",
-                     lessons::document_messages());
-  std::vector<doc::TextLine> lines;
-  for (int i = 1; i <= doc::kMaxLines; ++i) {
-    lines.push_back(document.line((i - 1) % document.line_count() + 1));
-  }
-  document.assign(lines);
-}
 
 void BM_PrintThousandLines(benchmark::State& state) {
   const int model = static_cast<int>(state.range(0));
@@ -130,12 +65,12 @@ void BM_PrintThousandLines(benchmark::State& state) {
     printing::end_print_job(job);
   }
   for (auto _ : state) {
-    const long before = g_heap_bytes;
-    g_heap_peak = before;
+    const long before = bench_heap::held_bytes();
+    bench_heap::restart_peak();
     printing::PrintJob job(document, printer);
     printing::run_print_job(job);
     printing::end_print_job(job);
-    peak = std::max(peak, g_heap_peak - before);
+    peak = std::max(peak, bench_heap::peak_bytes() - before);
   }
   struct stat st {};
   stat((dir + "job.prn").c_str(), &st);

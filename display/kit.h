@@ -68,6 +68,10 @@ int getmaxy();
 // True while the 640 x 350 EGA screen is open, false on the 640 x 480 VGA
 // screen; many layouts have an EGA and a VGA value.
 bool ega_mode();
+// The pixel aspect: x_aspect pixels down look as long as y_aspect pixels
+// across (10000 and 10000 on VGA; 7750 and 10000 on EGA, whose pixels are
+// taller than wide).
+void getaspectratio(int& x_aspect, int& y_aspect);
 
 // Drawing state.
 void setcolor(int color);

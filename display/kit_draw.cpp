@@ -49,7 +49,6 @@ Point arc_end(int x, int y, int angle, int rx, int ry) {
 
 void putpixel(int x, int y, int color) {
   plot_absolute(abs_x(x), abs_y(y), color);
-  platform::frame_changed();
 }
 
 int getpixel(int x, int y) {
@@ -61,7 +60,6 @@ int getpixel(int x, int y) {
 
 void line(int x0, int y0, int x1, int y1) {
   plot_line_absolute(line_target(), abs_x(x0), abs_y(y0), abs_x(x1), abs_y(y1));
-  platform::frame_changed();
 }
 
 void lineto(int x, int y) {
@@ -80,7 +78,6 @@ void bar(int left, int top, int right, int bottom) {
   if (top > bottom) std::swap(top, bottom);
   const detail::PixelTarget target(state().fill_pattern == kEmptyFill ? 0 : state().fill_color);
   for (int y = top; y <= bottom; ++y) target.fill(abs_y(y), abs_x(left), abs_x(right));
-  platform::frame_changed();
 }
 
 void drawpoly(int count, const Point* points) {
@@ -105,7 +102,6 @@ void fillpoly(int count, const Point* points) {
     if (i + 1 == n && a.x == b.x && a.y == b.y) break;
     plot_line_absolute(outline, a.x, a.y, b.x, b.y);
   }
-  platform::frame_changed();
 }
 
 void floodfill(int x, int y, int border) {
@@ -153,7 +149,7 @@ void floodfill(int x, int y, int border) {
       }
     }
   }
-  platform::frame_changed();
+  platform::frame_changed(top, bottom);
 }
 
 void arc(int x, int y, int start_angle, int end_angle, int radius) {
@@ -163,7 +159,6 @@ void arc(int x, int y, int start_angle, int end_angle, int radius) {
        detail::arc_points(radius, detail::vertical_radius(radius), start_angle, end_angle)) {
     target.put(cx + p.x, cy + p.y);
   }
-  platform::frame_changed();
 }
 
 void pieslice(int x, int y, int start_angle, int end_angle, int radius) {

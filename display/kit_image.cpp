@@ -97,7 +97,7 @@ void putimage(int left, int top, const void* image, int operation) {
       }
     }
   }
-  platform::frame_changed();
+  platform::frame_changed(abs_y(top), abs_y(top + height - 1));
 }
 
 }  // namespace kit

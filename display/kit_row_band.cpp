@@ -32,7 +32,7 @@ void move_row_band(int left, int top, int right, int bottom, int dy) {
       std::memcpy(&f.pixels[(y + dy) * f.width + x0], &f.pixels[y * f.width + x0], width);
     }
   }
-  platform::frame_changed();
+  platform::frame_changed(y0 + dy, y1 + dy);
 }
 
 }  // namespace kit

@@ -23,7 +23,7 @@ void copy_pixel_rows(int from_y, int to_y, int count) {
   std::memmove(f.pixels + static_cast<size_t>(to_y) * f.width,
                f.pixels + static_cast<size_t>(from_y) * f.width,
                static_cast<size_t>(count) * f.width);
-  platform::frame_changed();
+  platform::frame_changed(to_y, to_y + count - 1);
 }
 
 void clear_pixel_rows(int y, int count) {
@@ -35,7 +35,7 @@ void clear_pixel_rows(int y, int count) {
   count = std::min(count, f.height - y);
   if (count <= 0) return;
   std::memset(f.pixels + static_cast<size_t>(y) * f.width, 0, static_cast<size_t>(count) * f.width);
-  platform::frame_changed();
+  platform::frame_changed(y, y + count - 1);
 }
 
 }  // namespace kit

@@ -51,6 +51,11 @@ void initgraph(int& driver, int& mode) {
   s.aspect_x = ega ? 7750 : 10000;
 }
 
+void getaspectratio(int& x_aspect, int& y_aspect) {
+  x_aspect = state().aspect_x;
+  y_aspect = state().aspect_y;
+}
+
 int graphresult() {
   const int result = state().result;
   state().result = kOk;
@@ -126,7 +131,7 @@ void clearviewport() {
     std::memset(f.pixels + y * f.width + v.left, 0, static_cast<size_t>(v.right - v.left + 1));
   }
   state().x = state().y = 0;
-  platform::frame_changed();
+  platform::frame_changed(v.top, v.bottom);
 }
 
 void cleardevice() {

@@ -47,6 +47,7 @@ inline void plot_absolute(int ax, int ay, int color, bool xor_mode = false) {
   if (ax < 0 || ay < 0 || ax >= f.width || ay >= f.height) return;
   uint8_t& p = f.pixels[ay * f.width + ax];
   p = static_cast<uint8_t>(xor_mode ? (p ^ color) & 15 : color & 15);
+  platform::frame_changed(ay, ay);
 }
 
 // The pixels a shape may touch, found once for the whole shape: the screen
@@ -69,8 +70,16 @@ class PixelTarget {
       bottom_ = std::min(bottom_, s.view.bottom);
     }
   }
+  // The rows written are the frame's changed rows.
+  ~PixelTarget() {
+    if (written_top_ <= written_bottom_) platform::frame_changed(written_top_, written_bottom_);
+  }
+  PixelTarget(const PixelTarget&) = delete;
+  PixelTarget& operator=(const PixelTarget&) = delete;
+
   void put(int ax, int ay) const {
     if (ax < left_ || ax > right_ || ay < top_ || ay > bottom_) return;
+    wrote(ay);
     uint8_t& p = pixels_[ay * width_ + ax];
     p = static_cast<uint8_t>(xor_mode_ ? (p ^ color_) & 15 : color_ & 15);
   }
@@ -81,6 +90,7 @@ class PixelTarget {
     ax0 = std::max(ax0, left_);
     ax1 = std::min(ax1, right_);
     if (ax0 > ax1) return;
+    wrote(ay);
     uint8_t* p = pixels_ + ay * width_ + ax0;
     const int count = ax1 - ax0 + 1;
     const auto value = static_cast<uint8_t>(color_ & 15);
@@ -90,8 +100,14 @@ class PixelTarget {
   }
 
  private:
+  void wrote(int ay) const {
+    written_top_ = std::min(written_top_, ay);
+    written_bottom_ = std::max(written_bottom_, ay);
+  }
+
   uint8_t* pixels_ = nullptr;
   int width_ = 0;
+  mutable int written_top_ = INT32_MAX, written_bottom_ = -1;
   int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
   int color_;
   bool xor_mode_;

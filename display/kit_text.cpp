@@ -58,7 +58,6 @@ int draw_text(int x, int y, const char* text) {
     if (ax + 2 * advance >= 0) detail::draw_char(face, static_cast<int>(ax), ay, code, color);
     ax += advance;
   }
-  platform::frame_changed();
   return width;
 }
 

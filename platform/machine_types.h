@@ -20,6 +20,9 @@ struct Frame {
   int height = kVgaHeight;
   uint8_t background = 0;
   uint32_t generation = 0;  // bumped by every change, so backends present only when needed
+  // The generation of each row's last change, so that a backend showing the
+  // frame looks only at the rows changed since it last showed it.
+  uint32_t row_generation[kVgaHeight] = {};
   uint8_t pixels[kScreenWidth * kVgaHeight] = {};
 };
 

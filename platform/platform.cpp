@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdio>
@@ -168,7 +169,7 @@ bool open_display(int height) {
   f.height = height;
   f.background = 0;
   std::memset(f.pixels, 0, sizeof f.pixels);
-  ++f.generation;
+  frame_changed();
   return s.backend && s.backend->open_display(f);
 }
 
@@ -180,8 +181,16 @@ Frame& frame() {
   return screen();
 }
 
+void frame_changed(int top, int bottom) {
+  Frame& f = screen();
+  top = std::max(top, 0);
+  bottom = std::min(bottom, kVgaHeight - 1);
+  ++f.generation;
+  for (int y = top; y <= bottom; ++y) f.row_generation[y] = f.generation;
+}
+
 void frame_changed() {
-  ++screen().generation;
+  frame_changed(0, kVgaHeight - 1);
 }
 
 bool key_waiting(KeyEvent* peeked) {

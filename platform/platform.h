@@ -37,7 +37,10 @@ void reset();
 bool open_display(int height);
 void close_display();
 Frame& frame();
-void frame_changed();  // call after drawing; presentation happens at the next key check or wait
+// Call after drawing (presentation happens at the next key check or wait):
+// the rows top to bottom changed, or with no rows the whole frame.
+void frame_changed(int top, int bottom);
+void frame_changed();
 
 // Keyboard. A check never sleeps: it looks at what has come and returns,
 // so a loop that works between checks (a print job looking for Esc) runs at

@@ -106,17 +106,18 @@ void SdlWindow::close() {
 
 bool SdlWindow::changed_rows(const Frame& frame, int& first, int& last) const {
   const size_t row_bytes = static_cast<size_t>(frame.width);
+  // A row not drawn on since the last show is as it was shown; one drawn
+  // on may still hold what it held.
+  const auto changed = [&](int y) {
+    return static_cast<int32_t>(frame.row_generation[y] - shown_generation_) > 0 &&
+           std::memcmp(frame.pixels + y * frame.width, &shown_pixels_[y * row_bytes], row_bytes) !=
+               0;
+  };
   first = 0;
-  while (first < frame.height && std::memcmp(frame.pixels + first * frame.width,
-                                             &shown_pixels_[first * row_bytes], row_bytes) == 0) {
-    ++first;
-  }
+  while (first < frame.height && !changed(first)) ++first;
   if (first == frame.height) return false;
   last = frame.height - 1;
-  while (last > first && std::memcmp(frame.pixels + last * frame.width,
-                                     &shown_pixels_[last * row_bytes], row_bytes) == 0) {
-    --last;
-  }
+  while (last > first && !changed(last)) --last;
   return true;
 }
 
@@ -162,7 +163,10 @@ void SdlWindow::show(const Frame& frame, bool everything) {
   if (frame.height != shown_height_ || frame.background != shown_background_) everything = true;
   int first = 0;
   int last = frame.height - 1;
-  if (!everything && !changed_rows(frame, first, last)) return;
+  if (!everything && !changed_rows(frame, first, last)) {
+    shown_generation_ = frame.generation;
+    return;
+  }
   // Only the changed columns of those rows go to the window system.
   int left = 0, right = frame.width - 1;
   if (!everything) changed_columns(frame, first, last, left, right);
@@ -218,6 +222,7 @@ void SdlWindow::show(const Frame& frame, bool everything) {
               static_cast<size_t>(last - first + 1) * frame.width);
   shown_height_ = frame.height;
   shown_background_ = frame.background;
+  shown_generation_ = frame.generation;
 }
 
 void SdlWindow::toggle_fullscreen() {

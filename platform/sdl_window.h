@@ -59,6 +59,7 @@ class SdlWindow {
   // What the window shows: the screen's pixels, rows and background.
   std::vector<uint8_t> shown_pixels_;
   int shown_height_ = 0;
+  uint32_t shown_generation_ = 0;  // the frame's generation when it was last shown
   int shown_background_ = -1;
   // For window surfaces that are not 32 bits a pixel: the picture is drawn
   // here first and converted.

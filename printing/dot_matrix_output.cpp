@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "printing/dot_columns.h"
+#include "printing/page_drawing.h"
 #include "printing/page_geometry.h"
 #include "printing/print_job.h"
 #include "printing/printer_output.h"
@@ -72,6 +73,13 @@ void send_count(PrintJob& job, int count) {
   send_bytes(job, bytes, 2);
 }
 
+// A pass's columns (bytes_per_column bytes each) to the printer, or onto
+// the page image, at head_x.
+void put_columns(PrintJob& job, const uint8_t* columns, int count, int bytes_per_column) {
+  send_bytes(job, columns, count * bytes_per_column);
+  if (job.makes_page_images()) put_pin_columns_on_page(job, columns, count);
+}
+
 // One pass: band rows start to start + rows - 1, band bytes 0 to
 // band_bytes - 1, as graphics columns. head_x moves with the columns.
 void send_pass(PrintJob& job, int start, int rows, int band_bytes) {
@@ -85,9 +93,9 @@ void send_pass(PrintJob& job, int start, int rows, int band_bytes) {
     for (int group = 0; group < band_bytes; group += 3) {
       const int in_group = std::min(3, band_bytes - group);
       pin_columns_8(bits + group, in_group, stride, rows, out);
-      job.head_x += 8 * in_group;
       const int count = std::min(8, columns - sent);
-      send_bytes(job, out, count);
+      put_columns(job, out, count, 1);
+      job.head_x += 8 * in_group;
       sent += count;
     }
     return;
@@ -99,7 +107,7 @@ void send_pass(PrintJob& job, int start, int rows, int band_bytes) {
     } else {
       pin_columns_24(bits + i, stride, rows, out);
     }
-    send_bytes(job, out, lq1500 ? 12 : 24);
+    put_columns(job, out, lq1500 ? 4 : 8, 3);
     job.head_x += 8;
   }
 }

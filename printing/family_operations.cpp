@@ -2,8 +2,8 @@
 // The seven operations of the page loop, for each printer family.
 #include <algorithm>
 
+#include "printing/page_drawing.h"
 #include "printing/page_geometry.h"
-#include "printing/pdf_output.h"
 #include "printing/print_job.h"
 #include "printing/printer_output.h"
 #include "printing/printer_port.h"
@@ -26,8 +26,8 @@ bool laserjet(PrintJob& job) {
 }  // namespace
 
 void flush_page_band(PrintJob& job) {
-  if (is_pdf(job.printer.model)) {
-    put_band_on_pdf_page(job);
+  if (job.makes_page_images()) {
+    put_band_on_page(job);
   } else {
     flush_raster_band(job);
   }
@@ -71,12 +71,14 @@ void start_print_line(PrintJob& job, int width) {
 }
 
 void put_print_code(PrintJob& job, uint8_t code) {
-  if (laserjet(job)) {
+  if (!laserjet(job)) {
+    draw_band_glyph(job, code);
+  } else if (job.makes_page_images()) {
+    put_laser_code_on_page(job, code);
+  } else {
     if (code > kSpace && !downloaded(job, code)) download_print_char(job, code);
     send_byte(job, code);
-    return;
   }
-  draw_band_glyph(job, code);
 }
 
 void move_print_pen(PrintJob& job, int dx) {
@@ -84,6 +86,8 @@ void move_print_pen(PrintJob& job, int dx) {
     job.band.x += dx;
     return;
   }
+  // The cursor moves from where it stands: head_x follows it.
+  job.head_x += dx;
   if (dx > 0) send_template(job, Command::horiz_300_right, dx);
   if (dx < 0) send_template(job, Command::horiz_300, dx);
 }
@@ -91,7 +95,7 @@ void move_print_pen(PrintJob& job, int dx) {
 bool end_print_line(PrintJob& job) {
   if (job.cancelled || check_print_cancel(job)) {
     // A parallel printer is reset, which drops the half-printed line.
-    if (!is_serial_port(job.printer.port) && !is_pdf(job.printer.model)) {
+    if (job.output == JobOutput::kPort && !is_serial_port(job.printer.port)) {
       wait_printer_ready(job, job.printer.port, true);
     }
     if (!laserjet(job)) clear_band(job);
@@ -118,7 +122,6 @@ void end_print_page(PrintJob& job) {
     flush_page_band(job);
     clear_band(job);
   }
-  if (is_pdf(job.printer.model)) finish_pdf_page(job);
   send_byte(job, kFormFeed);
   if (laserjet(job)) return;
   job.head_x = -1;

@@ -8,6 +8,7 @@
 
 namespace printing {
 
+constexpr int kPrintDotsPerInch = 300;
 constexpr int kPageWidthDots = 2550;   // 8.5 inches
 constexpr int kPageHeightDots = 3300;  // 11 inches
 constexpr int kMarginDots = 300;
@@ -25,6 +26,8 @@ constexpr int kLaserRightEdge = kLaserLeftEdge + kTextWidthDots;  // 2175
 constexpr int kDotTextWidth = (kTextWidthDots * 6 + 2) / 5;        // 2340
 constexpr int kDotLeftEdgeSixtieths = (kMarginDots + 2) / 5 - 15;  // 45
 constexpr int kDotLeftEdgeColumns = kMarginDots / 30 - 2;          // 8
+// The left text edge from the paper's left edge, in 1/360 inch.
+constexpr int kDotLeftEdgeOnPaper = kMarginDots * 6 / 5;  // 360
 // Where the paper is taken to stand at the start of a job and after a form
 // feed, in feed units from the top of the page.
 constexpr int kDotPaperStart = 90;

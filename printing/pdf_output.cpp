@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "printing/pdf_output.h"
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "platform/pdf_writer.h"
-#include "platform/platform.h"
-#include "printing/page_geometry.h"
 #include "printing/ports_file.h"
 #include "printing/print_job.h"
 #include "printing/print_reports.h"
@@ -16,15 +12,7 @@
 namespace printing {
 namespace {
 
-constexpr int kNotEnoughMemory = 10;
 constexpr int kPrintingError = 12;
-constexpr int kDpi = 300;
-constexpr int kPageRowBytes = (kPageWidthDots + 7) / 8;
-
-void release_page(PrintJob& job) {
-  platform::release(job.pdf.page);
-  job.pdf.page = nullptr;
-}
 
 }  // namespace
 
@@ -71,58 +59,17 @@ bool open_pdf_output(PrintJob& job, const std::string& document_name) {
   return true;
 }
 
-bool set_up_pdf_page(PrintJob& job) {
-  release_page(job);
-  const long size = static_cast<long>(kPageRowBytes) * kPageHeightDots;
-  job.pdf.page = static_cast<uint8_t*>(platform::allocate(size));
-  if (!job.pdf.page) {
-    job.reports.error(kNotEnoughMemory, "print");
-    return false;
-  }
-  std::memset(job.pdf.page, 0, static_cast<size_t>(size));
-  return true;
-}
-
-void put_band_on_pdf_page(PrintJob& job) {
-  if (!job.pdf.page || !job.band.bits || job.band.used == 0) return;
-  const int bytes = (job.band.used + 7) / 8;
-  const int left = kLaserOriginDots + job.head_x;  // the band's dot 0 on the paper
-  const int shift = ((left % 8) + 8) % 8;
-  const int first = (left - shift) / 8;  // the page byte of band byte 0
-  // Whole bytes ORed in, split over two page bytes; dots off the paper's
-  // sides are left out. Band byte i goes to page bytes first + i (its left
-  // part) and first + i + 1 (its right part, when shifted): the band bytes
-  // whose parts land on the page.
-  const int left_from = std::max(0, -first), left_to = std::min(bytes, kPageRowBytes - first);
-  const int right_from = std::max(0, -first - 1);
-  const int right_to = std::min(bytes, kPageRowBytes - first - 1);
-  for (int row = 0; row < job.band.rows; ++row) {
-    const int y = job.paper_y + row;
-    if (y < 0 || y >= kPageHeightDots) continue;
-    const uint8_t* in = job.band.bits + static_cast<long>(row) * job.band.row_bytes;
-    uint8_t* out = job.pdf.page + static_cast<long>(y) * kPageRowBytes;
-    for (int i = left_from; i < left_to; ++i) {
-      out[first + i] |= static_cast<uint8_t>(in[i] >> shift);
-    }
-    if (shift == 0) continue;
-    for (int i = right_from; i < right_to; ++i) {
-      out[first + i + 1] |= static_cast<uint8_t>(in[i] << (8 - shift));
-    }
-  }
-}
-
 void finish_pdf_page(PrintJob& job) {
-  if (!job.pdf.document || !job.pdf.page) return;
-  if (!job.cancelled && !job.pdf.document->add_page(job.pdf.page, kPageWidthDots, kPageHeightDots,
-                                                    kPageRowBytes, kDpi)) {
+  const PageImage& page = job.page;
+  if (!job.pdf.document || !page.bits) return;
+  if (!job.cancelled &&
+      !job.pdf.document->add_page(page.bits, page.width, page.height, page.row_bytes, page.dpi_x)) {
     job.pdf.lost = true;
     job.cancelled = true;
   }
-  std::memset(job.pdf.page, 0, static_cast<size_t>(kPageRowBytes) * kPageHeightDots);
 }
 
 void close_pdf_output(PrintJob& job) {
-  release_page(job);
   if (!job.pdf.sink) return;
   bool kept = false;
   if (!job.cancelled && job.pdf.document && job.pdf.document->finish()) {

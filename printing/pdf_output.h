@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The "PDF document" printer: pages laid out as on the raster printers, the
 // bands of each page put into one 1-bit image of the whole sheet at 300
-// dots an inch, and each finished page written as a page of a PDF document.
+// dots an inch (render_page), and each finished page written as a page of
+// a PDF document.
 // The port's destination (PORTS.INI) decides where the document goes: a
 // file, or a CUPS queue that converts it; a port left at its device goes to
 // a file in the user's documents folder named after the document.
@@ -17,12 +18,8 @@ struct PrintJob;
 // documents folder named after the printed document's name); false after
 // error 12 with the destination's name when it cannot be written.
 bool open_pdf_output(PrintJob& job, const std::string& document_name);
-// Takes the page image; false after error 10 when memory is short.
-bool set_up_pdf_page(PrintJob& job);
-// Puts the band's ink on the page image at the line's place.
-void put_band_on_pdf_page(PrintJob& job);
-// Writes the page image as a page of the document and clears it; a page
-// that cannot be written cancels the job.
+// Writes the job's page image as a page of the document; a page that
+// cannot be written cancels the job.
 void finish_pdf_page(PrintJob& job);
 // At the end of a job: the document is finished and put in place, or after
 // a cancel dropped; a document that was lost is error 12 with the

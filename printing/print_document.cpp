@@ -3,9 +3,12 @@
 // line measured for right alignment and its characters put from the left
 // end of the paper line (the last character of the stored line) to the
 // right, each with its dagesh and vowel mark.
+#include <algorithm>
+
 #include "display/display_codes.h"
 #include "display/screen_font.h"
 #include "printing/page_geometry.h"
+#include "printing/pdf_output.h"
 #include "printing/print_font.h"
 #include "printing/print_job.h"
 #include "printing/printer_output.h"
@@ -107,30 +110,42 @@ void print_line_characters(PrintJob& job, const doc::TextLine& line) {
     put_character(job, line.text[i], mark_of(line, marks, i));
 }
 
-void print_document(PrintJob& job) {
+int page_count(const doc::Document& document) {
+  return (document.line_count() + kLinesPerPage - 1) / kLinesPerPage;
+}
+
+bool print_page(PrintJob& job, int page) {
   const doc::Document& document = job.document;
-  int on_page = 0;
-  job.lines_too_wide = 0;
+  const int first = (page - 1) * kLinesPerPage + 1;
+  const int last = std::min(page * kLinesPerPage, document.line_count());
   top_of_page(job);
-  for (int index = 1; index <= document.line_count(); ++index) {
+  for (int index = first; index <= last; ++index) {
     const doc::TextLine& line = document.line(index);
     job.dot_line_past_reach = false;
     if (line.length > 0) {
       start_print_line(job, measure_print_line(job, line));
       print_line_characters(job, line);
     }
-    ++on_page;
-    if (on_page < kLinesPerPage) {
-      if (!end_print_line(job)) return;
+    if (index - first + 1 < kLinesPerPage) {
+      if (!end_print_line(job)) return false;
     } else {
       end_print_page(job);
     }
     if (job.dot_line_past_reach) ++job.lines_too_wide;
-    const bool last = index == document.line_count();
-    if (on_page == kLinesPerPage || last) {
-      if (last && on_page < kLinesPerPage) end_print_page(job);
-      on_page = 0;
-      if (!last) top_of_page(job);
+  }
+  // A page that is not full ends after its last line.
+  if (last - first + 1 < kLinesPerPage) end_print_page(job);
+  return true;
+}
+
+void print_document(PrintJob& job) {
+  job.lines_too_wide = 0;
+  for (int page = 1; page <= page_count(job.document); ++page) {
+    if (job.output == JobOutput::kPdfDocument) {
+      if (!render_page(job, page)) return;
+      finish_pdf_page(job);
+    } else if (!print_page(job, page)) {
+      return;
     }
   }
 }

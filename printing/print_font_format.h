@@ -37,7 +37,10 @@ constexpr int kGlyphHeaderBytes = 16;
 
 // Fields of the font header the program reads.
 constexpr int kHeaderCellHeight = 10;  // big-endian
-constexpr int kHeaderBaseline = 42;    // little-endian
+// The pitch in quarter dots, big-endian: how far a LaserJet moves for a
+// character the font lacks (the space, never downloaded).
+constexpr int kHeaderPitch = 16;
+constexpr int kHeaderBaseline = 42;  // little-endian
 
 // Fields of the glyph header, as byte offsets after the code byte.
 constexpr int kGlyphLeft = 0;

@@ -8,17 +8,21 @@
 
 #include "platform/platform.h"
 #include "printing/print_font.h"
+#include "printing/printer_table.h"
 
 namespace printing {
 
 PrintJob::PrintJob(const doc::Document& printed, const PrinterChoice& chosen,
                    PrintReports reports_to)
-    : document(printed), printer(chosen), reports(std::move(reports_to)) {}
+    : document(printed),
+      printer(chosen),
+      reports(std::move(reports_to)),
+      output(is_pdf(chosen.model) ? JobOutput::kPdfDocument : JobOutput::kPort) {}
 
 PrintJob::~PrintJob() {
   close_print_font(font);
   release_band(*this);
-  platform::release(pdf.page);
+  release_page_image(page);
   pdf.document.reset();
   if (pdf.sink) pdf.sink->close(false);
   drop_printer_output(*this);

@@ -17,6 +17,7 @@
 #include "document/text_line.h"
 #include "platform/pdf_writer.h"
 #include "platform/printer_device.h"
+#include "printing/page_image.h"
 #include "printing/print_font.h"
 #include "printing/print_reports.h"
 #include "printing/printer_choice.h"
@@ -39,16 +40,21 @@ struct PrintBand {
   long size() const { return static_cast<long>(rows) * row_bytes; }
 };
 
-// The "PDF document" printer's output: the document being written, where it
-// goes, and the 1-bit image of the page being laid out.
+// The "PDF document" printer's output: the document being written and
+// where it goes.
 struct PdfOutput {
   std::unique_ptr<platform::PrinterDevice> sink;
   std::unique_ptr<platform::PdfDocument> document;
   std::string destination;
   std::string file_written;  // the file a finished job left, "" for a queue
-  uint8_t* page = nullptr;
-  bool lost = false;  // a page or the document's end could not be written
+  bool lost = false;         // a page or the document's end could not be written
 };
+
+// Where a job's pages go: as commands to the printer's port, or as page
+// images that become the pages of a PDF document or are shown on the
+// screen. A job that makes page images sends nothing; the preview's job
+// also leaves the keyboard to the preview.
+enum class JobOutput { kPort, kPdfDocument, kPreview };
 
 struct PrintJob {
   PrintJob(const doc::Document& document, const PrinterChoice& printer, PrintReports reports = {});
@@ -59,6 +65,10 @@ struct PrintJob {
   const doc::Document& document;
   const PrinterChoice printer;
   const PrintReports reports;
+  // A port, or the PDF document for that printer; the preview sets its own.
+  JobOutput output;
+  // The page being laid out, while the job makes page images.
+  PageImage page;
   // The model's commands, from its definition file.
   PrinterCommands commands;
   std::unique_ptr<PrintFont> font;
@@ -100,10 +110,27 @@ struct PrintJob {
   // so far leaves nothing behind: its output is dropped at the end, as a
   // cancelled job's is, so no file or queued job holds only the set-up.
   bool document_started = false;
+
+  bool makes_page_images() const { return output != JobOutput::kPort; }
+  // What a report of too little memory says the job could not do.
+  const char* purpose() const { return output == JobOutput::kPreview ? "preview" : "print"; }
 };
 
 // Every document line, page by page.
 void print_document(PrintJob& job);
+// The pages a document fills, 27 lines to a page.
+int page_count(const doc::Document& document);
+// The lines of page `page` (1 on), from the top of the page to its form
+// feed. False when the job stopped on the way.
+bool print_page(PrintJob& job, int page);
+// Lays out page `page` of the job's document on the job's page image,
+// cleared first, where the printer would put its ink on paper: the one way
+// the PDF document's pages and the preview's pages are made. False when the
+// job stopped on the way.
+bool render_page(PrintJob& job, int page);
+// Takes the page image for the job's printer; false after error 10 when
+// the memory budget has no room for it.
+bool set_up_page_image(PrintJob& job);
 // A line's width in print dots, for right alignment.
 int measure_print_line(PrintJob& job, const doc::TextLine& line);
 // Puts a line's characters from its left end on paper to its right end.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The print menu's items, and Print now: the job runs under a one-item menu
-// that says how to cancel it.
+// that says how to cancel it. Preview comes after the first three.
 #include "printing/print_menu.h"
 
 #include "printing/print_job.h"
+#include "printing/print_preview.h"
 #include "printing/print_run.h"
 #include "printing/printer_choice.h"
 #include "toolkit/key_input.h"
@@ -52,6 +53,10 @@ MenuResult print_menu(const doc::Document& document, PrinterChoice& printer, std
        .hebrew = "xud nspx,",
        .vowel_row = " \x01  \x9E\xA4\xA3\xA2",
        .handler = [&printer] { return select_printer(printer); }},
+      {.english = "Preview",
+       .hebrew = ",mudv neshnv",
+       .vowel_row = "\xA5 \x01\x9C  \x9E\xA4\xA7 \x9C",
+       .handler = [&] { return print_preview(document, printer, note, reports); }},
   };
   const toolkit::MenuChoice choice =
       toolkit::run_menu(items, 0, toolkit::SaveMode::kWhenMemoryAllows);

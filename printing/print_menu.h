@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The print menu of the editor: print the document now, choose the print
-// quality, choose the printer and its port. The choices last until the
-// program ends and are kept by the settings file.
+// quality, choose the printer and its port, see the pages before they print. The choices last until
+// the program ends and are kept by the settings file.
 #pragma once
 
 #include <string>
@@ -22,7 +22,7 @@ namespace printing {
 toolkit::MenuResult print_menu(const doc::Document& document, PrinterChoice& printer,
                                std::string& note, const PrintReports& reports = {});
 
-// Its three handlers.
+// Its handlers (Preview's is in printing/print_preview.h).
 toolkit::MenuResult print_now(const doc::Document& document, PrinterChoice& printer,
                               std::string& note, const PrintReports& reports = {});
 toolkit::MenuResult print_quality(PrinterChoice& printer);

@@ -61,7 +61,7 @@ bool set_up_band(PrintJob& job, const PrintFont& font) {
   }
   if (!job.band.bits || (is_deskjet(job.printer.model) && !job.row_buffer)) {
     release_band(job);
-    job.reports.error(kNotEnoughMemory, "print");
+    job.reports.error(kNotEnoughMemory, job.purpose());
     return false;
   }
   job.band.rows = rows;
@@ -113,9 +113,12 @@ bool start_print_job(PrintJob& job) {
 
 bool set_up_print_font(PrintJob& job, const std::string& base_name) {
   if (!load_print_font(job, base_name)) return false;
-  if (is_laserjet(job.printer.model)) return download_print_font(job);
-  if (!set_up_band(job, *job.font.get())) return false;
-  return !is_pdf(job.printer.model) || set_up_pdf_page(job);
+  if (is_laserjet(job.printer.model)) {
+    if (!download_print_font(job)) return false;
+  } else if (!set_up_band(job, *job.font.get())) {
+    return false;
+  }
+  return !job.makes_page_images() || set_up_page_image(job);
 }
 
 toolkit::MenuResult run_print_job(PrintJob& job) {
@@ -152,6 +155,7 @@ std::string end_print_job(PrintJob& job) {
   std::string note;
   close_job_print_font(job);
   release_band(job);
+  release_page_image(job.page);
   if (!job.document_started) job.cancelled = true;
   if (is_pdf(job.printer.model)) {
     // The document reports a loss itself, by its destination's name.

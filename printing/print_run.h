@@ -20,7 +20,8 @@ toolkit::MenuResult run_print_job(PrintJob& job);
 // False when the job cannot start.
 bool start_print_job(PrintJob& job);
 // Opens the print font and sizes the band (or downloads the font to a
-// LaserJet). False, after any report, when the job cannot run.
+// LaserJet), and takes the page image of a job that makes them. False,
+// after any report, when the job cannot run.
 bool set_up_print_font(PrintJob& job, const std::string& base_name);
 // Releases the font and the band, closes the port and reports a job that
 // failed unseen. Returns the note for the editor of a job that ended well

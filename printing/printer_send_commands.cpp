@@ -2,13 +2,13 @@
 // Commands of the printer definition on their way to the port.
 #include "printing/printer_output.h"
 #include "printing/printer_port.h"
-#include "printing/printer_table.h"
 
 namespace printing {
 
-// The PDF document has no port: its pages are images, not commands.
+// A job that makes page images has no port: its pages are images, not
+// commands.
 void send_bytes(PrintJob& job, const uint8_t* bytes, int count) {
-  if (!is_pdf(job.printer.model)) send_printer_bytes(job, bytes, count);
+  if (!job.makes_page_images()) send_printer_bytes(job, bytes, count);
 }
 
 void send_byte(PrintJob& job, uint8_t byte) {

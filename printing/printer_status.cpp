@@ -73,6 +73,8 @@ bool printer_error_prompt(PrintJob& job, uint8_t status) {
 }
 
 bool check_print_cancel(PrintJob& job) {
+  // The preview reads its own keys; its job sends nothing to cancel.
+  if (job.output == JobOutput::kPreview) return false;
   if (!toolkit::key_available()) return false;
   // While a journal plays back a key is always "available"; only a key
   // really waiting on the keyboard is taken, so the job never stops for one.

@@ -161,10 +161,17 @@ void discard_type_ahead() {
 // before each.
 void wait_steps(int ms) {
   if (ms <= 0) return;
-  const KeyWaitEnd end(KeyWaitEnd::after_steps_of_wait(ms));
+  const int64_t end_ms = KeyWaitEnd::after_steps_of_wait(ms);
+  const KeyWaitEnd end(end_ms);
   while (ms > 0 && !key_available()) {
     platform::delay_until_key_ms(kWaitStepMs);
     ms -= kWaitStepMs;
+    // Past the wait's end (the window sleeps there at the first step) the
+    // steps left would only look for the key: one look does.
+    if (ms > 0 && platform::now_ms() >= end_ms) {
+      key_available();
+      return;
+    }
   }
 }
 
@@ -218,10 +225,14 @@ void pause_for_key(int ms) {
 
 bool wait_steps_for_key(int steps, int step_ms) {
   if (steps <= 0) return false;
-  const KeyWaitEnd end(platform::now_ms() + static_cast<int64_t>(steps) * step_ms);
+  const int64_t end_ms = platform::now_ms() + static_cast<int64_t>(steps) * step_ms;
+  const KeyWaitEnd end(end_ms);
   for (int step = 0; step < steps; ++step) {
     if (key_available()) return true;
     platform::delay_until_key_ms(step_ms);
+    // In the window the first step sleeps to the wait's end (or a key):
+    // the steps left would only look for the key, one after another.
+    if (step + 1 < steps && platform::now_ms() >= end_ms) return key_available();
   }
   return false;
 }

@@ -55,6 +55,13 @@ class SdlBackendInXvfb : public testing::Test {
     ASSERT_TRUE(backend_->open_display(frame_));
   }
 
+  // What the kit does after drawing on rows: a new generation, the rows
+  // stamped with it.
+  void drew(std::initializer_list<int> rows) {
+    ++frame_.generation;
+    for (int y : rows) frame_.row_generation[y] = frame_.generation;
+  }
+
   static void push_key(SDL_Scancode scancode, Uint16 modifiers, bool repeat = false) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
@@ -117,7 +124,7 @@ TEST_F(SdlBackendInXvfb, TheWindowShowsTheFrameScaledWithTheBackgroundColour) {
   EXPECT_EQ(height, 960);
   frame_.background = 1;
   frame_.pixels[10 * 640 + 20] = 14;
-  ++frame_.generation;
+  drew({10});
   poll_a_while();
   EXPECT_TRUE(same(shown_at(41, 21), 0xFF, 0xFF, 0x55)) << "yellow as a 2 x 2 block";
   EXPECT_TRUE(same(shown_at(40, 20), 0xFF, 0xFF, 0x55));
@@ -125,7 +132,7 @@ TEST_F(SdlBackendInXvfb, TheWindowShowsTheFrameScaledWithTheBackgroundColour) {
   // A later change reaches the window; the rest stays.
   frame_.pixels[479 * 640 + 639] = 4;
   frame_.pixels[10 * 640 + 20] = 0;
-  ++frame_.generation;
+  drew({10, 479});
   poll_a_while();
   EXPECT_EQ(backend_->shown_generation(), frame_.generation);
   EXPECT_TRUE(same(shown_at(1279, 959), 0xAA, 0x00, 0x00));
@@ -145,7 +152,7 @@ TEST_F(SdlBackendInXvfb, TheEgaScreenFillsTheSameFourByThreeWindow) {
   EXPECT_EQ(height, 480);
   frame_.pixels[349 * 640] = 15;
   frame_.pixels[0] = 2;
-  ++frame_.generation;
+  drew({0, 349});
   poll_a_while();
   EXPECT_TRUE(same(shown_at(0, 479), 0xFF, 0xFF, 0xFF)) << "the last row at the bottom";
   EXPECT_TRUE(same(shown_at(0, 0), 0x00, 0xAA, 0x00));

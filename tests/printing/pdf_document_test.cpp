@@ -49,33 +49,19 @@ bool render_first_page(const std::string& pdf, page_test::Page& page) {
   return true;
 }
 
-long differing_dots(const page_test::Page& a, const page_test::Page& b) {
-  long differing = 0;
-  for (size_t i = 0; i < a.ink.size(); ++i) differing += a.ink[i] != b.ink[i];
-  return differing;
-}
-
-// The psalm's seven lines four times over: 28 lines, two pages.
-void two_pages(JobBench& bench) {
-  bench.document_file("PSALM23.KAV");
-  std::vector<doc::TextLine> lines;
-  for (int i = 1; i <= 28; ++i) lines.push_back(bench.the_document().line((i - 1) % 7 + 1));
-  ASSERT_TRUE(bench.the_document().assign(lines));
-}
-
 TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
   if (!harness::have_poppler())
     GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
   for (bool script : {false, true}) {
     JobBench reference("pdf-reference", {.model = 7, .script_font = script});
-    two_pages(reference);
+    reference.psalm_four_times();
     const page_test::Job pcl = reference.interpreted(reference.print());
     ASSERT_EQ(pcl.pages.size(), 2u);
 
     JobBench bench(
         "pdf",
         {.model = printing::kPdfPrinter, .script_font = script, .ports_ini = "LPT1=doc.pdf\n"});
-    two_pages(bench);
+    bench.psalm_four_times();
     bench.print();
     EXPECT_TRUE(bench.reports().empty());
     const std::string pdf = bench.dir() + "doc.pdf";
@@ -85,7 +71,8 @@ TEST(PdfDocument, TwoLetterPagesThatRenderAsThePclPrintersPage) {
 
     page_test::Page rendered(300);
     ASSERT_TRUE(render_first_page(pdf, rendered));
-    EXPECT_EQ(differing_dots(rendered, pcl.pages[0]), 0) << (script ? "script" : "block");
+    EXPECT_EQ(page_test::differing_dots(rendered, pcl.pages[0]), 0)
+        << (script ? "script" : "block");
     EXPECT_GT(rendered.ink_dots(), 100000);
   }
 }
@@ -108,13 +95,13 @@ TEST(PdfDocument, ALineWiderThanThePaperStopsAtItsEdge) {
   EXPECT_TRUE(bench.reports().empty());
   page_test::Page rendered(300);
   ASSERT_TRUE(render_first_page(bench.dir() + "wide.pdf", rendered));
-  EXPECT_EQ(differing_dots(rendered, pcl.pages[0]), 0);
+  EXPECT_EQ(page_test::differing_dots(rendered, pcl.pages[0]), 0);
 }
 
 TEST(PdfDocument, ACupsQueueIsHandedTheDocumentToConvert) {
   JobBench bench("pdf-queue", {.model = printing::kPdfPrinter, .ports_ini = "LPT1=cups:office\n"});
   printing_test::QueueClientStub client(bench.dir());
-  two_pages(bench);
+  bench.psalm_four_times();
   bench.print();
   EXPECT_TRUE(bench.reports().empty());
   ASSERT_TRUE(client.done());
@@ -136,7 +123,7 @@ TEST(PdfDocument, NothingIsLeftByACancelledOrFailedJob) {
                                .keys = "wait 1\nkey Esc\n",
                                .ports_ini = "LPT1=out/doc.pdf\n"});
     std::filesystem::create_directory(bench.dir() + "out");
-    two_pages(bench);
+    bench.psalm_four_times();
     bench.print();
     EXPECT_TRUE(bench.reports().empty());
     EXPECT_TRUE(std::filesystem::is_empty(bench.dir() + "out"));
@@ -145,7 +132,7 @@ TEST(PdfDocument, NothingIsLeftByACancelledOrFailedJob) {
     JobBench bench("pdf-unwritable",
                    {.model = printing::kPdfPrinter, .ports_ini = "LPT1=$DIR/a-file/doc.pdf\n"});
     harness::write_text_file(bench.dir() + "a-file", "not a folder");
-    two_pages(bench);
+    bench.psalm_four_times();
     bench.print();
     ASSERT_EQ(bench.reports().size(), 1u);
     EXPECT_EQ(bench.reports()[0], (printing_test::Report{12, bench.dir() + "a-file/doc.pdf"}));

@@ -33,17 +33,8 @@ namespace fs = std::filesystem;
 
 const std::string kTyping = kToEditor + "type akuo\n";
 
-// Print now on the LaserJet (item 6 of the printer list) at the port offered.
-const std::string kPrint = "key Esc\n" + answer("type 2\nkey Enter\n") +
-                           answer("type 3\nkey Enter\n") + answer("type 6\nkey Enter\n") +
-                           answer("key Enter\n") + answer("type 1\nkey Enter\n");
-
-std::string program_dir(const std::string& name, const std::string& ports_ini) {
-  const std::string dir = harness::scratch_dir(name);
-  fs::copy(printing_test::shipped_fonts(), dir + "FONTS");
-  harness::write_text_file(dir + "PORTS.INI", ports_ini);
-  return dir;
-}
+// Print now on the LaserJet at the port offered.
+const std::string kPrint = printing_test::keys_to_print_now(5);
 
 // A stand-in lp (and lpr) first on PATH with the body given, in dir/bin.
 std::vector<std::string> client_environment(const std::string& dir, const std::string& body) {
@@ -74,7 +65,7 @@ TEST(PrintFailures, ADestinationThatCannotBeUsedIsReportedAndNothingIsSentElsewh
       {"print_missing_device", "LPT1=/dev/no-such-printer\n"},
   };
   for (const Case& c : cases) {
-    const std::string dir = program_dir(c.name, c.ports_ini);
+    const std::string dir = printing_test::program_folder(c.name, c.ports_ini);
     const auto env = client_environment(dir, "touch " + dir + "client.started\ncat >/dev/null\n");
     const std::string shot = dir + "message.png";
     const pid_t pid = start(dir,
@@ -91,7 +82,8 @@ TEST(PrintFailures, ADestinationThatCannotBeUsedIsReportedAndNothingIsSentElsewh
 // error message says where and why, nothing was sent, and the editor is
 // back with its document as soon as the message is answered.
 TEST(PrintFailures, ASerialPrinterThatTakesNothingStopsTheJobWithTheReason) {
-  const std::string dir = program_dir("serial-takes-nothing", "COM1=script:printer.script\n");
+  const std::string dir =
+      printing_test::program_folder("serial-takes-nothing", "COM1=script:printer.script\n");
   harness::write_text_file(dir + "printer.script", "0x08\n");  // an I/O error from the start
   // The LaserJet's port is COM1:, and the menus are left the way they came.
   const std::string print = "key Esc\n" + answer("type 2\nkey Enter\n") +
@@ -115,7 +107,7 @@ TEST(PrintFailures, ASerialPrinterThatTakesNothingStopsTheJobWithTheReason) {
 }
 
 TEST(PrintFailures, AClientThatNeverReadsIsLeftWhenTheProgramIsAskedToEnd) {
-  const std::string dir = program_dir("client-never-reads", "LPT1=cups:office\n");
+  const std::string dir = printing_test::program_folder("client-never-reads", "LPT1=cups:office\n");
   // Takes the job and sleeps: it reads nothing.
   const auto env = client_environment(dir, "echo $$ > " + dir + "client.pid\nexec sleep 600\n");
   const pid_t pid = start(dir, kTyping + kPrint + "wait 2000000000\n", env);
@@ -134,7 +126,7 @@ TEST(PrintFailures, AClientThatNeverReadsIsLeftWhenTheProgramIsAskedToEnd) {
 }
 
 TEST(PrintFailures, AClientThatTakesNothingFor30SecondsIsEndedAndReported) {
-  const std::string dir = program_dir("client-stalls", "LPT1=cups:office\n");
+  const std::string dir = printing_test::program_folder("client-stalls", "LPT1=cups:office\n");
   const auto env = client_environment(dir, "exec sleep 600\n");
   const std::string shot = dir + "message.png";
   // The keys come after the wait (the job's key checks would take them).
@@ -148,7 +140,7 @@ TEST(PrintFailures, AClientThatTakesNothingFor30SecondsIsEndedAndReported) {
 TEST(PrintFailures, AClientNeverSeesPartOfAJob) {
   // One that dies after a few bytes: the job is reported as not taken.
   {
-    const std::string dir = program_dir("client-dies", "LPT1=cups:office\n");
+    const std::string dir = printing_test::program_folder("client-dies", "LPT1=cups:office\n");
     const auto env = client_environment(dir, "head -c 100 >/dev/null\nkill -9 $$\n");
     const std::string shot = dir + "message.png";
     const pid_t pid = start(
@@ -159,7 +151,7 @@ TEST(PrintFailures, AClientNeverSeesPartOfAJob) {
   }
   // The program killed in the middle of jobs: a client, when one was
   // started, was given the whole job.
-  const std::string dir = program_dir("program-killed", "LPT1=cups:office\n");
+  const std::string dir = printing_test::program_folder("program-killed", "LPT1=cups:office\n");
   const auto env = client_environment(dir, "cat > " + dir + "client.input\n");
   std::string typing = kToEditor;
   for (int line = 0; line < 60; ++line) typing += "type akuo akuo akuo akuo\nkey Enter\n";
@@ -186,7 +178,7 @@ TEST(PrintFailures, AClientNeverSeesPartOfAJob) {
 }
 
 TEST(PrintFailures, AJobToAFileSaysWhereItWent) {
-  const std::string dir = program_dir("print-note", "LPT1=out.prn\n");
+  const std::string dir = printing_test::program_folder("print-note", "LPT1=out.prn\n");
   const std::string shot = dir + "note.png";
   // The folder is the home folder, so the note reads the same in every run.
   const auto env = xvfb::environment({}, {"HOME=" + dir.substr(0, dir.size() - 1)});
@@ -218,13 +210,10 @@ TEST(PrintFailures, ADotMatrixJobCountsTheLinesTooWideForThePaper) {
   for (const Case& c : cases) {
     SCOPED_TRACE("model " + std::to_string(c.model) +
                  (c.typing == kTyping ? ", lines that fit" : ""));
-    const std::string dir = program_dir("print-too-wide", "LPT1=out.prn\n");
+    const std::string dir = printing_test::program_folder("print-too-wide", "LPT1=out.prn\n");
     const std::string shot = dir + "note.png";
     const auto env = xvfb::environment({}, {"HOME=" + dir.substr(0, dir.size() - 1)});
-    const std::string print = "key Esc\n" + answer("type 2\nkey Enter\n") +
-                              answer("type 3\nkey Enter\n") +
-                              answer("type " + std::to_string(c.model + 1) + "\nkey Enter\n") +
-                              answer("key Enter\n") + answer("type 1\nkey Enter\n");
+    const std::string print = printing_test::keys_to_print_now(c.model);
     const pid_t pid = start(
         dir, c.typing + print + "wait 30000\nshot " + shot + "\n" + kLeaveUnsavedAndExit, env);
     EXPECT_EQ(xvfb::wait_for_exit(pid, 20000), 0) << harness::read_text_file(dir + "err");

@@ -23,10 +23,12 @@
 #include "platform/program_dirs.h"
 #include "printing/print_job.h"
 #include "printing/print_menu.h"
+#include "printing/print_preview.h"
 #include "printing/print_run.h"
 #include "printing/printer_choice.h"
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 #include "tests/printing/interpreter/page_interpreter.h"
 #include "tests/printing/print_reports_catcher.h"
 #include "toolkit/toolkit_style.h"
@@ -45,6 +47,7 @@ struct JobSetup {
   std::string ports_ini = "LPT1=job.prn\n";  // "$DIR/" as above
   std::string fonts = {};                    // fonts_dir; empty: the shipped files
   int port = 0;
+  bool ega = false;  // the 640 x 350 screen
 };
 
 // A document line: its keys (Hebrew letters by the keys that type them)
@@ -63,12 +66,53 @@ inline std::string dir_substituted(std::string text, const std::string& dir) {
   return text;
 }
 
+// A folder for the real program: the print fonts and PORTS.INI.
+inline std::string program_folder(const std::string& name, const std::string& ports_ini) {
+  const std::string dir = harness::scratch_dir(name);
+  std::filesystem::copy(shipped_fonts(), dir + "FONTS");
+  harness::write_text_file(dir + "PORTS.INI", ports_ini);
+  return dir;
+}
+
+// The same with LPT1: printing to out.prn there and the psalm four times
+// over (28 lines) as DOC.KAV. Its name is short: the path is typed into a
+// prompt whose field holds fewer than 45 characters.
+inline std::string program_folder_with_psalms(const std::string& name) {
+  const std::string dir = program_folder(name, "LPT1=out.prn\n");
+  const std::string psalm =
+      harness::read_text_file(std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
+  harness::write_text_file(dir + "DOC.KAV", psalm + psalm + psalm + psalm);
+  return dir;
+}
+
+// From the editor: Print, Select printer, the model (its item in the
+// printer list) at the port offered; the print menu is open.
+inline std::string keys_to_printer(int model) {
+  return "key Esc\n" + script::answer("type 2\nkey Enter\n") +
+         script::answer("type 3\nkey Enter\n") +
+         script::answer("type " + std::to_string(model + 1) + "\nkey Enter\n") +
+         script::answer("key Enter\n");
+}
+// From the editor, Print now on the model at the port offered: the job
+// has begun.
+inline std::string keys_to_print_now(int model) {
+  return keys_to_printer(model) + script::answer("type 1\nkey Enter\n");
+}
+
+// The keys from the title into the editor with the folder's DOC.KAV opened
+// through File, Open, then the print menu with the model chosen.
+inline std::string keys_to_print_menu(const std::string& dir, int model) {
+  return script::kToEditor + script::open_file(dir + "DOC.KAV") + keys_to_printer(model) +
+         "wait 50\n";
+}
+
 class JobBench {
  public:
   JobBench(const std::string& name, const JobSetup& setup)
       : setup_(setup),
         dir_(harness::scratch_dir("job-" + name)),
-        screen_((write_files(), harness::HeadlessOptions{.key_script = dir_ + "script.keys",
+        screen_((write_files(), harness::HeadlessOptions{.ega = setup.ega,
+                                                         .key_script = dir_ + "script.keys",
                                                          .event_log = dir_ + "events.log",
                                                          .program_dir = dir_})) {
     toolkit::init_toolkit_geometry();
@@ -109,6 +153,15 @@ class JobBench {
                                    lessons::document_messages()));
   }
 
+  // The psalm's seven lines four times over: 28 lines, 27 on page 1 and the
+  // last alone on page 2.
+  void psalm_four_times() {
+    document_file("PSALM23.KAV");
+    std::vector<doc::TextLine> lines;
+    for (int i = 1; i <= 28; ++i) lines.push_back(document_.line((i - 1) % 7 + 1));
+    ASSERT_TRUE(document_.assign(lines));
+  }
+
   // An empty line after every line of the document.
   void spread_lines() {
     std::vector<doc::TextLine> lines;
@@ -146,6 +199,14 @@ class JobBench {
     return harness::read_text_file(dir_ + "job.prn");
   }
   bool printed_file_exists() const { return harness::read_text_file(dir_ + "job.prn").size() > 0; }
+
+  // A job set up as the preview sets its own up, or null when it could not
+  // be (its reports are the bench's).
+  std::unique_ptr<printing::PrintJob> preview_job() {
+    auto job = std::make_unique<printing::PrintJob>(document_, printer_, catcher_.reports_to());
+    if (!printing::start_preview_job(*job)) return nullptr;
+    return job;
+  }
 
   page_test::Job interpreted(const std::string& bytes) const {
     return page_test::interpret(page_test::printer_of_model(setup_.model), bytes);

@@ -4,8 +4,6 @@
 // queue; the choice is kept in the settings file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "printing/printer_choice.h"
 #include "tests/harness/program_run.h"
 #include "tests/harness/script_steps.h"
@@ -15,7 +13,6 @@
 
 namespace {
 
-using script::answer;
 using script::kLeaveUnsavedAndExit;
 using script::kToEditor;
 
@@ -30,22 +27,13 @@ const std::string kTyping = kToEditor +
 // job's key checks let the clock run (a millisecond each): the next key
 // waits long enough not to land in the job, where Esc would cancel it.
 std::string print_on(int model) {
-  return "key Esc\n" + answer("type 2\nkey Enter\n") + answer("type 3\nkey Enter\n") +
-         answer("type " + std::to_string(model + 1) + "\nkey Enter\n") + answer("key Enter\n") +
-         answer("type 1\nkey Enter\n") + "wait 30000\n" + kLeaveUnsavedAndExit;
-}
-
-std::string program_dir(const std::string& name, const std::string& ports_ini) {
-  const std::string dir = harness::scratch_dir(name);
-  std::filesystem::copy(printing_test::shipped_fonts(), dir + "FONTS");
-  harness::write_text_file(dir + "PORTS.INI", ports_ini);
-  return dir;
+  return printing_test::keys_to_print_now(model) + "wait 30000\n" + kLeaveUnsavedAndExit;
 }
 
 TEST(PrintProgram, ATypedDocumentPrintsOnEveryModel) {
   for (int model = 0; model < printing::kPrinterModelCount; ++model) {
     const std::string what = "model " + std::to_string(model);
-    const std::string dir = program_dir("program-print", "LPT1=out.prn\n");
+    const std::string dir = printing_test::program_folder("program-print", "LPT1=out.prn\n");
     const harness::RunResult run = harness::run_script(dir, kTyping + print_on(model));
     EXPECT_EQ(run.exit_code, 0) << what;
     const page_test::Job job = page_test::interpret(page_test::printer_of_model(model),
@@ -64,7 +52,7 @@ TEST(PrintProgram, ATypedDocumentPrintsOnEveryModel) {
 }
 
 TEST(PrintProgram, APdfDocumentFromTheNinthItem) {
-  const std::string dir = program_dir("program-pdf", "LPT1=typed.pdf\n");
+  const std::string dir = printing_test::program_folder("program-pdf", "LPT1=typed.pdf\n");
   const harness::RunResult run = harness::run_script(dir, kTyping + print_on(8));
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(harness::read_text_file(dir + "typed.pdf").substr(0, 5), "%PDF-");
@@ -72,7 +60,7 @@ TEST(PrintProgram, APdfDocumentFromTheNinthItem) {
 }
 
 TEST(PrintProgram, AJobGoesToACupsQueueThroughItsClient) {
-  const std::string dir = program_dir("program-queue", "LPT1=cups:office\n");
+  const std::string dir = printing_test::program_folder("program-queue", "LPT1=cups:office\n");
   printing_test::QueueClientStub client(dir);
   const harness::RunResult run = harness::run_script(dir, kTyping + print_on(7));
   EXPECT_EQ(run.exit_code, 0);

@@ -4,8 +4,6 @@
 // the editor and printed to a file from the print menu on the Epson 24-pin,
 // the LaserJet and the PCL-4. Each job ends within seconds and sends the
 // bytes the same keys give headless: two whole pages.
-#include <filesystem>
-
 #include "printing/printer_choice.h"
 #include "tests/harness/program_run.h"
 #include "tests/harness/script_steps.h"
@@ -15,36 +13,14 @@
 
 namespace {
 
-using script::kExit;
-using script::kToEditor;
-
-// A folder with the print fonts, LPT1: printing to out.prn there, and the
-// document DOC.KAV. Its name is short: the path is typed into a prompt
-// whose field holds fewer than 45 characters.
-std::string print_dir(const std::string& name) {
-  const std::string dir = harness::scratch_dir(name);
-  std::filesystem::copy(printing_test::shipped_fonts(), dir + "FONTS");
-  harness::write_text_file(dir + "PORTS.INI", "LPT1=out.prn\n");
-  const std::string psalm =
-      harness::read_text_file(std::string(KAVIRON_SOURCE_DIR) + "/data/PSALM23.KAV");
-  harness::write_text_file(dir + "DOC.KAV", psalm + psalm + psalm + psalm);
-  return dir;
-}
-
-// Into the editor, the document opened through File, Open; then Print,
-// Select printer, the model, its port as offered, and Print now.
+// Into the editor with DOC.KAV, the model chosen in the print menu, and
+// Print now chosen.
 std::string keys_to_print(const std::string& dir, int model) {
-  return kToEditor +
-         "key Esc\nwait 50\ntype 1\nkey Enter\nwait 50\n"
-         "type 1\nkey Enter\nwait 50\ntype " +
-         dir + "DOC.KAV\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 2\nkey Enter\nwait 50\n" +
-         "type 3\nkey Enter\nwait 50\ntype " + std::to_string(model + 1) +
-         "\nkey Enter\nwait 50\nkey Enter\nwait 50\ntype 1\n";
+  return printing_test::keys_to_print_menu(dir, model) + "type 1\n";
 }
 // Print now's Enter starts the job.
 const std::string kPrintNow = "key Enter\n";
-// Out of the print menu and the editor, and Exit.
-const std::string kKeysToLeave = "key Esc\nwait 50\ntype 4\nkey Enter\nwait 50\n" + kExit;
+const std::string& kKeysToLeave = script::kLeaveEditorAndExit;
 
 using WindowPrint = WindowTest;
 
@@ -56,14 +32,16 @@ TEST_F(WindowPrint, TwoPagesPrintOnEachModelWithKeysFromTheKeyboard) {
   for (const auto& m : models) {
     // The same keys headless; the job's key checks let the virtual clock
     // run, so the keys after it wait until it is surely over.
-    const std::string headless_dir = print_dir("wph" + std::to_string(m.model));
+    const std::string headless_dir =
+        printing_test::program_folder_with_psalms("wph" + std::to_string(m.model));
     const harness::RunResult headless =
         harness::run_script(headless_dir, keys_to_print(headless_dir, m.model) + kPrintNow +
                                               "wait 30000\n" + kKeysToLeave);
     ASSERT_EQ(headless.exit_code, 0) << m.name << headless.errors;
     const std::string expected = harness::read_text_file(headless_dir + "out.prn");
 
-    const std::string dir = print_dir("wp" + std::to_string(m.model));
+    const std::string dir =
+        printing_test::program_folder_with_psalms("wp" + std::to_string(m.model));
     window_session::Session session;
     ASSERT_TRUE(start(session, dir));
     type(session, keys_to_print(dir, m.model), {60, 2000});

@@ -14,6 +14,13 @@ long Page::ink_dots() const {
   return dots;
 }
 
+long differing_dots(const Page& a, const Page& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  long differing = 0;
+  for (size_t i = 0; i < a.ink.size(); ++i) differing += a.ink[i] != b.ink[i];
+  return differing;
+}
+
 Page cropped(const Page& page, int x, int y, int width, int height) {
   Page piece(0);
   piece.dpi = page.dpi;

@@ -31,6 +31,10 @@ struct Page {
   long ink_dots() const;
 };
 
+// The dots inked on one page and not on the other; -1 for pages of
+// different sizes.
+long differing_dots(const Page& a, const Page& b);
+
 // A piece of a page (the paper's size is not kept).
 Page cropped(const Page& page, int x, int y, int width, int height);
 
