@@ -11,6 +11,7 @@
 
 #include "lessons/alphabet_table.h"
 #include "tests/harness/program_run.h"
+#include "tests/harness/script_steps.h"
 
 namespace {
 
@@ -38,9 +39,8 @@ void BM_HeadlessLessonOneReplay(benchmark::State& state) {
   // Past the title, lesson 1, its two text screens, the whole alphabet, then
   // the arrow that skips the random pass and Exit.
   harness::write_text_file(dir + "script.keys",
-                           "key Enter\ntype 1\nkey Enter\nkey Enter\n"
-                           "key Enter\ntype " +
-                               letters + "\nkey Right\nwait 100\ntype 8\nkey Enter\n");
+                           script::kPastTitle + "type 1\nkey Enter\nkey Enter\nkey Enter\ntype " +
+                               letters + "\nkey Right\nwait 100\n" + script::kExit);
   // A first run writes the keyboard picture's cache, as a learner's first run does.
   const std::vector<std::string> words{
       KAVIRON_BINARY, "--headless",        "--dir",    dir,

@@ -6,27 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include "display/kit.h"
-#include "platform/platform.h"
+#include "tests/harness/headless_screen.h"
 #include "toolkit/boxes.h"
 
 namespace {
 
-void open_screen() {
-  static bool opened = false;
-  if (opened) return;
-  platform::Options options;
-  options.headless = true;
-  std::string error;
-  platform::start(options, error);
-  int driver = kit::kDetect;
-  int mode = kit::kVgaHi;
-  kit::initgraph(driver, mode);
-  opened = true;
-}
+// Each benchmark opens the headless screen through the harness, which stops
+// it with the reason (an exception) when the backend or the kit fails.
 
 // arg 0: the radius; arg 1: the angles swept (90 a corner, 360 a circle).
 void BM_Arc(benchmark::State& state) {
-  open_screen();
+  const harness::HeadlessScreen screen;
   const int radius = static_cast<int>(state.range(0));
   const int sweep = static_cast<int>(state.range(1));
   kit::setcolor(15);
@@ -40,7 +30,7 @@ BENCHMARK(BM_Arc)
     ->Args({200, 45});
 
 void BM_Pieslice(benchmark::State& state) {
-  open_screen();
+  const harness::HeadlessScreen screen;
   const int radius = static_cast<int>(state.range(0));
   const int sweep = static_cast<int>(state.range(1));
   kit::setcolor(15);
@@ -58,7 +48,7 @@ BENCHMARK(BM_Pieslice)
 // Shapes drawn once each (a new radius every time, more than are kept), so
 // every one is worked out afresh: what a shape costs the first time.
 void BM_ArcAndPiesliceNewShapes(benchmark::State& state) {
-  open_screen();
+  const harness::HeadlessScreen screen;
   kit::setcolor(15);
   kit::setfillstyle(kit::kSolidFill, 4);
   int radius = 0;
@@ -72,7 +62,7 @@ BENCHMARK(BM_ArcAndPiesliceNewShapes)->Unit(benchmark::kMicrosecond);
 
 // One key of the on-screen keyboard: a filled rounded box of 36 x 33 pixels.
 void BM_FilledKeyBox(benchmark::State& state) {
-  open_screen();
+  const harness::HeadlessScreen screen;
   kit::setcolor(15);
   kit::setfillstyle(kit::kSolidFill, 2);
   for (auto _ : state) toolkit::draw_rounded_box({300, 200, 336, 233}, 6, true);

@@ -21,6 +21,7 @@
 #include "tests/harness/headless_screen.h"
 #include "tests/harness/program_run.h"
 #include "tests/harness/psalm_text.h"
+#include "tests/harness/script_steps.h"
 
 namespace {
 
@@ -118,15 +119,11 @@ void BM_OpenTextFileInProgram(benchmark::State& state) {
   const std::string dir = short_dir(std::to_string(bytes >> 10));
   const std::string text = psalm_text(bytes);
   harness::write_text_file(dir + "t.txt", text);
-  const std::string answer = "wait 50\n";
-  const std::string to_editor = "key Enter\ntype 6\nkey Enter\nwait 100\n";
+  const std::string& to_editor = script::kToEditor;
   // A file cut at the most lines asks for Enter once it is in.
-  const std::string open = "key Esc\n" + answer + "type 1\nkey Enter\n" + answer +
-                           "type 1\nkey Enter\n" + answer + "type " + dir +
-                           "t.txt\nkey Enter\nwait 100\n" +
-                           (doc::parse_text_document(text).cut ? "key Enter\n" : "");
-  const std::string leave =
-      "key Esc\n" + answer + "type 4\nkey Enter\n" + answer + "type 8\nkey Enter\n";
+  const std::string open =
+      script::open_file(dir + "t.txt") + (doc::parse_text_document(text).cut ? "key Enter\n" : "");
+  const std::string& leave = script::kLeaveEditorAndExit;
   double empty_ms = 0, opened_ms = 0;
   for (auto _ : state) {
     empty_ms += run_program_ms(dir, to_editor + leave);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Arcs and pie slices judge each point's angle by its quarter and a tangent
 // instead of an arc tangent, find their outline without sorting and fill
-// whole runs of a row at once. They must draw exactly the pixels they drew
-// point by point with atan2, for every size, span and both pixel aspects:
-// each shape is drawn by the kit and by that reference, and the screens
-// compared.
+// whole runs of a row at once. They must draw exactly the pixels of a plain
+// reference that judges each point's angle with atan2 and gathers the
+// outline by sorting, for every size, span and both pixel aspects: each
+// shape is drawn by the kit and by that reference, and the screens compared.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,8 +19,8 @@
 
 namespace {
 
-// The angle test arcs used before: the direction (dx, dy_up) within start to
-// end, in degrees with half a degree of slack, through atan2.
+// The reference angle test: the direction (dx, dy_up) within start to end,
+// in degrees with half a degree of slack, through atan2.
 bool within_angles_by_atan2(double dx, double dy_up, int start, int end) {
   if (end - start >= 360) return true;
   double angle = std::atan2(dy_up, dx) * 180.0 / M_PI;
@@ -32,10 +32,10 @@ bool within_angles_by_atan2(double dx, double dy_up, int start, int end) {
   return angle >= from - 0.5 || angle <= to + 0.5;
 }
 
-// The outline points as they were found: both walks of a quarter gathered,
-// sorted and made unique, then mirrored.
+// The reference outline: both walks of a quarter gathered, sorted and made
+// unique, then mirrored.
 using PlotFn = void (*)(void* context, int x, int y);
-void trace_ellipse_as_before(int cx, int cy, int rx, int ry, PlotFn plot, void* context) {
+void trace_ellipse_by_sorting(int cx, int cy, int rx, int ry, PlotFn plot, void* context) {
   if (rx <= 0 || ry <= 0) {
     plot(context, cx, cy);
     return;
@@ -78,8 +78,8 @@ void plot_reference_arc_point(void* context, int x, int y) {
   if (s.within(x - s.cx, s.cy - y)) kit::putpixel(x, y, kit::getcolor());
 }
 
-// The pie slice as it was drawn: the filled points in the span, its arc and
-// the two radii to the ends of the arc.
+// The reference pie slice: the filled points in the span, its arc and the
+// two radii to the ends of the arc.
 void draw_reference_pieslice(const Shape& s, int fill) {
   const double limit = static_cast<double>(s.rx) * s.rx * s.ry * s.ry;
   for (int dy = -s.ry; dy <= s.ry; ++dy) {
@@ -89,7 +89,8 @@ void draw_reference_pieslice(const Shape& s, int fill) {
       if (d <= limit && s.within(dx, -dy)) kit::putpixel(s.cx + dx, s.cy + dy, fill);
     }
   }
-  trace_ellipse_as_before(s.cx, s.cy, s.rx, s.ry, plot_reference_arc_point, const_cast<Shape*>(&s));
+  trace_ellipse_by_sorting(s.cx, s.cy, s.rx, s.ry, plot_reference_arc_point,
+                           const_cast<Shape*>(&s));
   for (int angle : {s.start, s.end}) {
     const double r = angle * M_PI / 180.0;
     kit::line(s.cx, s.cy, s.cx + static_cast<int>(std::lround(s.rx * std::cos(r))),
@@ -129,8 +130,8 @@ TEST(ArcAngles, ArcsAndPieSlicesDrawThePixelsOfTheAtan2AngleTest) {
           const Shape shape{cx, cy, radius, ry, start, start + sweep};
           kit::arc(cx, cy, shape.start, shape.end, radius);
           const std::vector<uint8_t> arc = take_rows(cy, ry);
-          trace_ellipse_as_before(cx, cy, shape.rx, shape.ry, plot_reference_arc_point,
-                                  const_cast<Shape*>(&shape));
+          trace_ellipse_by_sorting(cx, cy, shape.rx, shape.ry, plot_reference_arc_point,
+                                   const_cast<Shape*>(&shape));
           ASSERT_TRUE(take_rows(cy, ry) == arc) << "arc " << start << " to " << start + sweep
                                                 << ", radius " << radius << (ega ? " EGA" : " VGA");
           if (radius > 64) continue;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The polygon fill keeps the edges that cross a row instead of looking at
-// every edge on every row. It must give exactly the spans the row-by-row
-// scan of all edges gave: both run on many random polygons (convex, star,
-// self-crossing, with flat and repeated points) and bands of rows.
+// every edge on every row. It must give exactly the spans of a plain
+// reference scan that looks at every edge on every row: both run on many
+// random polygons (convex, star, self-crossing, with flat and repeated
+// points) and bands of rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ void collect(void* context, int y, int left, int right) {
   static_cast<std::vector<Span>*>(context)->emplace_back(y, left, right);
 }
 
-// The fill as it was: every edge looked at on every row.
+// The reference fill: every edge looked at on every row.
 std::vector<Span> spans_by_every_edge(const std::vector<raster::Point>& points, int min_y,
                                       int max_y) {
   std::vector<Span> spans;

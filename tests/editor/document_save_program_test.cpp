@@ -38,8 +38,7 @@ namespace fs = std::filesystem;
 std::string save_as(const std::string& offered, const std::string& path) {
   std::string erase = "key End\n";
   for (size_t i = 0; i < offered.size(); ++i) erase += "key Backspace\n";
-  return "key Esc\n" + answer("type 1\nkey Enter\n") + answer("type 4\nkey Enter\n") +
-         answer(erase + "type " + path + "\nkey Enter\n") + "wait 100\n";
+  return script::file_command(4, erase + "type " + path + "\nkey Enter\n");
 }
 
 // A long Hebrew text file whose last line marks its end.

@@ -24,6 +24,10 @@ HeadlessScreen::HeadlessScreen(const HeadlessOptions& options) {
   int driver = options.ega ? kit::kEga : kit::kDetect;
   int mode = options.ega ? kit::kEgaHi : kit::kVgaHi;
   kit::initgraph(driver, mode);
+  if (kit::graphresult() != kit::kOk) {
+    throw std::runtime_error(std::string("the kit did not open the headless ") +
+                             (options.ega ? "EGA" : "VGA") + " screen");
+  }
 }
 
 HeadlessScreen::HeadlessScreen(bool ega, const std::string& key_script_path)

@@ -2,7 +2,9 @@
 // The one way tests, benchmarks and fuzzers start the program's parts in
 // process: all program state reset, the headless backend started (with an
 // optional key script, event log and data directory) and the kit opened on a
-// VGA or EGA screen; everything is reset again when it goes away.
+// VGA or EGA screen; everything is reset again when it goes away. A backend
+// that does not start or a screen the kit does not open throws
+// std::runtime_error with the reason.
 #pragma once
 
 #include <string>

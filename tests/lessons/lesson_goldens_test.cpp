@@ -12,29 +12,42 @@
 namespace {
 
 using script::kExit;
+using script::kPastTitle;
 
-TEST(LessonGoldens, ZayinInTheAlphabeticalPass) {
-  // Past the title, lesson 1 from the menu, both text screens, Aleph to Vav.
-  const std::string dir = harness::scratch_dir("golden-zayin");
-  const std::string shot = dir + "zayin.png";
+// A lesson reached from the main menu, its screen taken, then Esc back to
+// the menu, whose Exit ends the program.
+struct LessonScreenCase {
+  const char* name;    // the test's name and its scratch folder
+  const char* golden;  // the golden image
+  const char* keys;    // after the title, up to the screen shown
+};
+
+void PrintTo(const LessonScreenCase& c, std::ostream* os) {
+  *os << c.golden;
+}
+
+class LessonMenuGoldens : public ::testing::TestWithParam<LessonScreenCase> {};
+
+TEST_P(LessonMenuGoldens, Screen) {
+  const LessonScreenCase& c = GetParam();
+  const std::string dir = harness::scratch_dir(std::string("golden-") + c.name);
+  const std::string shot = dir + "shot.png";
   const auto result = harness::run_script(
-      dir, "key Enter\ntype 1\nkey Enter\nkey Enter\nkey Enter\ntype tcdsvu\nwait 100\nshot " +
-               shot + "\nkey Esc\n" + kExit);
+      dir, kPastTitle + c.keys + "wait 100\nshot " + shot + "\nkey Esc\n" + kExit);
   EXPECT_EQ(result.exit_code, 0) << "Esc leaves the lesson for the menu, whose Exit ends";
-  EXPECT_EQ(harness::compare_with_golden(shot, "lesson1_zayin"), "");
+  EXPECT_EQ(harness::compare_with_golden(shot, c.golden), "");
 }
 
-TEST(LessonGoldens, Lesson2RestPositionsOverTheHomeKeys) {
-  // Past the title, lesson 2 from the menu, its first screen, the hands and
-  // their animation.
-  const std::string dir = harness::scratch_dir("golden-lesson2");
-  const std::string shot = dir + "rest.png";
-  const auto result = harness::run_script(
-      dir, "key Enter\ntype 2\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 100\nshot " + shot +
-               "\nkey Esc\n" + kExit);
-  EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(harness::compare_with_golden(shot, "lesson2_rest_positions"), "");
-}
+INSTANTIATE_TEST_SUITE_P(
+    LessonGoldens, LessonMenuGoldens,
+    ::testing::Values(
+        // Lesson 1, both text screens, Aleph to Vav.
+        LessonScreenCase{"ZayinInTheAlphabeticalPass", "lesson1_zayin",
+                         "type 1\nkey Enter\nkey Enter\nkey Enter\ntype tcdsvu\n"},
+        // Lesson 2, its first screen, the hands and their animation.
+        LessonScreenCase{"Lesson2RestPositionsOverTheHomeKeys", "lesson2_rest_positions",
+                         "type 2\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(LessonGoldens, ADrillLineWithErrorMarksAndTheCursor) {
   // Two right keys, a wrong one, a right one, another wrong one; the cursor

@@ -10,7 +10,6 @@
 
 namespace {
 
-using script::kExit;
 using script::kToEditor;
 
 using WindowKeys = WindowTest;
@@ -26,8 +25,7 @@ const std::string kTyping =
 // File, Save as, a name with capitals, digits, '-', '_' and '.'; the main
 // menu and Exit.
 std::string save_and_leave(const std::string& dir) {
-  return "key Esc\nwait 50\ntype 1\nkey Enter\nwait 50\ntype 4\nkey Enter\nwait 50\ntype " + dir +
-         "Ab-9_Z.KAV\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 4\nkey Enter\nwait 50\n" + kExit;
+  return script::save_file_as(dir + "Ab-9_Z.KAV") + script::kLeaveEditorAndExit;
 }
 
 TEST_F(WindowKeys, TypedKeysAreTheKeysOfTheirPositions) {

@@ -107,12 +107,16 @@ TEST(ProgressViews, Goldens) {
 // Days no run writes, in a damaged or crafted record, are left out of the
 // plots, which are drawn at once: never a loop over billions of days.
 TEST(ProgressViews, ARecordWithDaysFarOutOfRangeDrawsItsPlots) {
-  for (const int32_t far_day : {INT32_MIN, -1000000000, INT32_MAX}) {
+  // The plots of today's line alone, which those with a far day show too.
+  std::string today_only;
+  for (const int32_t far_day : {0, INT32_MIN, -1000000000, INT32_MAX}) {
     const std::string dir = harness::scratch_dir("far-days-" + std::to_string(far_day));
     {
       auto store = practice_test::open_store(dir + "progress.sqlite");
-      practice_test::write(*store,
-                           practice_test::line_of(far_day, "lesson2", {{' ', 200, 3}}, 300));
+      if (far_day != 0) {
+        practice_test::write(*store,
+                             practice_test::line_of(far_day, "lesson2", {{' ', 200, 3}}, 300));
+      }
       practice_test::write(*store,
                            practice_test::line_of(kHeadlessToday, "lesson2", {{' ', 200, 3}}, 300));
     }
@@ -124,7 +128,10 @@ TEST(ProgressViews, ARecordWithDaysFarOutOfRangeDrawsItsPlots) {
         dir + "out", dir + "err");
     EXPECT_EQ(xvfb::wait_for_exit(pid, 10000), 0)
         << far_day << harness::read_text_file(dir + "err");
-    EXPECT_TRUE(harness::read_text_file(dir + "view.png").size() > 0) << far_day;
+    const std::string view = harness::read_text_file(dir + "view.png");
+    ASSERT_FALSE(view.empty()) << far_day;
+    if (far_day == 0) today_only = view;
+    EXPECT_TRUE(view == today_only) << far_day;
   }
 }
 

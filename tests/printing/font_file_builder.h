@@ -11,7 +11,9 @@
 
 namespace printing_test {
 
-struct EntrySpec {
+// One glyph entry of a print font file, its fields written as given (the
+// data size need not match the data, so a test can make them disagree).
+struct GlyphEntryBytes {
   uint8_t code;
   int16_t left, top, advance, data_size, width, height;
   std::vector<uint8_t> data;
@@ -34,7 +36,7 @@ class FontFileBuilder {
     bytes_[printing::kCharacterSetOffset + code / 8] |= static_cast<uint8_t>(1 << (code & 7));
     return *this;
   }
-  FontFileBuilder& entry(const EntrySpec& e) {
+  FontFileBuilder& entry(const GlyphEntryBytes& e) {
     in_set(e.code);
     bytes_.push_back(e.code);
     for (int16_t v :

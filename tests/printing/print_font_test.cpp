@@ -18,8 +18,8 @@
 
 namespace {
 
-using printing_test::EntrySpec;
 using printing_test::FontFileBuilder;
+using printing_test::GlyphEntryBytes;
 using printing_test::Report;
 using printing_test::ReportCatcher;
 
@@ -52,12 +52,12 @@ class PrintFontTest : public ::testing::Test {
   std::string dir_;
 };
 
-EntrySpec plain(uint8_t code, std::vector<uint8_t> data, int16_t width = 8) {
+GlyphEntryBytes plain(uint8_t code, std::vector<uint8_t> data, int16_t width = 8) {
   const auto height = static_cast<int16_t>(data.size() / ((width + 7) / 8));
   return {code, 1, 20, 12, 0, width, height, std::move(data)};
 }
 
-EntrySpec packed(uint8_t code, std::vector<uint8_t> data, int16_t width, int16_t height) {
+GlyphEntryBytes packed(uint8_t code, std::vector<uint8_t> data, int16_t width, int16_t height) {
   const auto size = static_cast<int16_t>(data.size());
   return {code, 0, 20, 12, size, width, height, std::move(data)};
 }

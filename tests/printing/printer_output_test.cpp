@@ -17,8 +17,8 @@
 namespace {
 
 using printing_test::DocLine;
-using printing_test::EntrySpec;
 using printing_test::FontFileBuilder;
+using printing_test::GlyphEntryBytes;
 using printing_test::JobBench;
 
 constexpr char kAleph[] = "\x80";
@@ -37,7 +37,8 @@ std::string fonts_with(const std::string& name, FontFileBuilder& font, bool lase
 // A glyph of solid rows: width dots across, the rows first to last of a
 // band whose baseline row is 50. Its advance of 36 puts the line's start on
 // a whole column, so the glyph starts at band dot 0.
-EntrySpec solid_glyph(uint8_t code, int width, int first_row, int last_row, uint8_t fill = 0xFF) {
+GlyphEntryBytes solid_glyph(uint8_t code, int width, int first_row, int last_row,
+                            uint8_t fill = 0xFF) {
   const int height = last_row - first_row + 1;
   std::vector<uint8_t> bits(static_cast<size_t>((width + 7) / 8 * height), fill);
   return {code,
@@ -107,7 +108,7 @@ TEST(DotMatrixOutput, NinePinColumnsAndLinesWithoutInk) {
     const char* what;
     int model;
     bool draft;
-    EntrySpec glyph;
+    GlyphEntryBytes glyph;
     std::vector<DocLine> lines;
     std::vector<std::string> events;
   };

@@ -45,23 +45,6 @@ struct ExitCase {
   int exit_code;
 };
 
-TEST(MainMenu, ExitAndTheExitQuestion) {
-  const ExitCase cases[] = {
-      {"Exit ends at once, without the question", kExit, 0},
-      {"Esc and Enter on the prefilled Y end", "key Esc\nwait 100\nkey Enter\n", 0},
-      {"Esc and y end", "key Esc\nwait 100\ntype y\nkey Enter\n", 0},
-      {"Esc and n stay", "key Esc\nwait 100\ntype n\nkey Enter\n", 3},
-      {"Esc at the question stays", "key Esc\nwait 100\nkey Esc\n", 3},
-      {"After the question the menu works on", "key Esc\nwait 100\nkey Esc\n" + kExit, 0},
-      {"An activity comes back to the menu",
-       "type 6\nkey Enter\nwait 100\nkey Esc\nwait 50\ntype 4\nkey Enter\nwait 100\n" + kExit, 0},
-  };
-  for (const ExitCase& c : cases) {
-    const MenuRun run = run_menu_script("exit", c.keys);
-    EXPECT_EQ(run.result.exit_code, c.exit_code) << c.name;
-  }
-}
-
 // Button row k of the menu at cascade depth d (0 for the main menu): a point
 // inside its fill, left of the label and below the number.
 int fill_pixel(const harness::IndexedImage& image, int depth, int row) {
@@ -70,15 +53,65 @@ int fill_pixel(const harness::IndexedImage& image, int depth, int row) {
   return static_cast<uint8_t>(image.pixels[y * image.width + x]);
 }
 
-// A fresh start with these settings, past the title and on item 6.
-harness::IndexedImage fresh_main_menu_on_item_6(const std::string& name,
-                                                const std::string& settings) {
+// A fresh start with these settings, past the title and on the item whose
+// number is typed (none: on the first).
+harness::IndexedImage fresh_main_menu(const std::string& name, const std::string& settings,
+                                      const std::string& number) {
   const std::string dir = harness::scratch_dir(name);
   harness::write_text_file(dir + "KAVIRON.INI", settings);
-  harness::run_script(dir, "key Enter\ntype 7\nwait 100\nshot " + dir + "menu.png\n");
+  const std::string move = number.empty() ? "" : "type " + number + "\n";
+  harness::run_script(dir, "key Enter\n" + move + "wait 100\nshot " + dir + "menu.png\n");
   harness::IndexedImage image;
   EXPECT_TRUE(harness::read_indexed_png(dir + "menu.png", image));
   return image;
+}
+
+// A fresh start with these settings, past the title and on item 6.
+harness::IndexedImage fresh_main_menu_on_item_6(const std::string& name,
+                                                const std::string& settings) {
+  return fresh_main_menu(name, settings, "7");
+}
+
+// How each run ends, and the main menu it shows then: on Exit where Exit
+// was chosen, on the first item where the question was asked, and never
+// with the question left over it.
+struct ExitQuestionCase {
+  const char* name;
+  std::string keys;
+  int exit_code;
+  bool on_exit;  // the menu is on Exit, not on its first item
+};
+
+// The screen of a run: where it ended (exit code 0), the screen it ended on;
+// where it stayed (3), the screen after its keys.
+harness::IndexedImage screen_of(const std::string& dir, int exit_code) {
+  harness::IndexedImage image;
+  EXPECT_TRUE(harness::read_indexed_png(dir + (exit_code == 0 ? "end.png" : "after.png"), image));
+  return image;
+}
+
+TEST(MainMenu, ExitAndTheExitQuestion) {
+  const ExitQuestionCase cases[] = {
+      {"Exit ends at once, without the question", kExit, 0, true},
+      {"Esc and Enter on the prefilled Y end", "key Esc\nwait 100\nkey Enter\n", 0, false},
+      {"Esc and y end", "key Esc\nwait 100\ntype y\nkey Enter\n", 0, false},
+      {"Esc and n stay", "key Esc\nwait 100\ntype n\nkey Enter\n", 3, false},
+      {"Esc at the question stays", "key Esc\nwait 100\nkey Esc\n", 3, false},
+      {"After the question the menu works on", "key Esc\nwait 100\nkey Esc\n" + kExit, 0, true},
+      {"An activity comes back to the menu", script::kEditorItem + script::kLeaveEditorAndExit, 0,
+       true},
+  };
+  const harness::IndexedImage on_first = fresh_main_menu("exit-first", "", "");
+  const harness::IndexedImage on_exit = fresh_main_menu("exit-on-exit", "", "8");
+  for (const ExitQuestionCase& c : cases) {
+    const std::string dir = harness::scratch_dir("exit");
+    const auto result =
+        harness::run_script(dir, "key Enter\n" + c.keys + "wait 100\nshot " + dir + "after.png\n",
+                            {"--shot", dir + "end.png"});
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.name;
+    EXPECT_TRUE(screen_of(dir, c.exit_code).pixels == (c.on_exit ? on_exit : on_first).pixels)
+        << c.name;
+  }
 }
 
 TEST(MainMenu, AnotherColorSetClosesBothMenusAndReopensOnFunAndGames) {
@@ -159,8 +192,15 @@ TEST(MainMenu, ASubmenuThatCouldNotPutBackItsAreaRedrawsTheMainMenu) {
 }
 
 TEST(MainMenu, MainMenuInTheSubmenuClosesIt) {
-  const MenuRun run = run_menu_script("submenu-main", kOpenSubmenu + "type 7\nkey Enter\n" + kExit);
-  EXPECT_EQ(run.result.exit_code, 0);
+  const std::string dir = harness::scratch_dir("submenu-main");
+  const auto result =
+      harness::run_script(dir, "key Enter\n" + kOpenSubmenu + "type 7\nkey Enter\nwait 100\nshot " +
+                                   dir + "after.png\n" + kExit);
+  EXPECT_EQ(result.exit_code, 0);
+  harness::IndexedImage after;
+  ASSERT_TRUE(harness::read_indexed_png(dir + "after.png", after));
+  EXPECT_TRUE(after.pixels == fresh_main_menu_on_item_6("submenu-main-fresh", "").pixels)
+      << "the main menu alone, on Fun and games";
 }
 
 }  // namespace

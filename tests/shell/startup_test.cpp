@@ -116,10 +116,18 @@ TEST(StartupJournal, TwoArgumentsRecordTheKeysThreeOpenNoJournal) {
 }
 
 TEST(StartupJournal, AJournalThatCannotBeOpenedIsSimplyAbsent) {
+  // The keys typed past the title to the main menu, and the menu itself,
+  // are those of a run with no journal named.
   const auto dir = harness::scratch_dir("journal-missing");
-  const auto result = run_script(dir, "type x\n", {"r", dir + "no-such-journal"});
-  EXPECT_NE(result.exit_code, 1);
+  const auto result = run_script(dir, "key Enter\ntype 3\nwait 100\nshot " + dir + "menu.png\n",
+                                 {"r", dir + "no-such-journal"});
+  EXPECT_EQ(result.exit_code, 3) << "the program ran on until its keys ran out";
   EXPECT_EQ(result.errors, "");
+  const auto plain = harness::scratch_dir("journal-none");
+  run_script(plain, "key Enter\ntype 3\nwait 100\nshot " + plain + "menu.png\n");
+  const std::string menu = harness::read_text_file(dir + "menu.png");
+  EXPECT_FALSE(menu.empty());
+  EXPECT_TRUE(menu == harness::read_text_file(plain + "menu.png"));
 }
 
 }  // namespace

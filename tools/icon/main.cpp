@@ -111,9 +111,16 @@ int main(int argc, char** argv) {
   platform::Options options;
   options.headless = true;
   std::string error;
-  if (!platform::start(options, error)) return 1;
+  if (!platform::start(options, error)) {
+    std::fprintf(stderr, "icon_drawer: cannot start the headless screen: %s\n", error.c_str());
+    return 1;
+  }
   int driver = kit::kDetect, mode = kit::kVgaHi;
   kit::initgraph(driver, mode);
+  if (kit::graphresult() != kit::kOk) {
+    std::fprintf(stderr, "icon_drawer: the kit did not open its screen\n");
+    return 1;
+  }
   draw_key();
   for (int i = 2; i < argc; ++i) {
     const int size = std::atoi(argv[i]);

@@ -4,6 +4,7 @@
 // the middle of typing and of the result; lesson 4 over LESSON4.KAV.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -86,11 +87,23 @@ TEST(Lesson4Program, EscInTheScreensOrNoLessonFileEndInTheMainMenu) {
       {"no LESSON4.KAV: the error, then the main menu", false,
        lesson4_keys(6) + "wait 100\nkey Enter\n"},
   };
+  // The main menu as a fresh start shows it on Words repetition.
+  const std::string fresh_dir = harness::scratch_dir("lesson4-menu");
+  harness::run_script(fresh_dir, "key Enter\ntype 4\nwait 100\nshot " + fresh_dir + "menu.png\n");
+  const std::string menu = harness::read_text_file(fresh_dir + "menu.png");
+  ASSERT_FALSE(menu.empty());
   for (const auto& c : cases) {
     const std::string dir = harness::scratch_dir("lesson4-esc");
     if (c.file) harness::write_text_file(dir + "LESSON4.KAV", kPassage);
-    const harness::RunResult run = harness::run_script(dir, c.keys + "wait 100\n" + kExit);
+    const harness::RunResult run =
+        harness::run_script(dir, c.keys + "wait 100\nshot " + dir + "menu.png\n" + kExit);
     EXPECT_EQ(run.exit_code, 0) << c.what;
+    EXPECT_TRUE(harness::read_text_file(dir + "menu.png") == menu) << c.what;
+    const bool told = std::any_of(run.events.begin(), run.events.end(), [](const std::string& e) {
+      return e.find("message File \"") != std::string::npos &&
+             e.find("LESSON4.KAV\" not found") != std::string::npos;
+    });
+    EXPECT_EQ(told, !c.file) << c.what;
   }
 }
 
