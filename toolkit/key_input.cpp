@@ -25,21 +25,6 @@ constexpr int kWaitStepMs = 50;
 constexpr uint8_t kSpecialScan[14] = {0,    0x92, 0x52, 0x93, 0x53, 0,    0x48,
                                       0x4B, 0x4D, 0x50, 0x47, 0x4F, 0x49, 0x51};
 
-struct KeyState {
-  int status_function = 0x01;
-  bool standard_keyboard_kept = false;
-  bool esc_unwinds = false;
-  uint8_t last_peeked_scan = 0;
-  PeriodicCallback callback = nullptr;
-  int32_t callback_interval = 0;
-  int32_t callback_last_due = 0;
-};
-
-KeyState& keys() {
-  static KeyState k;
-  return k;
-}
-
 // The latest AltGr watch made, and the watch that was latest when the
 // latest pause began: that pause holds back that watch and those before
 // it, not the watch of a screen opened from the dialog (a menu's handler).
@@ -49,9 +34,24 @@ struct AltGrWatches {
   bool telling = false;
 };
 
+struct KeyState {
+  int status_function = 0x01;
+  bool standard_keyboard_kept = false;
+  bool esc_unwinds = false;
+  uint8_t last_peeked_scan = 0;
+  PeriodicCallback callback = nullptr;
+  int32_t callback_interval = 0;
+  int32_t callback_last_due = 0;
+  AltGrWatches altgr;
+};
+
+KeyState& keys() {
+  static KeyState k;
+  return k;
+}
+
 AltGrWatches& altgr_watches() {
-  static AltGrWatches w;
-  return w;
+  return keys().altgr;
 }
 
 // Menus and dialogs show their help texts this long after they were drawn;

@@ -18,9 +18,18 @@
 namespace lessons {
 namespace {
 
-bool g_marks_shown = false;
-bool g_backslash_key_shown = false;
-KeyboardMarks* g_innermost = nullptr;
+// The marks on the picture now: whether the marks face is up, whether the
+// backslash key (which only the marks use) is drawn, and the innermost
+// screen that shows them.
+struct MarksOnPicture {
+  bool marks_shown = false;
+  bool backslash_key_shown = false;
+  KeyboardMarks* innermost = nullptr;
+};
+MarksOnPicture& on_picture() {
+  static MarksOnPicture m;
+  return m;
+}
 
 // The key records as the picture stands now.
 KeyCap placed(const KeyCap& cap) {
@@ -81,7 +90,8 @@ void redraw_label(const KeyCap& cap) {
   kit::bar(box.left, box.top, box.right, box.bottom);
   // Every key shows its mark, whether or not its letter was hidden.
   const int letter_color = cap.label_color >= 0 ? cap.label_color : s.hebrew_label_color;
-  hebrew::set_text_colors(g_marks_shown ? s.hebrew_label_color : letter_color, s.face_color);
+  hebrew::set_text_colors(on_picture().marks_shown ? s.hebrew_label_color : letter_color,
+                          s.face_color);
   draw_key_label(cap, s);
 }
 
@@ -94,11 +104,11 @@ void draw_backslash_key_place() {
 }  // namespace
 
 bool keyboard_marks_shown() {
-  return g_marks_shown;
+  return on_picture().marks_shown;
 }
 
 void show_marks_on_keys(bool shown) {
-  g_marks_shown = shown;
+  on_picture().marks_shown = shown;
 }
 
 std::vector<uint8_t> keep_under_backslash_key() {
@@ -123,7 +133,7 @@ char us_key_of(uint8_t character) {
 
 bool key_cap_of_us_key(char key, KeyCap& cap) {
   if (key == '\\') {
-    if (!g_backslash_key_shown) return false;
+    if (!on_picture().backslash_key_shown) return false;
     cap = backslash_key_place();
     return true;
   }
@@ -135,36 +145,36 @@ bool key_cap_of_us_key(char key, KeyCap& cap) {
 }
 
 KeyboardMarks* keyboard_marks() {
-  return g_innermost;
+  return on_picture().innermost;
 }
 
-KeyboardMarks::KeyboardMarks() : outer_marks_(g_innermost) {
-  g_innermost = this;
+KeyboardMarks::KeyboardMarks() : outer_marks_(on_picture().innermost) {
+  on_picture().innermost = this;
   // This screen's picture stands where the outer one's marks were.
   if (outer_marks_) {
     outer_marks_->forget_shown();
     outer_marks_->under_marks_.clear();
     outer_marks_->under_backslash_key_.clear();
   }
-  g_marks_shown = false;
-  g_backslash_key_shown = false;
+  on_picture().marks_shown = false;
+  on_picture().backslash_key_shown = false;
 }
 
 KeyboardMarks::~KeyboardMarks() {
   // The screen goes with the watch: nothing is drawn back.
-  g_innermost = outer_marks_;
-  g_marks_shown = false;
-  g_backslash_key_shown = outer_marks_ && outer_marks_->backslash_key_kept_;
+  on_picture().innermost = outer_marks_;
+  on_picture().marks_shown = false;
+  on_picture().backslash_key_shown = outer_marks_ && outer_marks_->backslash_key_kept_;
 }
 
 void KeyboardMarks::keep_backslash_key() {
   if (backslash_key_kept_) return;
   backslash_key_kept_ = true;
   under_backslash_key_.clear();
-  if (g_backslash_key_shown) return;  // AltGr is held: it is there
+  if (on_picture().backslash_key_shown) return;  // AltGr is held: it is there
   const DrawingStateKept kept;
   draw_backslash_key_place();
-  g_backslash_key_shown = true;
+  on_picture().backslash_key_shown = true;
 }
 
 void KeyboardMarks::set_lit_keys(std::string lit_keys) {
@@ -188,8 +198,8 @@ void KeyboardMarks::ring_lit_keys(bool on) {
 }
 
 void forget_label_under_mark(int index) {
-  if (!g_innermost || !g_marks_shown) return;
-  auto& saved = g_innermost->under_marks_;
+  if (!on_picture().innermost || !on_picture().marks_shown) return;
+  auto& saved = on_picture().innermost->under_marks_;
   if (index >= 0 && index < static_cast<int>(saved.size())) saved[index].clear();
 }
 
@@ -205,7 +215,7 @@ void KeyboardMarks::show_altgr(bool held) {
 // Each letter label is kept and cleared to the key's face, and the mark
 // drawn there; the backslash key comes onto the picture.
 void KeyboardMarks::show_marks() {
-  g_marks_shown = true;
+  on_picture().marks_shown = true;
   under_marks_.assign(key_cap_count(), {});
   for (int i = 0; i < key_cap_count(); ++i) {
     if (!is_letter_key(i)) continue;
@@ -220,7 +230,7 @@ void KeyboardMarks::show_marks() {
     under_backslash_key_.resize(kit::imagesize(a.left, a.top, a.right, a.bottom));
     kit::getimage(a.left, a.top, a.right, a.bottom, under_backslash_key_.data());
     draw_backslash_key_place();
-    g_backslash_key_shown = true;
+    on_picture().backslash_key_shown = true;
   }
   ring_lit_keys(true);
 }
@@ -228,7 +238,7 @@ void KeyboardMarks::show_marks() {
 // The letter labels as they were; one drawn anew meanwhile is drawn again.
 void KeyboardMarks::show_letters() {
   ring_lit_keys(false);
-  g_marks_shown = false;
+  on_picture().marks_shown = false;
   for (int i = 0; i < key_cap_count(); ++i) {
     if (!is_letter_key(i)) continue;
     const KeyCap cap = placed(key_cap(i));
@@ -244,7 +254,7 @@ void KeyboardMarks::show_letters() {
   } else if (!under_backslash_key_.empty()) {
     put_back_under_backslash_key(under_backslash_key_);
     under_backslash_key_.clear();
-    g_backslash_key_shown = false;
+    on_picture().backslash_key_shown = false;
   }
 }
 

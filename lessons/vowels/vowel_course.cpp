@@ -31,9 +31,6 @@ constexpr int kSyllableLineLength = 16;
 constexpr int kWordLineLength = 18;
 constexpr int kWordLines = 3;
 
-// The group the runner's body runs: its body takes no arguments.
-int g_group = 1;
-
 // A mark of a group with the words that say how it looks and its key.
 struct MarkLine {
   uint8_t mark;
@@ -199,8 +196,7 @@ void explain_the_drill() {
   prompt_under(y);
 }
 
-void run_group() {
-  const int group = g_group;
+void run_group(int group) {
   show_lesson_title(vowel_group(group).title);
   measure_lesson_lines();
   kit::setcolor(kLessonTextColor);
@@ -231,9 +227,9 @@ void run_group() {
 }  // namespace
 
 void run_vowel_marks_group(int group) {
-  g_group = std::clamp(group, 1, kVowelGroups);
+  group = std::clamp(group, 1, kVowelGroups);
   const DrillActivity vowel_marks(Activity::kVowelMarks);
-  run_lesson_body(run_group);
+  run_lesson_body([group] { run_group(group); });
 }
 
 }  // namespace lessons

@@ -163,11 +163,7 @@ TEST(Recovery, ASignalInTheEditorInAWindowEndsItToo) {
   if (xvfb::find_program("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
   xvfb::Server server;
   ASSERT_TRUE(server.start()) << "Xvfb did not start";
-  const auto env =
-      xvfb::environment({"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
-                        {"DISPLAY=" + server.display(), "SDL_AUDIODRIVER=dummy",
-                         std::string("DBUS_SESSION_BUS_ADDRESS=") + xvfb::kNoSessionBus,
-                         "SDL_SHUTDOWN_DBUS_ON_QUIT=1"});
+  const auto env = xvfb::program_environment(server.display());
   for (const int signal_number : {SIGTERM, SIGHUP}) {
     const std::string dir =
         harness::short_scratch_dir("recovery-window-" + std::to_string(signal_number));

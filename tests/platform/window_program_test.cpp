@@ -61,12 +61,8 @@ class WindowProgramInXvfb : public testing::Test {
     harness::write_text_file(dir + "script.keys", script);
     std::vector<std::string> args{KAVIRON_BINARY, "--dir", dir, "--keys", dir + "script.keys"};
     args.insert(args.end(), extra.begin(), extra.end());
-    const auto env =
-        xvfb::environment({"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
-                          {"DISPLAY=" + server_.display(), "SDL_AUDIODRIVER=dummy",
-                           std::string("DBUS_SESSION_BUS_ADDRESS=") + xvfb::kNoSessionBus,
-                           "SDL_SHUTDOWN_DBUS_ON_QUIT=1"});
-    return xvfb::spawn(args, env, dir + "out", dir + "err");
+    return xvfb::spawn(args, xvfb::program_environment(server_.display()), dir + "out",
+                       dir + "err");
   }
 
   xvfb::Server server_;

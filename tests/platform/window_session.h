@@ -106,15 +106,6 @@ inline Window window_of_process(::Display* display, long pid) {
   return found;
 }
 
-// The environment of a program on the test's X server, without a sound
-// card or the user's desktop bus.
-inline std::vector<std::string> program_environment(const std::string& display) {
-  return xvfb::environment({"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
-                           {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
-                            std::string("DBUS_SESSION_BUS_ADDRESS=") + xvfb::kNoSessionBus,
-                            "SDL_SHUTDOWN_DBUS_ON_QUIT=1"});
-}
-
 // How long the window is watched after a key: until it changed and then
 // stayed still for quiet_ms, or for limit_ms at most.
 struct Look {
@@ -143,7 +134,7 @@ class Session {
     dir_ = dir;
     std::vector<std::string> args{KAVIRON_BINARY, "--dir", dir, "--scale", "1"};
     args.insert(args.end(), extra.begin(), extra.end());
-    pid_ = xvfb::spawn(args, program_environment(display), dir + "out", dir + "err");
+    pid_ = xvfb::spawn(args, xvfb::program_environment(display), dir + "out", dir + "err");
     if (pid_ <= 0) return why = "the program did not start", false;
     ::Display* x = keyboard.display();
     const auto began = Clock::now();

@@ -59,6 +59,15 @@ inline std::vector<std::string> environment(const std::vector<std::string>& drop
   return result;
 }
 
+// The environment of a program on the test's X server, without a sound
+// card or the user's desktop bus.
+inline std::vector<std::string> program_environment(const std::string& display) {
+  return environment(
+      {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+      {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
+       std::string("DBUS_SESSION_BUS_ADDRESS=") + kNoSessionBus, "SDL_SHUTDOWN_DBUS_ON_QUIT=1"});
+}
+
 // Starts a program with its output going to files; returns its process id,
 // or -1.
 inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
