@@ -144,7 +144,9 @@ void BM_KeyToScreen(benchmark::State& state, Scene scene) {
 }
 
 // Two lines of a passage in display codes, "That is the rule" and "the
-// peace to her"; 'v' types its first letter.
+// peace to her"; 'v' types its first letter. Its one mark makes it a
+// pointed passage, so practice first asks whether the marks are typed too
+// (the scene says no).
 const std::string kPassage =
     "\x84\x8C\x8B\x84 \x80\x8C\r\n \x9C     \n"
     "\x99\x8C\x85\x9A \x8C\x84\r\n       \n";
@@ -172,7 +174,7 @@ BENCHMARK_CAPTURE(BM_KeyToScreen, lesson2_drill_line,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KeyToScreen, passage_practice,
                   Scene{"key Enter\ntype 5\nkey Enter\nwait 100\nkey Enter\nwait 100\nkey Enter\n"
-                        "wait 100\nkey Enter\nwait 1000\n",
+                        "wait 100\ntype n\nkey Enter\nwait 100\nkey Enter\nwait 1000\n",
                         {"v", "Backspace"},
                         kEditorRows,
                         kPassage})
