@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "lessons/vowels/pointed_keys.h"
 #include "platform/platform.h"
 #include "platform/wall_clock.h"
 #include "toolkit/prompt.h"
@@ -147,6 +148,24 @@ void LineRecording::key(uint8_t expected_code, uint8_t typed, bool correct) {
                         .interval_ms = static_cast<int32_t>(interval),
                         .extra = !correct && place_missed_});
   place_missed_ = !correct;
+}
+
+void LineRecording::passed_over(uint8_t expected_code, uint8_t typed) {
+  line_.keys.push_back(
+      {.expected = expected_code, .typed = typed, .correct = false, .interval_ms = 0});
+  place_missed_ = true;
+}
+
+void LineRecording::judged(const std::vector<JudgedKey>& judged) {
+  for (size_t i = 0; i < judged.size(); ++i) {
+    const JudgedKey& k = judged[i];
+    if (i + 1 < judged.size()) {
+      passed_over(k.expected, k.typed);
+    } else {
+      key(k.expected, k.typed, k.correct);
+    }
+    if (k.asked_done) next_place();
+  }
 }
 
 double LineRecording::words_per_minute() const {

@@ -15,6 +15,8 @@
 
 namespace lessons {
 
+struct JudgedKey;
+
 // What a line was practised in; the record keeps the name.
 enum class Activity {
   kDrill,
@@ -79,6 +81,13 @@ class LineRecording {
   explicit LineRecording(Activity activity);
   // A key judged against the display code that was asked.
   void key(uint8_t expected_code, uint8_t typed, bool correct);
+  // A mark that the key typed after it passed over: missed, though no key
+  // was pressed for it, so it takes none of the press's time (that goes
+  // to the key the press typed).
+  void passed_over(uint8_t expected_code, uint8_t typed);
+  // The keys one press judged over a pointed text: the marks it passed
+  // over, then the key it typed; each done with is a place of its own.
+  void judged(const std::vector<JudgedKey>& judged);
   // A key that is not judged (Back Space), or a new thing to type (a letter
   // that starts to fall): the next interval runs from now.
   void restart_interval();

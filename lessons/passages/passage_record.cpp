@@ -15,10 +15,7 @@ void record_practice_keys(LineRecording& recording, const std::vector<JudgedKey>
     if (cursor_moved) recording.next_place();
     return;
   }
-  for (const JudgedKey& k : judged) {
-    recording.key(k.expected, k.typed, k.correct);
-    if (k.asked_done) recording.next_place();
-  }
+  recording.judged(judged);
 }
 
 }  // namespace lessons

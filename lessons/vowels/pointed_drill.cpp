@@ -117,12 +117,11 @@ int type_pointed_line(int y, const std::string& whole_text, const std::string& v
     }
     judged.clear();
     judge.type(key, judged);
+    // Each letter and each mark is a place of its own; a wrong key there
+    // is passed over, but for a mark typed before its letter.
+    recording.judged(judged);
     bool wrong = false;
     for (const JudgedKey& k : judged) {
-      recording.key(k.expected, k.typed, k.correct);
-      // Each letter and each mark is a place of its own; a wrong key there
-      // is passed over, but for a mark typed before its letter.
-      if (k.asked_done) recording.next_place();
       if (!k.correct) {
         ++errors;
         wrong = true;

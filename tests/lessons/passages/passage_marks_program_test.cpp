@@ -74,6 +74,12 @@ TEST(PassageMarks, EachLetterThenItsMarksInAnyOrderAndTheChoiceIsKept) {
                     {"140", "156", "0", "0"},  // a qamats before the Lamed
                     {"140", "107", "1", "0"},  // the Lamed
                     {"132", "118", "1", "0"}}));
+    // The Enter's time is the line end's: the sheva it passed over took no
+    // time of its own.
+    EXPECT_EQ(query(dir + "progress.sqlite",
+                    "SELECT interval_ms = 0, interval_ms >= 100 FROM practice_keys"
+                    " WHERE typed = 13 ORDER BY position"),
+              (Rows{{"1", "0"}, {"0", "1"}}));
     EXPECT_EQ(query(dir + "progress.sqlite", "SELECT characters, errors FROM practice_lines"),
               (Rows{{"16", "3"}}));
     EXPECT_NE(harness::read_text_file(dir + "KAVIRON.INI").find("TypeMarks=YES\r\n"),
