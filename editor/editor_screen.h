@@ -12,7 +12,7 @@ namespace editor {
 // The hint shown above the keyboard until a key is pressed.
 constexpr const char* kEditorHint = "For menu - press Esc (or F10)";
 // Under it while the document is empty: the keys that add the marks.
-constexpr const char* kMarkKeysHint = "Vowel marks: F1 to F9, or Alt+A E I O U = D H 0";
+constexpr const char* kMarkKeysHint = "Vowel marks: AltGr+key, F1 to F9, or Alt+A E I O U = D H 0";
 
 // Draws the keyboard picture at the bottom of the screen (from its cache
 // when it can), showing the letters until AltGr is held, and ends the
