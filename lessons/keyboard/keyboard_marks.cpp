@@ -99,6 +99,11 @@ void draw_backslash_key_place() {
   const KeyboardStyle s = keyboard_style();
   hebrew::set_text_colors(s.hebrew_label_color, s.face_color);
   draw_key_cap(backslash_key_place(), kWholeKey, s);
+  // Its skirt reaches the picture's left edge: the frame's line is drawn
+  // again over it.
+  const Area a = backslash_key_area();
+  kit::setcolor(s.outline_color);
+  kit::line(0, a.top, 0, a.bottom);
 }
 
 }  // namespace
