@@ -24,7 +24,7 @@ void clean_up() {
   kit::settextjustify(kit::kLeftText, kit::kTopText);
 }
 
-void set_up_frame() {
+void set_up_frame(const char* esc_line) {
   LessonScreen& screen = lesson_screen;
   screen.line_height = kit::textheight("A");
   screen.line_step = 2 * screen.line_height;
@@ -33,7 +33,7 @@ void set_up_frame() {
   draw_keyboard(9, screen.keyboard_top, screen.keyboard_bottom, true);
   hebrew::set_text_colors(kLessonTextColor, 0);
   kit::setcolor(kLessonGreyColor);
-  kit::outtextxy(0, screen.maxy - screen.line_height, "For main menu press <Esc>");
+  kit::outtextxy(0, screen.maxy - screen.line_height, esc_line);
   kit::setcolor(kLessonTextColor);
   seed_random(static_cast<uint32_t>(toolkit::clock_ticks()));
 }
@@ -45,14 +45,14 @@ void run_lesson(int n) {
   run_lesson_body(lesson_body(n));
 }
 
-void run_lesson_body(LessonBody body) {
+void run_lesson_body(LessonBody body, const char* esc_line) {
   kit::cleardevice();
   lesson_screen.small_font_size = kit::ega_mode() ? 6 : 7;
   {
     // The landing point: an Esc read anywhere inside the lesson ends up here.
     const toolkit::EscUnwindScope esc_ends_the_lesson(true);
     try {
-      set_up_frame();
+      set_up_frame(esc_line);
       const KeyboardMarks marks;
       if (body) body();
     } catch (const toolkit::EscUnwind&) {

@@ -15,6 +15,11 @@ LessonBody lesson_body(int n);
 // Runs lesson n (1 to 4) and returns when it ends or is left with Esc.
 void run_lesson(int n);
 // Runs a lesson body in the runner's frame.
-void run_lesson_body(LessonBody body);
+// The line at the bottom of a lesson's screen that says where Esc goes:
+// a lesson of the main menu goes back to it, the drills and courses of Fun
+// and games to the menu they were chosen from.
+constexpr const char* kEscToMainMenu = "For main menu press <Esc>";
+constexpr const char* kEscGoesBack = "To go back press <Esc>";
+void run_lesson_body(LessonBody body, const char* esc_line = kEscToMainMenu);
 
 }  // namespace lessons

@@ -150,7 +150,7 @@ void drill_course(int target_wpm, const std::vector<uint8_t>& marks) {
 void practise_course(int target_wpm, bool type_marks) {
   const std::vector<uint8_t> marks = type_marks ? marks_met_in_course() : std::vector<uint8_t>{};
   const DrillActivity course(Activity::kAdaptive);
-  run_lesson_body([target_wpm, &marks] { drill_course(target_wpm, marks); });
+  run_lesson_body([target_wpm, &marks] { drill_course(target_wpm, marks); }, kEscGoesBack);
 }
 
 }  // namespace lessons

@@ -197,7 +197,7 @@ bool practise_weak_keys() {
     return false;
   }
   const DrillActivity weak_keys(Activity::kWeakKeys);
-  run_lesson_body([&choice] { drill_weak_keys(choice); });
+  run_lesson_body([&choice] { drill_weak_keys(choice); }, kEscGoesBack);
   return true;
 }
 

@@ -229,7 +229,7 @@ void run_group(int group) {
 void run_vowel_marks_group(int group) {
   group = std::clamp(group, 1, kVowelGroups);
   const DrillActivity vowel_marks(Activity::kVowelMarks);
-  run_lesson_body([group] { run_group(group); });
+  run_lesson_body([group] { run_group(group); }, kEscGoesBack);
 }
 
 }  // namespace lessons
