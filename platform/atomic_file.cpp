@@ -135,6 +135,11 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path, std::str
     return nullptr;
   }
   remove_stale_temporaries(folder_of(target));
+  // The clean-up may have taken away a stale hidden name of the file, a
+  // link a killed save left: its names are counted after it.
+  struct stat now;
+  if (old.mode >= 0 && ::stat(target.c_str(), &now) == 0)
+    old.links = static_cast<long>(now.st_nlink);
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     const std::string temp = temporary_name(target, attempt);
     // A new file has 0644 less the umask; one that replaces a file is

@@ -195,22 +195,31 @@ TEST(DocumentSaveProgram, ASaveKeepsThePermissionsOwnerAndOtherNamesOfTheFile) {
 // another name of the document: the next save still writes a new file and
 // renames it, never the document in place.
 TEST(DocumentSaveProgram, ABackupLeftAsASecondNameIsNoOtherNameOfTheDocument) {
-  for (const char* left : {"doc.txt.bak", ".kaviron-tmp-doc.txt.bak-link4321-0"}) {
-    SCOPED_TRACE(left);
+  // The hidden link is as old as the document: one written an hour ago is
+  // one the clean-up of stale temporary files takes away. The document's
+  // folder is not the program's, whose own files are written at start-up.
+  for (const auto& [left, hours_old] :
+       {std::pair{"doc.txt.bak", 0}, std::pair{".kaviron-tmp-doc.txt.bak-link4321-0", 0},
+        std::pair{".kaviron-tmp-doc.txt.bak-link4321-0", 1}}) {
+    SCOPED_TRACE(std::string(left) + (hours_old ? ", an hour old" : ""));
     const std::string dir = harness::short_scratch_dir("backup-link");
-    harness::write_text_file(dir + "doc.txt", "\u05D0\n");
-    fs::create_hard_link(dir + "doc.txt", dir + left);
+    const std::string docs = dir + "d/";
+    fs::create_directories(docs);
+    harness::write_text_file(docs + "doc.txt", "\u05D0\n");
+    fs::create_hard_link(docs + "doc.txt", docs + left);
+    fs::last_write_time(docs + "doc.txt",
+                        fs::file_time_type::clock::now() - std::chrono::hours(hours_old));
     struct stat before {};
-    ASSERT_EQ(::stat((dir + "doc.txt").c_str(), &before), 0);
-    EXPECT_EQ(run(dir, kToEditor + open_file(dir + "doc.txt") + "type b\nkey Ctrl+S\nwait 50\n" +
+    ASSERT_EQ(::stat((docs + "doc.txt").c_str(), &before), 0);
+    EXPECT_EQ(run(dir, kToEditor + open_file(docs + "doc.txt") + "type b\nkey Ctrl+S\nwait 50\n" +
                            kLeaveEditorAndExit)
                   .exit_code,
               0);
     struct stat after {};
-    ASSERT_EQ(::stat((dir + "doc.txt").c_str(), &after), 0);
+    ASSERT_EQ(::stat((docs + "doc.txt").c_str(), &after), 0);
     EXPECT_NE(after.st_ino, before.st_ino) << "written in place";
-    EXPECT_EQ(harness::read_text_file(dir + "doc.txt.bak"), "\u05D0\n");
-    for (const auto& entry : fs::directory_iterator(dir)) {
+    EXPECT_EQ(harness::read_text_file(docs + "doc.txt.bak"), "\u05D0\n");
+    for (const auto& entry : fs::directory_iterator(docs)) {
       EXPECT_EQ(entry.path().filename().string().rfind(".kaviron-tmp-", 0), std::string::npos)
           << entry.path();
     }
