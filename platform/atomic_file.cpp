@@ -11,10 +11,6 @@
 #include <ctime>
 
 namespace platform {
-namespace {
-
-constexpr int kMostLinksFollowed = 40;
-constexpr time_t kStaleAfterSeconds = 60;
 
 std::string folder_of(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -26,6 +22,11 @@ std::string name_of(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+namespace {
+
+constexpr int kMostLinksFollowed = 40;
+constexpr time_t kStaleAfterSeconds = 60;
 
 // Whether the kernel's protected-links rule lets the program's user follow
 // the link described by link_st, which lies in folder: a link in a sticky
@@ -120,12 +121,6 @@ std::string temporary_name(const std::string& target, unsigned attempt) {
 }
 
 }  // namespace
-
-std::string resolve_write_target(const std::string& path, std::string& why) {
-  std::string target;
-  OldFile old;
-  return resolve_target(path, target, old, why) ? target : std::string();
-}
 
 std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path, std::string* error) {
   std::string target, why;

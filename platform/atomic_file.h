@@ -58,9 +58,10 @@ class AtomicFile {
   bool committed_ = false;
 };
 
-// The file a write of path would go to (path, or the end of its chain of
-// links, followed by the rule above), or empty with the reason in why.
-std::string resolve_write_target(const std::string& path, std::string& why);
+// The folder of a path ("." for a bare name, "/" for the root's files) and
+// the name in it.
+std::string folder_of(const std::string& path);
+std::string name_of(const std::string& path);
 
 // The whole of data as the file at path, by the method above.
 bool write_file_atomic(const std::string& path, const void* data, long bytes,

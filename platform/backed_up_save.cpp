@@ -18,17 +18,9 @@ namespace {
 
 constexpr long kLargestBackupCopy = 64L << 20;
 
-std::string folder_of(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // How the hidden names that backup's links are made under begin.
 std::string link_name_start(const std::string& backup) {
-  const size_t slash = backup.find_last_of('/');
-  const std::string name = slash == std::string::npos ? backup : backup.substr(slash + 1);
-  return kTemporaryPrefix + name + "-link";
+  return kTemporaryPrefix + name_of(backup) + "-link";
 }
 
 // A hidden name beside backup for its link, free at the moment.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/monotonic_ms.h"
 #include "platform/printer_device.h"
 
 namespace platform {
@@ -33,12 +34,6 @@ constexpr unsigned kUsbPrinterMajor = 180;
 constexpr int64_t kParallelStallMs = 2000;
 constexpr int64_t kSerialStallMs = 30000;
 constexpr long kRetryStepNs = 5L * 1000 * 1000;
-
-int64_t monotonic_ms() {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
 
 int open_for_writing(const std::string& path) {
   for (;;) {

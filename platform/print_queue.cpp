@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/monotonic_ms.h"
 #include "platform/pdf_writer.h"
 #include "platform/printer_device.h"
 
@@ -41,12 +42,6 @@ namespace {
 constexpr int64_t kStallMs = 30000;
 constexpr int64_t kFinishMs = 30000;
 constexpr long kLookStepNs = 10L * 1000 * 1000;
-
-int64_t monotonic_ms() {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
 
 // A file for the job that no other program can open: without a name where
 // the system allows it, else one removed at once.

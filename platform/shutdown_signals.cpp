@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/shutdown_signals.h"
 
+#include "platform/monotonic_ms.h"
+
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
@@ -20,12 +22,6 @@ constexpr int64_t kSecondSignalAfterMs = 1000;
 volatile sig_atomic_t g_requested = 0;
 volatile sig_atomic_t g_taken = 0;
 int64_t g_first_at_ms = 0;  // written only by the handler, before g_requested
-
-int64_t monotonic_ms() {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);  // safe in a signal handler
-  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
 
 void on_signal(int signal_number) {
   if (g_requested) {

@@ -330,7 +330,6 @@ void keep_standard_keyboard() {
 
 void reset_key_input() {
   keys() = KeyState{};
-  altgr_watches() = AltGrWatches{};
   close_journals();
 }
 
