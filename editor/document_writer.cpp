@@ -9,6 +9,7 @@
 #include "document/kav_format.h"
 #include "document/text_file.h"
 #include "editor/document_file.h"
+#include "platform/atomic_file.h"
 #include "platform/backed_up_save.h"
 #include "platform/files.h"
 #include "toolkit/error_report.h"
@@ -19,11 +20,6 @@ namespace editor {
 namespace {
 
 constexpr int kWriteError = 3;
-
-std::string name_only(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 }  // namespace
 
@@ -49,8 +45,8 @@ bool write_document(doc::Document& document, std::string* note) {
   if (platform::is_read_only_file(name)) {
     // Asked with No offered: Enter alone leaves the file as it is.
     char answer[2] = "N";
-    toolkit::prompt_answer((name_only(name) + " is read-only. Save anyway? (Y/N) ").c_str(), answer,
-                           2);
+    toolkit::prompt_answer((platform::name_of(name) + " is read-only. Save anyway? (Y/N) ").c_str(),
+                           answer, 2);
     if (answer[0] != 'Y' && answer[0] != 'y') return false;
   }
   // A text file is written as UTF-8 text, any other as a document file.
@@ -69,9 +65,10 @@ bool write_document(doc::Document& document, std::string* note) {
   }
   document.set_modified(false);
   if (note) {
-    *note = "Saved " + name_only(name);
+    *note = "Saved " + platform::name_of(name);
     if (!outcome.backup_error.empty()) {
-      *note += " (no backup: " + name_only(backup_name_of(outcome.written)) + " cannot be written)";
+      *note += " (no backup: " + platform::name_of(backup_name_of(outcome.written)) +
+               " cannot be written)";
     }
   }
   return true;

@@ -20,9 +20,6 @@ namespace {
 
 using toolkit::Key;
 
-constexpr int kTextColor = 14;
-constexpr int kBackgroundColor = 0;
-
 // An edit at the cursor, shown on the screen. One that a closed window
 // interrupts (in a message it shows, or in the flash of a refusal) is given
 // up whole, so that what may be saved on the way out is the text as it was
@@ -68,7 +65,7 @@ bool control_key(EditorSession& session, uint8_t character) {
     case toolkit::kCtrlP:
       redraw_after(session,
                    printing::print_menu(session.document, session.printer, session.hint_note));
-      hebrew::set_text_colors(kTextColor, kBackgroundColor);
+      use_editor_text_colors();
       if (!session.hint_note.empty()) show_editor_hint(session);
       return true;
     case toolkit::kCtrlR:

@@ -26,11 +26,6 @@ std::string data_folder() {
   return record.substr(0, record.find_last_of('/') + 1);
 }
 
-std::string name_only(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The day, as the calendar is written in Israel: 3.3.2025.
 std::string date_of(long long seconds) {
   const platform::CalendarDate date = platform::calendar_date(platform::local_day_of(seconds));
@@ -97,11 +92,9 @@ bool offer_recovery(doc::Document& document) {
     name = note.substr(line_end + 1,
                        name_end == std::string::npos ? std::string::npos : name_end - line_end - 1);
   }
-  const std::string shown = name.empty() ? std::string("a new text") : name_only(name);
-  char answer[2] = "Y";
-  toolkit::prompt_answer(question_for(shown, date_of(seconds)).c_str(), answer, 2);
+  const std::string shown = name.empty() ? std::string("a new text") : platform::name_of(name);
   bool taken = false;
-  if ((answer[0] == 'Y' || answer[0] == 'y') &&
+  if (toolkit::ask_yes_no(question_for(shown, date_of(seconds)).c_str()) &&
       doc::read_document(document, recovery_path(), lessons::document_messages())) {
     document.set_name(name);
     document.set_modified(true);

@@ -3,7 +3,6 @@
 // inch columns, the paper fed in the model's units, and each line's band
 // sent as passes of bit-image graphics, 24 band rows a pass.
 #include <algorithm>
-#include <cstring>
 
 #include "printing/dot_columns.h"
 #include "printing/page_drawing.h"
@@ -35,32 +34,6 @@ int graphics_columns(PrintJob& job, int band_bytes) {
 
 int floor_div(int a, int b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-// The first and the last byte of bits that is not zero (-1 when all are),
-// eight bytes at a time: a band's ink is its middle rows.
-long first_ink_byte(const uint8_t* bits, long size) {
-  long i = 0;
-  for (uint64_t eight = 0; i + 8 <= size; i += 8) {
-    std::memcpy(&eight, bits + i, 8);
-    if (eight) break;
-  }
-  for (; i < size; ++i) {
-    if (bits[i]) return i;
-  }
-  return -1;
-}
-
-long last_ink_byte(const uint8_t* bits, long size) {
-  long i = size;
-  for (uint64_t eight = 0; i >= 8; i -= 8) {
-    std::memcpy(&eight, bits + i - 8, 8);
-    if (eight) break;
-  }
-  while (i > 0) {
-    if (bits[--i]) return i;
-  }
-  return -1;
 }
 
 bool ibm_24_pin(PrintJob& job) {

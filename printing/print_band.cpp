@@ -19,6 +19,30 @@ void clear_band(PrintJob& job) {
   job.band.used = 0;
 }
 
+long first_ink_byte(const uint8_t* bits, long size) {
+  long i = 0;
+  for (uint64_t eight = 0; i + 8 <= size; i += 8) {
+    std::memcpy(&eight, bits + i, 8);
+    if (eight) break;
+  }
+  for (; i < size; ++i) {
+    if (bits[i]) return i;
+  }
+  return -1;
+}
+
+long last_ink_byte(const uint8_t* bits, long size) {
+  long i = size;
+  for (uint64_t eight = 0; i >= 8; i -= 8) {
+    std::memcpy(&eight, bits + i - 8, 8);
+    if (eight) break;
+  }
+  while (i > 0) {
+    if (bits[--i]) return i;
+  }
+  return -1;
+}
+
 void release_band(PrintJob& job) {
   platform::release(job.band.bits);
   platform::release(job.row_buffer);

@@ -137,6 +137,10 @@ int measure_print_line(PrintJob& job, const doc::TextLine& line);
 void print_line_characters(PrintJob& job, const doc::TextLine& line);
 // Clears the band's bits and its pen.
 void clear_band(PrintJob& job);
+// The first and the last byte of bits that is not zero (-1 when all are),
+// eight bytes at a time: a band's ink is its middle rows.
+long first_ink_byte(const uint8_t* bits, long size);
+long last_ink_byte(const uint8_t* bits, long size);
 // Releases the band and the row buffer.
 void release_band(PrintJob& job);
 // Closes any output of the port, dropping what it holds.

@@ -23,12 +23,8 @@ void flush_raster_band(PrintJob& job) {
   const long size = job.band.size();
   long first = -1, last = -1;
   if (job.band.used > 0) {
-    for (long i = 0; i < size; ++i) {
-      if (job.band.bits[i]) {
-        if (first < 0) first = i;
-        last = i;
-      }
-    }
+    first = first_ink_byte(job.band.bits, size);
+    if (first >= 0) last = last_ink_byte(job.band.bits, size);
   }
   if (first < 0) {
     clear_band(job);
