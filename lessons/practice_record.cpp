@@ -181,40 +181,29 @@ void LineRecording::finish() {
   if (finished_) return;
   finished_ = true;
   if (line_.keys.empty()) return;
-  platform::PracticeStore* record = store();
-  if (!record) return;
   line_.duration_ms = std::max<int64_t>(0, last_ms_ - started_ms_);
   const int64_t now = platform::wall_clock_seconds();
   line_.started_at = now - line_.duration_ms / 1000;
   line_.day = platform::local_day_of(line_.started_at);
-  std::string error;
-  const bool written = record->write_line(line_, error);
-  report_set_aside();
-  if (!written) report_failure(error);
+  use_practice_record([&](platform::PracticeStore& record, std::string& error) {
+    return record.write_line(line_, error);
+  });
 }
 
 bool recorded_key_figures(int32_t first_day, std::vector<platform::KeyFigures>& figures) {
   figures.clear();
-  platform::PracticeStore* record = store();
-  if (!record) return false;
-  std::string error;
-  const bool read = record->key_figures(first_day, figures, error);
-  report_set_aside();
-  if (!read) report_failure(error);
-  return read;
+  return use_practice_record([&](platform::PracticeStore& record, std::string& error) {
+    return record.key_figures(first_day, figures, error);
+  });
 }
 
 bool recorded_practice_days(int count, std::vector<platform::DayFigures>& days) {
   days.clear();
-  platform::PracticeStore* record = store();
-  if (!record) return false;
-  std::string error;
   const std::string plotted =
       activity_names(ActivityKind::kDrills) + "," + activity_names(ActivityKind::kPassages);
-  const bool read = record->practice_days(count, plotted, days, error);
-  report_set_aside();
-  if (!read) report_failure(error);
-  return read;
+  return use_practice_record([&](platform::PracticeStore& record, std::string& error) {
+    return record.practice_days(count, plotted, days, error);
+  });
 }
 
 bool use_practice_record(

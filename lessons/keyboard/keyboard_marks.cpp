@@ -95,6 +95,8 @@ void redraw_label(const KeyCap& cap) {
   draw_key_label(cap, s);
 }
 
+}  // namespace
+
 void draw_backslash_key_place() {
   const KeyboardStyle s = keyboard_style();
   hebrew::set_text_colors(s.hebrew_label_color, s.face_color);
@@ -102,11 +104,11 @@ void draw_backslash_key_place() {
   // Its skirt reaches the picture's left edge: the frame's line is drawn
   // again over it.
   const Area a = backslash_key_area();
+  const int color = kit::getcolor();
   kit::setcolor(s.outline_color);
   kit::line(0, a.top, 0, a.bottom);
+  kit::setcolor(color);
 }
-
-}  // namespace
 
 bool keyboard_marks_shown() {
   return on_picture().marks_shown;
@@ -183,14 +185,16 @@ void KeyboardMarks::keep_backslash_key() {
 }
 
 void KeyboardMarks::set_lit_keys(std::string lit_keys) {
+  const bool backslash = lit_keys.find('\\') != std::string::npos;
   if (!shown_held()) {
     lit_keys_ = std::move(lit_keys);
-    return;
+  } else {
+    const DrawingStateKept kept;
+    ring_lit_keys(false);
+    lit_keys_ = std::move(lit_keys);
+    ring_lit_keys(true);
   }
-  const DrawingStateKept kept;
-  ring_lit_keys(false);
-  lit_keys_ = std::move(lit_keys);
-  ring_lit_keys(true);
+  if (backslash) keep_backslash_key();
 }
 
 void KeyboardMarks::ring_lit_keys(bool on) {
@@ -231,9 +235,7 @@ void KeyboardMarks::show_marks() {
   if (backslash_key_kept_) {
     redraw_label(backslash_key_place());
   } else {
-    const Area a = backslash_key_area();
-    under_backslash_key_.resize(kit::imagesize(a.left, a.top, a.right, a.bottom));
-    kit::getimage(a.left, a.top, a.right, a.bottom, under_backslash_key_.data());
+    under_backslash_key_ = keep_under_backslash_key();
     draw_backslash_key_place();
     on_picture().backslash_key_shown = true;
   }

@@ -31,6 +31,8 @@ KeyCap backslash_key_place();
 // drawn and put back when it goes.
 std::vector<uint8_t> keep_under_backslash_key();
 void put_back_under_backslash_key(const std::vector<uint8_t>& image);
+// Draws the backslash key, whole, at its place.
+void draw_backslash_key_place();
 
 // The US key's unshifted character of a key of the picture: 'e' for E,
 // '[' for {, ';' for :, '\'' for ".
@@ -63,6 +65,8 @@ class KeyboardMarks final : public toolkit::AltGrWatch {
 
   // The keys (US key characters) ringed in the highlight colour while
   // AltGr is held: the keys a screen teaches. Drawn at once if it is held.
+  // With the backslash key among them (qubuts, which a drill may blink),
+  // that key is kept on the picture.
   void set_lit_keys(std::string lit_keys);
   // Puts the backslash key on the picture for good, also with AltGr let go,
   // for a drill that may blink it.

@@ -175,7 +175,6 @@ void drill_weak_keys(const WeakKeyChoice& choice) {
     std::string keys;
     for (const uint8_t mark : choice.marks) keys += keymap::altgr_key_of_mark(mark);
     marks->set_lit_keys(keys);
-    if (keys.find('\\') != std::string::npos) marks->keep_backslash_key();
   }
   introduce_keys_and_marks(choice);
   for (int i = 0; i < kDrillLines; ++i) {

@@ -204,8 +204,6 @@ void run_group(int group) {
   const std::string keys = keys_of_group(group);
   if (marks) {
     marks->set_lit_keys(keys);
-    // A drill that asks for qubuts may blink its key.
-    if (keys.find('\\') != std::string::npos) marks->keep_backslash_key();
   }
   if (group == 1) introduce_the_marks();
   explain_the_group(group);

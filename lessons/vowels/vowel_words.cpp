@@ -33,12 +33,7 @@ bool read_pointed_lines(const std::string& path, std::vector<PointedText>& lines
 
 std::vector<PointedText> words_of_group(int group) {
   std::vector<PointedText> lines;
-  for (const char* name : kVowelWordFiles) {
-    std::vector<PointedText> read;
-    if (read_pointed_lines(platform::program_dir + name, read)) {
-      lines.insert(lines.end(), read.begin(), read.end());
-    }
-  }
+  for (const char* name : kVowelWordFiles) read_pointed_lines(platform::program_dir + name, lines);
   std::vector<PointedText> words;
   for (PointedText& word : words_of(lines)) {
     if (group_of_word(word) == group) words.push_back(std::move(word));
