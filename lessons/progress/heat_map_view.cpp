@@ -91,9 +91,7 @@ class HeatFaces final : public toolkit::AltGrWatch {
     show_marks_on_keys(marks);
     if (marks) {
       under_backslash_key_ = keep_under_backslash_key();
-      const KeyboardStyle style = keyboard_style();
-      hebrew::set_text_colors(style.hebrew_label_color, style.face_color);
-      draw_key_cap(backslash_key_place(), kWholeKey, style);
+      draw_backslash_key_place();
     } else {
       put_back_under_backslash_key(under_backslash_key_);
       under_backslash_key_.clear();
