@@ -38,14 +38,6 @@ void text_sizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(10 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 }
 
-// A folder with a short path, as a name typed into the editor's prompt needs.
-std::string short_dir(const std::string& name) {
-  const std::string dir = "/tmp/kvb" + std::to_string(::getpid()) + name + "/";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 long status_kb(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string word;
@@ -116,7 +108,7 @@ double run_program_ms(const std::string& dir, const std::string& script) {
 // file there (File, Open, the name typed over the pattern offered).
 void BM_OpenTextFileInProgram(benchmark::State& state) {
   const long bytes = state.range(0);
-  const std::string dir = short_dir(std::to_string(bytes >> 10));
+  const std::string dir = harness::short_scratch_dir("open" + std::to_string(bytes >> 10));
   const std::string text = psalm_text(bytes);
   harness::write_text_file(dir + "t.txt", text);
   const std::string& to_editor = script::kToEditor;
