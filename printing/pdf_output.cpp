@@ -24,7 +24,8 @@ std::string pdf_file_name(const std::string& document_name) {
 }
 
 bool open_pdf_output(PrintJob& job, const std::string& document_name) {
-  const platform::PrinterDestination destination = load_port_destinations()[job.printer.port];
+  job.destination = load_port_destinations()[job.printer.port];
+  const platform::PrinterDestination& destination = job.destination;
   using Kind = platform::PrinterDestination::Kind;
   if (destination.kind == Kind::kRefused) {
     // Never the documents folder in its place.
@@ -80,8 +81,7 @@ void close_pdf_output(PrintJob& job) {
     job.pdf.sink->close(false);
   }
   job.pdf.sink.reset();
-  const bool to_file =
-      load_port_destinations()[job.printer.port].kind != platform::PrinterDestination::Kind::kQueue;
+  const bool to_file = job.destination.kind != platform::PrinterDestination::Kind::kQueue;
   if (kept && to_file) job.pdf.file_written = job.pdf.destination;
   if (!kept && !job.esc_pressed && (job.pdf.lost || !job.cancelled)) {
     job.reports.error(kPrintingError, job.pdf.destination);

@@ -24,7 +24,7 @@ platform::PrinterDevice* open_parallel_device(PrintJob& job, int port) {
 
 std::string port_destination_text(PrintJob& job) {
   if (job.printer.port < 0 || job.printer.port >= kPrinterPortCount) return {};
-  return platform::destination_text(load_port_destinations()[job.printer.port]);
+  return platform::destination_text(job.destination);
 }
 
 void report_destination_error(PrintJob& job, const std::string& destination,
@@ -38,7 +38,8 @@ bool open_printer_output(PrintJob& job) {
   const int port = job.printer.port;
   if (port < 0 || port >= kPrinterPortCount) return false;
   const bool serial = is_serial_port(port);
-  const platform::PrinterDestination destination = load_port_destinations()[port];
+  job.destination = load_port_destinations()[port];
+  const platform::PrinterDestination& destination = job.destination;
   std::string why;
   auto device = platform::open_printer_device(
       destination, serial ? platform::PrinterLine::kSerial : platform::PrinterLine::kParallel,

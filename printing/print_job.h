@@ -67,6 +67,9 @@ struct PrintJob {
   const PrintReports reports;
   // A port, or the PDF document for that printer; the preview sets its own.
   JobOutput output;
+  // Where the port's output goes, as PORTS.INI said when it was opened: the
+  // file is read once a job.
+  platform::PrinterDestination destination;
   // The page being laid out, while the job makes page images.
   PageImage page;
   // The model's commands, from its definition file.

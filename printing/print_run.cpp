@@ -12,7 +12,6 @@
 #include "platform/printer_device.h"
 #include "printing/page_geometry.h"
 #include "printing/pdf_output.h"
-#include "printing/ports_file.h"
 #include "printing/print_font.h"
 #include "printing/print_reports.h"
 #include "printing/printer_definition.h"
@@ -136,7 +135,7 @@ toolkit::MenuResult run_print_job(PrintJob& job) {
 // went, and the lines that were too wide for the paper.
 std::string note_of_job_end(PrintJob& job) {
   std::string note;
-  const platform::PrinterDestination destination = load_port_destinations()[job.printer.port];
+  const platform::PrinterDestination& destination = job.destination;
   const std::string file = is_pdf(job.printer.model) ? job.pdf.file_written
                            : destination.kind == platform::PrinterDestination::Kind::kFile
                                ? destination.target
