@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/record_rows.h"
 #include "display/keyboard_map.h"
 #include "lessons/adaptive/course_letters.h"
 #include "lessons/adaptive/course_line.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const int32_t kToday = static_cast<int32_t>(platform::kHeadlessWallClockStart / 86400);
+using bench_record::kToday;
 
 std::filesystem::path bench_file(const std::string& name) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
@@ -153,44 +154,19 @@ const std::string& course_year() {
   static const std::string path = [] {
     const std::string p = bench_file("course-year.sqlite").string();
     std::filesystem::remove(p);
-    std::string error;
-    platform::PracticeStore::open(p, error).reset();
-    sqlite3* db = nullptr;
-    sqlite3_open(p.c_str(), &db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* line = nullptr;
-    sqlite3_stmt* key = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO practice_lines (id, started_at, day, activity, characters,"
-                       " errors, duration_ms) VALUES (?1, ?2, ?3, ?4, ?5, 0, ?6)",
-                       -1, &line, nullptr);
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO practice_keys (line_id, position, expected, typed, correct,"
-                       " interval_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                       -1, &key, nullptr);
+    bench_record::RecordRows rows(p);
     int64_t id = 0;
     uint64_t seed = 7;
     const auto add_line = [&](int32_t day, const char* activity, const std::string& text) {
       ++id;
       for (size_t k = 0; k < text.size(); ++k) {
-        sqlite3_reset(key);
-        sqlite3_bind_int64(key, 1, id);
-        sqlite3_bind_int(key, 2, static_cast<int>(k));
-        sqlite3_bind_int(key, 3, keymap::display_code_of(static_cast<uint8_t>(text[k])));
-        sqlite3_bind_int(key, 4, text[k]);
-        sqlite3_bind_int(key, 5, (id + static_cast<int64_t>(k)) % 23 != 0);
-        sqlite3_bind_int(key, 6,
-                         250 + static_cast<int>((id * 7 + static_cast<int64_t>(k) * 13) % 200));
-        sqlite3_step(key);
+        rows.add_key(id, static_cast<int>(k),
+                     keymap::display_code_of(static_cast<uint8_t>(text[k])), text[k],
+                     (id + static_cast<int64_t>(k)) % 23 != 0,
+                     250 + static_cast<int>((id * 7 + static_cast<int64_t>(k) * 13) % 200));
       }
-      sqlite3_reset(line);
-      sqlite3_bind_int64(line, 1, id);
-      sqlite3_bind_int64(line, 2, static_cast<int64_t>(day) * 86400);
-      sqlite3_bind_int(line, 3, day);
-      sqlite3_bind_text(line, 4, activity, -1, SQLITE_STATIC);
-      sqlite3_bind_int(line, 5, static_cast<int>(text.size()));
-      sqlite3_bind_int(line, 6, 300 * static_cast<int>(text.size()));
-      sqlite3_step(line);
+      const int characters = static_cast<int>(text.size());
+      rows.add_line(id, day, activity, characters, 0, 300 * characters, 0, 0);
     };
     add_line(kToday - 364, lessons::kCourseStartActivity, "");
     for (int32_t day = kToday - 364; day <= kToday; ++day) {
@@ -205,10 +181,6 @@ const std::string& course_year() {
         ++seed;
       }
     }
-    sqlite3_finalize(line);
-    sqlite3_finalize(key);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
     return p;
   }();
   return path;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/record_rows.h"
 #include "display/keyboard_map.h"
 #include "lessons/practice_record.h"
 #include "lessons/progress/progress_views.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr int kDays = 365;
 constexpr int kLinesPerDay = 78;
 constexpr int kKeysPerLine = 35;
-const int32_t kToday = static_cast<int32_t>(platform::kHeadlessWallClockStart / 86400);
+using bench_record::kToday;
 
 const std::filesystem::path& bench_dir() {
   static const std::filesystem::path dir =
@@ -43,24 +44,9 @@ const std::string& year_record() {
     std::filesystem::create_directories(bench_dir());
     const std::string p = (bench_dir() / "year.sqlite").string();
     std::filesystem::remove(p);
-    std::string error;
-    platform::PracticeStore::open(p, error).reset();
-    sqlite3* db = nullptr;
-    sqlite3_open(p.c_str(), &db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* line = nullptr;
-    sqlite3_stmt* key = nullptr;
+    bench_record::RecordRows rows(p);
     sqlite3_stmt* key_day = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO practice_lines (id, started_at, day, activity, characters,"
-                       " errors, duration_ms, right_keys, typing_ms)"
-                       " VALUES (?1, ?2, ?3, 'lesson2', ?4, ?5, ?6, ?7, ?6)",
-                       -1, &line, nullptr);
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO practice_keys (line_id, position, expected, typed, correct,"
-                       " interval_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                       -1, &key, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO practice_key_days VALUES (?1, ?2, ?3, ?4, ?5)", -1,
+    sqlite3_prepare_v2(rows.db(), "INSERT INTO practice_key_days VALUES (?1, ?2, ?3, ?4, ?5)", -1,
                        &key_day, nullptr);
     uint32_t seed = 12345;
     const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
@@ -81,24 +67,10 @@ const std::string& year_record() {
           ++sums[code].asked;
           sums[code].wrong += right ? 0 : 1;
           sums[code].right_ms += right ? interval : 0;
-          sqlite3_reset(key);
-          sqlite3_bind_int64(key, 1, id);
-          sqlite3_bind_int(key, 2, k);
-          sqlite3_bind_int(key, 3, code);
-          sqlite3_bind_int(key, 4, right ? 't' : '1');
-          sqlite3_bind_int(key, 5, right);
-          sqlite3_bind_int(key, 6, interval);
-          sqlite3_step(key);
+          rows.add_key(id, k, code, right ? 't' : '1', right, interval);
         }
-        sqlite3_reset(line);
-        sqlite3_bind_int64(line, 1, id);
-        sqlite3_bind_int64(line, 2, static_cast<int64_t>(day) * 86400);
-        sqlite3_bind_int(line, 3, day);
-        sqlite3_bind_int(line, 4, kKeysPerLine);
-        sqlite3_bind_int(line, 5, errors);
-        sqlite3_bind_int(line, 6, duration);
-        sqlite3_bind_int(line, 7, kKeysPerLine - errors);
-        sqlite3_step(line);
+        rows.add_line(id, day, "lesson2", kKeysPerLine, errors, duration, kKeysPerLine - errors,
+                      duration);
       }
       for (int code = 0; code < 256; ++code) {
         if (sums[code].asked == 0) continue;
@@ -111,11 +83,7 @@ const std::string& year_record() {
         sqlite3_step(key_day);
       }
     }
-    sqlite3_finalize(line);
-    sqlite3_finalize(key);
     sqlite3_finalize(key_day);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
     return p;
   }();
   return path;
